@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Sets up the machine, then builds and runs every test twice: a normal build and one with
+# AddressSanitizer and UndefinedBehaviorSanitizer. Fails when either run fails.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/setup.sh
+export QT_QPA_PLATFORM=offscreen
+bash scripts/build.sh build
+(cd build && ctest --output-on-failure --parallel "$(nproc)")
+bash scripts/build.sh build-asan -DVENTILON_SANITIZE=ON -DVENTILON_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug
+# Qt and fontconfig keep caches alive until exit; leaks are not what this run looks for.
+export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+(cd build-asan && ctest --output-on-failure --parallel "$(nproc)")
+echo "All tests passed in both builds."
