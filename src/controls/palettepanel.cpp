@@ -1,0 +1,87 @@
+#include "controls/palettepanel.h"
+
+#include <QPainter>
+
+TgwPalettePanel::TgwPalettePanel(QWidget* parent) : QWidget(parent) {}
+
+void TgwPalettePanel::SetBitmap(const QImage& bitmap)
+{
+    FBitmap = bitmap;
+}
+
+void TgwPalettePanel::SetBevelInner(TBevelCut v)
+{
+    if (v == FBevelInner)
+        return;
+    FBevelInner = v;
+    update();
+}
+
+void TgwPalettePanel::SetBevelOuter(TBevelCut v)
+{
+    if (v == FBevelOuter)
+        return;
+    FBevelOuter = v;
+    update();
+}
+
+void TgwPalettePanel::SetBevelWidth(int v)
+{
+    v = qMax(1, v);
+    if (v == FBevelWidth)
+        return;
+    FBevelWidth = v;
+    update();
+}
+
+void TgwPalettePanel::SetBorderWidth(int v)
+{
+    v = qMax(0, v);
+    if (v == FBorderWidth)
+        return;
+    FBorderWidth = v;
+    update();
+}
+
+void TgwPalettePanel::SetColor(const QColor& c)
+{
+    if (c == FColor)
+        return;
+    FColor = c;
+    update();
+}
+
+void Frame3D(QPainter& p, QRect& r, const QColor& topLeft, const QColor& bottomRight, int width)
+{
+    for (int i = 0; i < width && r.width() > 0 && r.height() > 0; ++i) {
+        const int l = r.left(), t = r.top(), w = r.width(), h = r.height();
+        p.fillRect(l, t, w - 1, 1, topLeft);
+        p.fillRect(l, t, 1, h - 1, topLeft);
+        p.fillRect(l + w - 1, t, 1, h, bottomRight);
+        p.fillRect(l, t + h - 1, w, 1, bottomRight);
+        r.adjust(1, 1, -1, -1);
+    }
+}
+
+void TgwPalettePanel::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    // The pattern starts at the panel's own top left corner.
+    if (!FBitmap.isNull())
+        p.drawTiledPixmap(rect(), QPixmap::fromImage(FBitmap), QPoint(0, 0));
+    else
+        p.fillRect(rect(), FColor);
+
+    const QColor light = palette().color(QPalette::Light);
+    const QColor shadow = palette().color(QPalette::Dark);
+    QRect r = rect();
+    if (FBevelOuter != TBevelCut::bvNone) {
+        const bool lowered = FBevelOuter == TBevelCut::bvLowered;
+        Frame3D(p, r, lowered ? shadow : light, lowered ? light : shadow, FBevelWidth);
+    }
+    Frame3D(p, r, FColor, FColor, FBorderWidth);
+    if (FBevelInner != TBevelCut::bvNone) {
+        const bool lowered = FBevelInner == TBevelCut::bvLowered;
+        Frame3D(p, r, lowered ? shadow : light, lowered ? light : shadow, FBevelWidth);
+    }
+}

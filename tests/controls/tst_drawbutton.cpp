@@ -1,0 +1,177 @@
+#include "controls/drawbutton.h"
+#include "testmain.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QTest>
+
+namespace {
+// Every pixel tells where it came from, so a shifted drawing shows.
+QImage Gradient(int w, int h, int blue)
+{
+    QImage img(w, h, QImage::Format_RGB32);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            img.setPixel(x, y, qRgb(x * 10, y * 20, blue));
+    return img;
+}
+
+void Send(QWidget* w, QEvent::Type type, Qt::MouseButton button = Qt::LeftButton, QPoint at = {5, 5})
+{
+    if (type == QEvent::Enter) {
+        QEnterEvent e(at, at, at);
+        QApplication::sendEvent(w, &e);
+    } else if (type == QEvent::Leave) {
+        QEvent e(QEvent::Leave);
+        QApplication::sendEvent(w, &e);
+    } else {
+        QMouseEvent e(type, QPointF(at), QPointF(at), button,
+                      type == QEvent::MouseButtonPress ? button : Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(w, &e);
+    }
+}
+
+class PaintCounter : public QObject {
+public:
+    int Count = 0;
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint)
+            ++Count;
+        return false;
+    }
+};
+}  // namespace
+
+class TstDrawButton : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void looks_data()
+    {
+        QTest::addColumn<bool>("withHover");
+        QTest::addColumn<bool>("hover");
+        QTest::addColumn<bool>("pressed");
+        QTest::addColumn<int>("shownBlue");  // blue of the picture drawn, -1 for the pressed edges
+        QTest::addColumn<int>("shift");
+        QTest::newRow("normal") << true << false << false << 1 << 0;
+        QTest::newRow("hover") << true << true << false << 2 << 0;
+        QTest::newRow("hover without hover picture") << false << true << false << 1 << 0;
+        QTest::newRow("pressed") << true << true << true << 2 << 2;
+        QTest::newRow("pressed without hover picture") << false << true << true << 1 << 2;
+        QTest::newRow("pressed but pointer gone") << true << false << true << 1 << 0;
+    }
+    void looks()
+    {
+        QFETCH(bool, withHover);
+        QFETCH(bool, hover);
+        QFETCH(bool, pressed);
+        QFETCH(int, shownBlue);
+        QFETCH(int, shift);
+        QWidget parent;
+        parent.resize(30, 20);
+        TgwDrawButton b(&parent);
+        b.SetPicture(Gradient(20, 10, 1));
+        if (withHover)
+            b.SetPictureHover(Gradient(20, 10, 2));
+        if (hover)
+            Send(&b, QEvent::Enter);
+        if (pressed)
+            Send(&b, QEvent::MouseButtonPress);
+        QCOMPARE(b.Hover(), hover);
+        const QImage shot = parent.grab().toImage();
+        for (QPoint at : {QPoint(5, 5), QPoint(19, 9), QPoint(2, 2)}) {
+            const QPoint src = at - QPoint(shift, shift);
+            QCOMPARE(QColor(shot.pixel(at)), QColor(Gradient(20, 10, shownBlue).pixel(src)));
+        }
+        if (shift) {
+            QCOMPARE(QColor(shot.pixel(0, 7)), QColor(136, 136, 136));
+            QCOMPARE(QColor(shot.pixel(12, 0)), QColor(136, 136, 136));
+            QCOMPARE(QColor(shot.pixel(1, 7)), QColor(68, 68, 68));
+            QCOMPARE(QColor(shot.pixel(12, 1)), QColor(68, 68, 68));
+        }
+    }
+
+    void leavingEndsPressedLook()
+    {
+        TgwDrawButton b;
+        b.SetPicture(Gradient(20, 10, 1));
+        Send(&b, QEvent::Enter);
+        Send(&b, QEvent::MouseButtonPress);
+        QVERIFY(b.Pressed());
+        Send(&b, QEvent::Leave);
+        QVERIFY(!b.Pressed());
+        QVERIFY(!b.Hover());
+        // Coming back with the button still held does not press it again.
+        Send(&b, QEvent::Enter);
+        QVERIFY(!b.Pressed());
+        QCOMPARE(b.grab().toImage().pixel(5, 5), Gradient(20, 10, 1).pixel(5, 5));
+    }
+
+    void pictureSetsSize()
+    {
+        TgwDrawButton b;
+        QCOMPARE(b.size(), QSize(100, 100));
+        b.SetPicture(Gradient(102, 25, 1));
+        QCOMPARE(b.size(), QSize(102, 25));
+        b.SetPicture(QImage());
+        QCOMPARE(b.size(), QSize(102, 25));
+        b.SetPictureHover(Gradient(40, 40, 2));
+        QCOMPARE(b.size(), QSize(102, 25));
+    }
+
+    void emptyPictureDrawsNothing()
+    {
+        QWidget parent;
+        parent.setAutoFillBackground(true);
+        QPalette pal;
+        pal.setColor(QPalette::Window, Qt::red);
+        parent.setPalette(pal);
+        parent.resize(30, 30);
+        TgwDrawButton b(&parent);
+        b.resize(20, 20);
+        b.SetPictureHover(Gradient(20, 10, 2));
+        Send(&b, QEvent::Enter);
+        QCOMPARE(QColor(parent.grab().toImage().pixel(5, 5)), QColor(Qt::red));
+    }
+
+    void enterRepaintsOnlyWithHoverPicture()
+    {
+        for (bool withHover : {false, true}) {
+            TgwDrawButton b;
+            b.SetPicture(Gradient(20, 10, 1));
+            if (withHover)
+                b.SetPictureHover(Gradient(20, 10, 2));
+            b.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&b));
+            QCoreApplication::processEvents();
+            PaintCounter counter;
+            b.installEventFilter(&counter);
+            Send(&b, QEvent::Enter);
+            QCoreApplication::processEvents();
+            QCOMPARE(counter.Count > 0, withHover);
+        }
+    }
+
+    void clickNeedsLeftButtonReleasedOver()
+    {
+        TgwDrawButton b;
+        b.SetPicture(Gradient(20, 10, 1));
+        int clicks = 0;
+        b.OnClick = [&](TgwDrawButton&) { ++clicks; };
+        Send(&b, QEvent::MouseButtonPress);
+        Send(&b, QEvent::MouseButtonRelease);
+        QCOMPARE(clicks, 1);
+        Send(&b, QEvent::MouseButtonPress, Qt::RightButton);
+        QVERIFY(b.Pressed());
+        Send(&b, QEvent::MouseButtonRelease, Qt::RightButton);
+        QCOMPARE(clicks, 1);
+        Send(&b, QEvent::MouseButtonPress);
+        Send(&b, QEvent::MouseButtonRelease, Qt::LeftButton, QPoint(50, 5));
+        QCOMPARE(clicks, 1);
+        QVERIFY(!b.Pressed());
+    }
+};
+
+VENTILON_TEST(TstDrawButton)
+#include "tst_drawbutton.moc"
