@@ -1,0 +1,146 @@
+#include "editor/memopaint.h"
+
+#include "editor/stylelist.h"
+
+#include <QFontMetrics>
+#include <QGlyphRun>
+#include <QPainter>
+#include <algorithm>
+#include <vector>
+
+TSelSpan SelectedSpan(int line, int n, int x1, int y1, int x2, int y2)
+{
+    TSelSpan s;
+    if (line < y1 || line > y2 || (x1 == x2 && y1 == y2))
+        return s;
+    s.From = line == y1 ? x1 : 0;
+    s.To = line == y2 ? std::min(x2, n) : n;
+    s.From = std::min(s.From, n);
+    if (s.To < s.From)
+        s.To = s.From;
+    return s;
+}
+
+bool TMemoPainter::IsFixedPitch(const QFont& f)
+{
+    const QFontMetrics fm(f);
+    return fm.horizontalAdvance(QLatin1Char('W')) == fm.horizontalAdvance(QLatin1Char('i'));
+}
+
+void TMemoPainter::SetFont(const QFont& f)
+{
+    FFont = f;
+    const QFontMetrics fm(f);
+    FCharWidth = fm.horizontalAdvance(QLatin1Char('W'));
+    FLineHeight = fm.height() + 1;
+    FAscent = fm.ascent();
+    FRawMade.fill(false);
+}
+
+const QRawFont& TMemoPainter::RawFont(int fontStyle)
+{
+    fontStyle &= 15;
+    if (!FRawMade[size_t(fontStyle)]) {
+        FRaw[size_t(fontStyle)] = QRawFont::fromFont(FontWithStyles(FFont, fontStyle));
+        FRawMade[size_t(fontStyle)] = true;
+    }
+    return FRaw[size_t(fontStyle)];
+}
+
+void TMemoPainter::DrawRun(QPainter& p, QStringView text, int x, const TLook& look)
+{
+    const int n = int(text.size());
+    p.fillRect(QRect(x, 0, n * FCharWidth, FLineHeight), look.Bk);
+    // Control characters would show as the font's missing-glyph box; they draw as blanks.
+    QString s = text.toString();
+    bool any = false;
+    for (QChar& c : s) {
+        if (c.unicode() < 32)
+            c = QLatin1Char(' ');
+        if (c != QLatin1Char(' '))
+            any = true;
+    }
+    if (!any && !(look.FontStyle & (fsUnderline | fsStrikeOut)))
+        return;
+    const QRawFont& raw = RawFont(look.FontStyle);
+    QList<quint32> glyphs = raw.glyphIndexesForString(s);
+    // Every character takes one cell, whatever the font's own advances say.
+    QList<QPointF> pos(glyphs.size());
+    for (qsizetype i = 0; i < pos.size(); ++i)
+        pos[i] = QPointF(x + i * FCharWidth, FAscent);
+    QGlyphRun run;
+    run.setRawFont(raw);
+    run.setGlyphIndexes(glyphs);
+    run.setPositions(pos);
+    run.setUnderline(look.FontStyle & fsUnderline);
+    run.setStrikeOut(look.FontStyle & fsStrikeOut);
+    p.setPen(look.Text);
+    p.drawGlyphRun(QPointF(0, 0), run);
+}
+
+void TMemoPainter::PaintRow(QPainter& target, QPoint topLeft, int width, const TRow& row, int leftCol,
+                            const TStyleList& styles, qreal dpr)
+{
+    if (width <= 0 || FLineHeight <= 0)
+        return;
+    const QSize px(qCeil(width * dpr), qCeil(FLineHeight * dpr));
+    if (FRow.size() != px || FRow.devicePixelRatio() != dpr) {
+        FRow = QImage(px, QImage::Format_ARGB32_Premultiplied);
+        FRow.setDevicePixelRatio(dpr);
+    }
+    // A style index that names no style draws as style 0.
+    auto styleOf = [&](int i) { return styles.Valid(i) ? i : 0; };
+    const int lineStyle = styleOf(row.LineStyle);
+    const QColor rowBk = styles.Valid(lineStyle) ? styles.BkColor(lineStyle) : BkColor;
+
+    QPainter p(&FRow);
+    if (row.PastEnd) {
+        p.fillRect(QRect(0, 0, width, FLineHeight), BkColor);
+    } else {
+        const int n = int(row.Text.size());
+        const int lastCol = leftCol + (FCharWidth > 0 ? width / FCharWidth + 1 : 0);  // beyond the row
+        const int end = std::min(n, lastCol);
+        int x = 0;
+        auto lookAt = [&](int c, bool selected) {
+            int attr = 0;
+            if (row.UseAttrs && c < row.Attrs.size())
+                attr = styleOf(row.Attrs[c].unicode());
+            TLook look;
+            look.FontStyle = styles.Valid(attr) ? styles.Style(attr) : 0;
+            if (selected) {
+                look.Text = SelColor;
+                look.Bk = SelBkColor;
+            } else if (lineStyle != 0) {
+                look.Text = styles.TextColor(lineStyle);
+                look.Bk = styles.BkColor(lineStyle);
+                look.FontStyle = styles.Style(lineStyle);
+            } else if (styles.Valid(attr)) {
+                look.Text = styles.TextColor(attr);
+                look.Bk = styles.BkColor(attr);
+            } else {
+                look.Text = Qt::black;
+                look.Bk = BkColor;
+            }
+            return look;
+        };
+        int c = leftCol;
+        while (c < end) {
+            const bool selected = c >= row.Sel.From && c < row.Sel.To;
+            // A piece ends where the selection starts or stops.
+            const int pieceEnd = selected ? std::min(end, row.Sel.To)
+                                          : (c < row.Sel.From ? std::min(end, row.Sel.From) : end);
+            const TLook look = lookAt(c, selected);
+            int runEnd = c + 1;
+            while (runEnd < pieceEnd && lookAt(runEnd, selected) == look)
+                ++runEnd;
+            x = (c - leftCol) * FCharWidth;
+            DrawRun(p, row.Text.mid(c, runEnd - c), x, look);
+            c = runEnd;
+        }
+        const int restX = std::max(0, (std::max(end, leftCol) - leftCol) * FCharWidth);
+        if (restX < width)
+            p.fillRect(QRect(restX, 0, width - restX, FLineHeight), rowBk);
+    }
+    p.end();
+    target.drawImage(topLeft, FRow);
+}
