@@ -1,0 +1,152 @@
+#include "windows/aboutbox.h"
+
+#include "controls/palettepanel.h"
+#include "controls/urllabel.h"
+#include "platform/sysinfo.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+
+namespace {
+// The box's fonts, given in pixels like the rest of its layout.
+QFont PixelFont(const QString& family, int px, bool bold = false, bool italic = false)
+{
+    QFont f(family);
+    f.setPixelSize(px);
+    f.setBold(bold);
+    f.setItalic(italic);
+    return f;
+}
+
+const QString kSans = QStringLiteral("Liberation Sans");
+
+// The crystal in a white frame.
+class TProgramIcon : public QWidget {
+public:
+    explicit TProgramIcon(QWidget* parent) : QWidget(parent), FCrystal(QStringLiteral(":/bitmaps/RDIAMOND")) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.fillRect(rect(), palette().color(QPalette::Window));
+        p.setPen(Qt::white);
+        p.drawRect(0, 0, width() - 1, height() - 1);
+        p.drawImage(1, 1, FCrystal);
+    }
+
+private:
+    QImage FCrystal;
+};
+
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, QRect geometry, const QFont& font)
+{
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(QString::fromLatin1(name));
+    l->setFont(font);
+    QPalette pal = l->palette();
+    pal.setColor(QPalette::WindowText, Qt::black);
+    l->setPalette(pal);
+    if (geometry.width() > 0)
+        l->setGeometry(geometry);
+    else {
+        l->move(geometry.topLeft());
+        l->adjustSize();
+    }
+    return l;
+}
+}  // namespace
+
+QString TAboutBox::ProgramVersion()
+{
+#ifdef VENTILON_VERSION
+    const QString v = QStringLiteral(VENTILON_VERSION);
+    if (!v.isEmpty())
+        return v;
+#endif
+    return QStringLiteral("unknown");
+}
+
+TAboutBox::TAboutBox(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
+                          | Qt::WindowCloseButtonHint)
+{
+    setWindowTitle(QStringLiteral("О программе"));
+    setAttribute(Qt::WA_QuitOnClose, false);
+    setFixedSize(316, 294);
+
+    auto* panel = new TgwPalettePanel(this);
+    panel->setObjectName(QStringLiteral("Panel1"));
+    panel->setGeometry(7, 6, 300, 280);
+    panel->SetColor(palette().color(QPalette::Window));
+    panel->SetBevelInner(TBevelCut::bvRaised);
+    panel->SetBevelOuter(TBevelCut::bvLowered);
+
+    auto* icon = new TProgramIcon(panel);
+    icon->setObjectName(QStringLiteral("ProgramIcon"));
+    icon->setGeometry(20, 19, 32, 28);
+
+    MakeLabel(panel, "Label1", QStringLiteral("Вентилон"), QRect(86, 13, 0, 0), PixelFont(kSans, 32, true));
+    QLabel* product = MakeLabel(panel, "ProductName",
+                                QStringLiteral("Программа-тренажер для  обучения основам математической логики"),
+                                QRect(86, 49, 161, 48), PixelFont(kSans, 13));
+    product->setWordWrap(true);
+    product->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    FVersion = MakeLabel(panel, "Version", QStringLiteral("Версия ") + ProgramVersion(), QRect(86, 101, 0, 0),
+                         PixelFont(kSans, 13));
+    MakeLabel(panel, "Label2", QStringLiteral("Думайте логически!"), QRect(86, 120, 0, 0),
+              PixelFont(kSans, 13, false, true));
+
+    FMail = new TgwURLLabel(panel);
+    FMail->setObjectName(QStringLiteral("gwURLLabel1"));
+    FMail->SetProtocol(TInternetProtocol::ipMail);
+    FMail->setText(QStringLiteral("ventilon@example.org"));
+    FMail->move(87, 145);
+    FMail->adjustSize();
+    FWeb = new TgwURLLabel(panel);
+    FWeb->setObjectName(QStringLiteral("gwURLLabel3"));
+    FWeb->SetProtocol(TInternetProtocol::ipWWW);
+    FWeb->setText(QStringLiteral("www.example.org/ventilon"));
+    FWeb->move(87, 161);
+    FWeb->adjustSize();
+
+    auto* bevel = new QFrame(panel);
+    bevel->setObjectName(QStringLiteral("Bevel1"));
+    bevel->setFrameShape(QFrame::HLine);
+    bevel->setFrameShadow(QFrame::Sunken);
+    bevel->setGeometry(87, 182, 176, 2);
+
+    const QFont sysFont = PixelFont(kSans, 12);
+    FOSLabel = MakeLabel(panel, "OSLabel", platform::OsLabelText(platform::OsName(), platform::OsBuild()),
+                         QRect(89, 194, 200, 14), sysFont);
+    const long long kb = platform::FreeMemoryKb();
+    FMemLabel = MakeLabel(panel, "MemLabel",
+                          QStringLiteral("Свободная память ")
+                              + (kb >= 0 ? QString::number(kb) : QStringLiteral("?")) + QStringLiteral(" Кб"),
+                          QRect(89, 208, 200, 21), sysFont);
+    FMemLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    auto* ok = new QPushButton(QStringLiteral("ОК"), panel);
+    ok->setObjectName(QStringLiteral("OKButton"));
+    ok->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
+    ok->setGeometry(213, 230, 75, 25);
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void TAboutBox::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (QScreen* screen = this->screen()) {
+        const QRect area = screen->availableGeometry();
+        move(area.left() + (area.width() - frameGeometry().width()) / 2,
+             area.top() + (area.height() - frameGeometry().height()) / 2);
+    }
+    // Realizing the game palette has no visible effect on a true-colour display; the full
+    // repaint that goes with it stays.
+    repaint();
+}

@@ -1,0 +1,68 @@
+#include "windows/helpform.h"
+
+#include "platform/dialogs.h"
+#include "platform/errors.h"
+
+#include <QFile>
+#include <QScrollBar>
+#include <QStringDecoder>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+namespace {
+// The text, or a null string when there is none or it is not valid UTF-8.
+QString LoadHelpText(const QString& name)
+{
+    if (name.isEmpty())
+        return {};
+    QFile f(QStringLiteral(":/help/") + name);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray bytes = f.readAll();
+    QStringDecoder decode(QStringDecoder::Utf8);
+    QString text = decode(bytes);
+    if (decode.hasError() || text.isEmpty())
+        return {};
+    return text;
+}
+}  // namespace
+
+THelpForm::THelpForm(QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                          | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint)
+{
+    setWindowTitle(QStringLiteral("Справка"));
+    // Closing only hides it, and an open help window does not keep the program running.
+    setAttribute(Qt::WA_QuitOnClose, false);
+    resize(500, 450);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    setPalette(pal);
+    setAutoFillBackground(true);
+
+    FREdit = new QTextBrowser(this);
+    FREdit->setObjectName(QStringLiteral("REdit"));
+    FREdit->setReadOnly(true);
+    FREdit->setOpenLinks(false);
+    FREdit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    FREdit->setLineWrapMode(QTextEdit::WidgetWidth);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(FREdit);
+}
+
+void THelpForm::ShowHelp(const QString& name)
+{
+    FREdit->clear();
+    const QString text = LoadHelpText(name);
+    if (text.isNull()) {
+        platform::Dialogs().Message(this, platform::TMsgKind::Error,
+                                    FormatMsg(QStringLiteral("Не удалось найти файл '%s'"), name));
+        return;
+    }
+    FREdit->setHtml(text);
+    FREdit->verticalScrollBar()->setValue(0);
+    show();
+    raise();
+    activateWindow();
+}

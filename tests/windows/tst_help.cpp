@@ -1,0 +1,107 @@
+#include "platform/dialogs.h"
+#include "testmain.h"
+#include "windows/helpform.h"
+
+#include <QScrollBar>
+#include <QTest>
+#include <QTextBrowser>
+
+class TstHelp : public QObject {
+    Q_OBJECT
+    platform::TScriptedDialogs Dialogs;
+private Q_SLOTS:
+    void init()
+    {
+        Dialogs = {};
+        platform::SetDialogs(&Dialogs);
+    }
+    void cleanup() { platform::SetDialogs(nullptr); }
+
+    void window()
+    {
+        THelpForm f;
+        QCOMPARE(f.windowTitle(), QStringLiteral("Справка"));
+        QCOMPARE(f.size(), QSize(500, 450));
+        QVERIFY(f.windowFlags() & Qt::WindowStaysOnTopHint);
+        QVERIFY(!(f.windowFlags() & Qt::WindowMinimizeButtonHint));
+        QVERIFY(!(f.windowFlags() & Qt::WindowMaximizeButtonHint));
+        QVERIFY(f.REdit()->isReadOnly());
+        QVERIFY(!f.isVisible());
+    }
+
+    // Every fact a player or scheme author looks for is in the texts.
+    void texts_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QStringList>("facts");
+        QTest::newRow("rules") << "RRULES"
+                               << QStringList{"Правила игры", "НЕ", "ИЛИ", "XOR", "1–>2", "<–>",
+                                              "5 кристаллов", "10 уровней", "разобьётся",
+                                              "увидит картинку", "Справа", "Слева"};
+        QTest::newRow("scheme language")
+            << "RSCHEMELANG"
+            << QStringList{"Редактор схем", "Язык описания схем", ".ls", "F1", "Ctrl-N", "Ctrl-O",
+                           "F3", "Ctrl-S", "F2", "F9", "s x y имя_источника", "j имя_узла",
+                           "g имя_узла", "t имя_терминала", "u длина", "d длина", "l длина",
+                           "r длина", "@ имя_элемента тип_элемента номер_входа",
+                           "# имя_элемента номер_входа", "$ имя_элемента номер_выхода", "not",
+                           "and", "or", "xor", "imp", "eq", "hsum", "sum", "trig",
+                           "по одному\nэлементу в строке"};
+    }
+    void texts()
+    {
+        QFETCH(QString, name);
+        QFETCH(QStringList, facts);
+        THelpForm f;
+        f.ShowHelp(name);
+        QVERIFY(Dialogs.Log.empty());
+        QVERIFY(f.isVisible());
+        const QString text = f.REdit()->toPlainText();
+        for (const QString& fact : facts) {
+            QString flat = fact;
+            flat.replace('\n', ' ');
+            QVERIFY2(text.simplified().contains(flat), qPrintable(fact));
+        }
+    }
+
+    void secondLoadShowsTopOfText()
+    {
+        THelpForm f;
+        f.resize(200, 150);
+        f.ShowHelp(QStringLiteral("RRULES"));
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        QScrollBar* bar = f.REdit()->verticalScrollBar();
+        QVERIFY(bar->maximum() > 0);
+        bar->setValue(bar->maximum());
+        f.ShowHelp(QStringLiteral("RRULES"));
+        QCOMPARE(bar->value(), 0);
+        QVERIFY(f.isVisible());
+        QVERIFY(f.REdit()->toPlainText().startsWith(QStringLiteral("Правила игры")));
+        f.ShowHelp(QStringLiteral("RSCHEMELANG"));
+        QVERIFY(f.REdit()->toPlainText().startsWith(QStringLiteral("Редактор схем")));
+        QVERIFY(!f.REdit()->toPlainText().contains(QStringLiteral("Правила игры")));
+    }
+
+    void missingText_data()
+    {
+        QTest::addColumn<bool>("shownBefore");
+        QTest::newRow("hidden") << false;
+        QTest::newRow("shown") << true;
+    }
+    void missingText()
+    {
+        QFETCH(bool, shownBefore);
+        THelpForm f;
+        if (shownBefore)
+            f.ShowHelp(QStringLiteral("RRULES"));
+        f.ShowHelp(QStringLiteral("RNOSUCH"));
+        QCOMPARE(Dialogs.Log.size(), size_t(1));
+        QCOMPARE(Dialogs.Log[0].Kind, platform::TMsgKind::Error);
+        QCOMPARE(Dialogs.Log[0].Text, QStringLiteral("Не удалось найти файл 'RNOSUCH'"));
+        QCOMPARE(f.isVisible(), shownBefore);
+        QVERIFY(f.REdit()->toPlainText().isEmpty());
+    }
+};
+
+VENTILON_TEST(TstHelp)
+#include "tst_help.moc"
