@@ -1,0 +1,256 @@
+#include "gates/loggate.h"
+
+int LogPinPos(int height, int count, int pin)
+{
+    if (count <= 0)
+        return 0;
+    // height * (2 pin - 1) / (2 count), rounded half to even.
+    const qint64 num = qint64(height) * (2 * qint64(pin) - 1);
+    const qint64 den = 2 * qint64(count);
+    qint64 q = num / den;
+    qint64 rem = num % den;
+    if (rem < 0) {
+        rem += den;
+        --q;
+    }
+    if (2 * rem > den || (2 * rem == den && (q & 1)))
+        ++q;
+    return int(q);
+}
+
+bool LogKindInfo(TLogElementKind kind, QString* caption, int* inputs, int* outputs)
+{
+    struct TInfo {
+        const char16_t* caption;
+        int in, out;
+    };
+    static const TInfo info[] = {
+        {u"НЕ", 1, 1},   {u"И", 2, 1},    {u"ИЛИ", 2, 1}, {u"XOR", 2, 1}, {u"1->2", 2, 1},
+        {u"<->", 2, 1},  {u"S", 2, 2},    {u"S", 3, 2},   {u"R-S", 2, 2},
+    };
+    if (kind > leTrig)
+        return false;
+    if (caption)
+        *caption = QString::fromUtf16(info[kind].caption);
+    if (inputs)
+        *inputs = info[kind].in;
+    if (outputs)
+        *outputs = info[kind].out;
+    return true;
+}
+
+TLogGate::TLogGate() = default;
+
+TLogGate::~TLogGate()
+{
+    if (FInPipes)
+        FInPipes->UnlinkGate(this);
+    if (FOutPipes)
+        FOutPipes->UnlinkGate(this);
+}
+
+void TLogGate::Invalidate()
+{
+    if (OnInvalidate)
+        OnInvalidate(*this);
+}
+
+bool TLogGate::MapNotEmpty(const TPipeNetwork* net) const
+{
+    return net && !net->MapList().isEmpty();
+}
+
+void TLogGate::SetKind(TLogElementKind v)
+{
+    if (v == FKind)
+        return;
+    FKind = v;
+    LogKindInfo(v, &FCaption, &FInputCount, &FOutputCount);
+    if (v == leHSum || v == leSum)
+        FSymbolFont = true;
+    Invalidate();
+}
+
+void TLogGate::SetInputCount(int v)
+{
+    if (v < 1 || v > MaxPins)
+        return;
+    FInputCount = v;
+    Invalidate();
+}
+
+void TLogGate::SetOutputCount(int v)
+{
+    if (v < 1 || v > MaxPins)
+        return;
+    FOutputCount = v;
+    Invalidate();
+}
+
+void TLogGate::SetInPipes(TPipeNetwork* net)
+{
+    if (net == FInPipes)
+        return;
+    if (FInPipes)
+        FInPipes->UnlinkGate(this);
+    FInPipes = net;
+    if (net) {
+        net->LinkGate(this);
+        if (MapNotEmpty(net))
+            Recalculate();
+    }
+}
+
+void TLogGate::SetOutPipes(TPipeNetwork* net)
+{
+    if (net == FOutPipes)
+        return;
+    if (FOutPipes)
+        FOutPipes->UnlinkGate(this);
+    FOutPipes = net;
+    if (net) {
+        net->LinkGate(this);
+        if (MapNotEmpty(net))
+            Recalculate();
+    }
+}
+
+void TLogGate::PipesRemoved(TPipeNetwork* net)
+{
+    if (net == FInPipes) {
+        FInPipes = nullptr;
+        Invalidate();
+    }
+    if (net == FOutPipes)
+        FOutPipes = nullptr;
+}
+
+void TLogGate::SetInIndices(const QString& v)
+{
+    if (v == FInIndices)
+        return;
+    FInIndices = v;
+    if (MapNotEmpty(FInPipes))
+        Recalculate();
+}
+
+void TLogGate::SetOutIndices(const QString& v)
+{
+    if (v == FOutIndices)
+        return;
+    FOutIndices = v;
+    FOutputsSent = false;
+    if (MapNotEmpty(FOutPipes))
+        Recalculate();
+}
+
+void TLogGate::SetCaption(const QString& v)
+{
+    if (v == FCaption)
+        return;
+    FCaption = v;
+    Invalidate();
+}
+
+void TLogGate::SetLabels(const QString& v)
+{
+    if (v == FLabels)
+        return;
+    FLabels = v;
+    Invalidate();
+}
+
+void TLogGate::SetHasLabels(bool v)
+{
+    if (v == FHasLabels)
+        return;
+    FHasLabels = v;
+    Invalidate();
+}
+
+void TLogGate::SetBounds(int left, int top, int width, int height)
+{
+    if (left == FLeft && top == FTop && width == FWidth && height == FHeight)
+        return;
+    FLeft = left;
+    FTop = top;
+    FWidth = width;
+    FHeight = height;
+    Invalidate();
+}
+
+void TLogGate::Recalculate()
+{
+    if (!FInPipes || FUpdating)
+        return;
+    // Pins are numbered 1..10; longer index lists are cut there.
+    const int inPins = std::min<int>(FInIndices.size(), MaxPins);
+    const int outPins = std::min<int>(FOutIndices.size(), MaxPins);
+
+    QString sInVal;
+    for (int p = 1; p <= inPins; ++p) {
+        FInValues[p] = FInPipes->Outputs(FInIndices[p - 1].unicode() - u'0');
+        sInVal += FInValues[p] ? u'1' : u'0';
+    }
+    QString sOldState;
+    for (int p = 1; p <= outPins; ++p)
+        sOldState += FOutValues[p] ? u'1' : u'0';
+
+    const bool i1 = FInValues[1], i2 = FInValues[2], i3 = FInValues[3];
+    bool& o1 = FNewOutputs[1];
+    bool& o2 = FNewOutputs[2];
+    switch (FKind) {
+    case leNot: o1 = !i1; break;
+    case leAnd: o1 = i1 && i2; break;
+    case leOr: o1 = i1 || i2; break;
+    case leXor: o1 = i1 != i2; break;
+    case leImp: o1 = !i1 || i2; break;
+    case leEq: o1 = i1 == i2; break;
+    case leHSum:
+        o1 = i1 != i2;
+        o2 = i1 && i2;
+        break;
+    case leSum: {
+        const int n = int(i1) + int(i2) + int(i3);
+        o1 = n % 2 == 1;
+        o2 = n / 2 == 1;
+        break;
+    }
+    case leTrig:
+        if (i1 || i2) {
+            o1 = i1;
+            o2 = i2;
+        } else {
+            o1 = FOutValues[1];
+            o2 = FOutValues[2];
+        }
+        break;
+    default:
+        if (OnCustomOp) {
+            QString sOutVal;
+            OnCustomOp(*this, sOldState, sInVal, sOutVal);
+            // Characters missing from the answer count as false.
+            for (int p = 1; p <= FOutputCount; ++p)
+                FNewOutputs[p] = p <= sOutVal.size() && sOutVal[p - 1] == u'1';
+        }
+        break;
+    }
+
+    bool changed = false;
+    for (int p = 1; p <= FOutputCount; ++p) {
+        if (FNewOutputs[p] != FOutValues[p]) {
+            changed = true;
+            FOutputsSent = false;
+        }
+        FOutValues[p] = FNewOutputs[p];
+    }
+    if (!changed && FOutputsSent)
+        return;
+    if (FOutPipes) {
+        for (int p = 1; p <= outPins; ++p)
+            FOutPipes->SetInputs(FOutIndices[p - 1].unicode() - u'0', FOutValues[p]);
+        FOutputsSent = outPins == FOutputCount;
+    }
+    if (OnChange)
+        OnChange(*this);
+}

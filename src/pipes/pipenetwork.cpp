@@ -1,0 +1,486 @@
+#include "pipes/pipenetwork.h"
+
+#include "platform/errors.h"
+
+#include <algorithm>
+
+namespace {
+
+const QString kJointExists = QStringLiteral("Узел '%s' уже есть в схеме");
+const QString kJointNotFound = QStringLiteral("Узел '%s' не найден в схеме");
+const QString kSourceExists = QStringLiteral("Источник '%s' уже есть в схеме");
+const QString kTerminalExists = QStringLiteral("Терминал '%s' уже есть в схеме");
+const QString kUnknownInput = QStringLiteral("Неизвестный вход #%d");
+const QString kUnknownOutput = QStringLiteral("Неизвестный выход #%d");
+const QString kTooManyTerminals = QStringLiteral("В схеме больше 100 терминалов");
+const QString kCoordOverflow = QStringLiteral("Координата трубы вне допустимых пределов");
+const QString kBadPeriod = QStringLiteral("Недопустимый период анимации: %d");
+const QString kBadTickLength = QStringLiteral("Недопустимая длина такта анимации: %d");
+const QString kBadBevelWidth = QStringLiteral("Недопустимая ширина фаски: %d");
+const QString kBadBorderWidth = QStringLiteral("Недопустимая ширина рамки: %d");
+const QString kGateLoop = QStringLiteral(
+    "Логические элементы схемы зациклились: сигнал не устанавливается (вложенность больше %d)");
+
+// Nesting of source writes across all networks: a gate chain may pass through several.
+int gPropagationDepth = 0;
+
+struct TDepthGuard {
+    TDepthGuard()
+    {
+        if (gPropagationDepth >= TPipeNetwork::MaxPropagationDepth)
+            throw EPipesError(FormatMsg(kGateLoop, TPipeNetwork::MaxPropagationDepth));
+        ++gPropagationDepth;
+    }
+    ~TDepthGuard() { --gPropagationDepth; }
+};
+
+qint32 Checked(qint64 v)
+{
+    if (v < std::numeric_limits<qint32>::min() || v > std::numeric_limits<qint32>::max())
+        throw EOverflowError(kCoordOverflow);
+    return qint32(v);
+}
+
+// A decimal integer word (optional sign); anything else, or out of range, gives -1.
+qint32 ReadInt(const QString& word)
+{
+    if (word.isEmpty())
+        return -1;
+    int i = 0;
+    bool neg = false;
+    if (word[0] == u'+' || word[0] == u'-') {
+        neg = word[0] == u'-';
+        i = 1;
+    }
+    if (i >= word.size())
+        return -1;
+    qint64 v = 0;
+    for (; i < word.size(); ++i) {
+        const QChar c = word[i];
+        if (c < u'0' || c > u'9')
+            return -1;
+        v = v * 10 + (c.unicode() - u'0');
+        if (v > qint64(std::numeric_limits<qint32>::max()) + 1)
+            return -1;
+    }
+    if (neg)
+        v = -v;
+    if (v < std::numeric_limits<qint32>::min() || v > std::numeric_limits<qint32>::max())
+        return -1;
+    return qint32(v);
+}
+
+// Splits off the first word of s (already trimmed); rest gets at most 999 characters after the
+// separator, trimmed.
+QString TakeWord(QString& s)
+{
+    const qsizetype sp = s.indexOf(u' ');
+    if (sp < 0) {
+        QString w = s;
+        s.clear();
+        return w;
+    }
+    QString w = s.left(sp);
+    s = TrimControls(s.mid(sp + 1, 999));
+    return w;
+}
+
+TPipeElementKind KindOf(QChar c)
+{
+    switch (c.unicode()) {
+    case u'u': return pkUp;
+    case u'd': return pkDown;
+    case u'l': return pkLeft;
+    case u'r': return pkRight;
+    case u'j': return pkJoint;
+    case u'h': return pkRing;
+    case u's': return pkSource;
+    case u't': return pkTerminal;
+    case u'g': return pkGoto;
+    default: return pkNone;
+    }
+}
+
+template <class List>
+int FindName(const List& list, const QString& name)
+{
+    for (size_t i = 0; i < list.size(); ++i)
+        if (list[i].Name.compare(name, Qt::CaseInsensitive) == 0)
+            return int(i);
+    return -1;
+}
+
+}  // namespace
+
+QString TrimControls(const QString& s)
+{
+    qsizetype b = 0, e = s.size();
+    while (b < e && s[b].unicode() <= u' ')
+        ++b;
+    while (e > b && s[e - 1].unicode() <= u' ')
+        --e;
+    return s.mid(b, e - b);
+}
+
+qint32 PackPos(qint32 x, qint32 y)
+{
+    return Checked(qint64(x) * 10000 + y);
+}
+
+TPipeMapLine ReadPipeMapLine(const QString& line)
+{
+    TPipeMapLine r;
+    const QString t = TrimControls(line);
+    if (t.isEmpty())
+        return r;
+    r.Kind = KindOf(t[0]);
+    const QString after = TrimControls(t.mid(1));
+    QString rest = after;
+    r.A = ReadInt(TakeWord(rest));
+    r.B = ReadInt(TakeWord(rest));
+    if (r.Kind == pkJoint || r.Kind == pkTerminal || r.Kind == pkGoto)
+        r.Name = after;
+    else
+        r.Name = rest;
+    return r;
+}
+
+TPipeNetwork::TPipeNetwork(QObject* parent) : QObject(parent)
+{
+    FTimer.setInterval(FPeriod);
+    connect(&FTimer, &QTimer::timeout, this, [this] { Tick(); });
+}
+
+TPipeNetwork::~TPipeNetwork()
+{
+    FTimer.stop();
+    const std::vector<IPipeGate*> gates = LinkedGates();
+    FGates.clear();
+    for (IPipeGate* g : gates)
+        g->PipesRemoved(this);
+}
+
+void TPipeNetwork::SetMapList(const QStringList& lines)
+{
+    FMapList = lines;
+    FSourceValues.fill(false);
+    Rebuild();
+}
+
+void TPipeNetwork::Rebuild()
+{
+    if (FView)
+        FView->FillBackground();
+    Build();
+    DrawPass(true);
+    if (FView)
+        FView->ShowPicture(false);
+    RecalculateGates();
+    if (!FLoading && OnChange)
+        OnChange(*this);
+}
+
+void TPipeNetwork::Loaded()
+{
+    FLoading = true;
+    try {
+        Rebuild();
+    } catch (...) {
+        FLoading = false;
+        throw;
+    }
+    FLoading = false;
+}
+
+void TPipeNetwork::Build()
+{
+    FTimer.stop();
+    FElements.clear();
+    FSources.clear();
+    FTerminals.clear();
+    FJoints.clear();
+
+    TPipeElementKind prevKind = pkNone;
+    qint32 source = -1;
+    int sourceCounter = -1;
+    int terminalCounter = -1;
+    FPhase = 2 * FTickLength;
+    qint32 phaseOrigin = 0;
+    qint32 x = 0, y = 0;
+
+    const int n = int(FMapList.size());
+    for (int i = 0; i < n; ++i) {
+        if (OnProcessLine)
+            OnProcessLine(*this, i);
+        const TPipeMapLine ml = ReadPipeMapLine(FMapList[i]);
+        const bool endsAtTerminal = i + 1 < n && TrimControls(FMapList[i + 1]).startsWith(u't');
+        switch (ml.Kind) {
+        case pkUp:
+        case pkDown:
+        case pkLeft:
+        case pkRight: {
+            FElements.push_back({x, y, ml.A, ml.Kind, prevKind, endsAtTerminal, phaseOrigin, source});
+            const qint64 a = ml.A;
+            if (ml.Kind == pkUp)
+                y = Checked(y - a);
+            else if (ml.Kind == pkDown)
+                y = Checked(y + a);
+            else if (ml.Kind == pkLeft)
+                x = Checked(x - a);
+            else
+                x = Checked(x + a);
+            break;
+        }
+        case pkJoint:
+            if (!ml.Name.isEmpty() && FindName(FJoints, ml.Name) >= 0)
+                throw EPipesError(FormatMsg(kJointExists, ml.Name));
+            FElements.push_back({x, y, 0, pkJoint, prevKind, endsAtTerminal, phaseOrigin, source});
+            FJoints.push_back({ml.Name, int(FElements.size()) - 1});
+            break;
+        case pkRing:
+            FElements.push_back({x, y, 0, pkRing, prevKind, endsAtTerminal, phaseOrigin, source});
+            break;
+        case pkSource: {
+            if (!ml.Name.isEmpty() && FindName(FSources, ml.Name) >= 0)
+                throw EPipesError(FormatMsg(kSourceExists, ml.Name));
+            const qint32 packed = PackPos(ml.A, ml.B);
+            x = ml.A;
+            y = ml.B;
+            ++sourceCounter;
+            FSources.push_back({ml.Name, packed});
+            source = sourceCounter;
+            phaseOrigin = FPhase;
+            break;
+        }
+        case pkTerminal: {
+            if (!ml.Name.isEmpty() && FindName(FTerminals, ml.Name) >= 0)
+                throw EPipesError(FormatMsg(kTerminalExists, ml.Name));
+            if (terminalCounter + 1 >= MaxValues)
+                throw ERangeError(kTooManyTerminals);
+            const qint32 packed = PackPos(x, y);
+            ++terminalCounter;
+            FTerminalSources[terminalCounter] = source;
+            FTerminals.push_back({ml.Name, packed});
+            break;
+        }
+        case pkGoto:
+            if (ml.A >= 0) {
+                x = ml.A;
+                y = ml.B;
+            } else {
+                const int j = FindName(FJoints, ml.Name);
+                if (j < 0)
+                    throw EPipesError(FormatMsg(kJointNotFound, ml.Name));
+                const TPipeElement& e = FElements[FJoints[j].Element];
+                x = e.X;
+                y = e.Y;
+                source = e.Source;
+                phaseOrigin = e.PhaseOrigin;
+            }
+            break;
+        case pkNone:
+            x = ml.A;
+            y = ml.B;
+            break;
+        }
+        prevKind = ml.Kind;
+    }
+    RestartTimer();
+}
+
+int TPipeNetwork::SourceIndex(const QString& name) const { return FindName(FSources, name); }
+int TPipeNetwork::TerminalIndex(const QString& name) const { return FindName(FTerminals, name); }
+int TPipeNetwork::JointIndex(const QString& name) const { return FindName(FJoints, name); }
+
+bool TPipeNetwork::Inputs(int k) const
+{
+    if (k < 0 || k >= MaxValues)
+        throw EPipesError(FormatMsg(kUnknownInput, k));
+    return FSourceValues[k];
+}
+
+void TPipeNetwork::SetInputs(int k, bool v)
+{
+    if (k < 0 || k >= MaxValues)
+        throw EPipesError(FormatMsg(kUnknownInput, k));
+    if (FSourceValues[k] == v)
+        return;
+    TDepthGuard guard;
+    FSourceValues[k] = v;
+    RedrawFlow();
+    RecalculateGates();
+    if (OnChange)
+        OnChange(*this);
+}
+
+bool TPipeNetwork::Outputs(int k) const
+{
+    if (k < 0 || k >= MaxValues)
+        throw EPipesError(FormatMsg(kUnknownOutput, k));
+    const qint32 s = FTerminalSources[k];
+    return s >= 0 && s < MaxValues && FSourceValues[s];
+}
+
+void TPipeNetwork::LinkGate(IPipeGate* gate)
+{
+    if (gate && !IsLinked(gate))
+        FGates.push_back(gate);
+}
+
+void TPipeNetwork::UnlinkGate(IPipeGate* gate)
+{
+    const auto it = std::find(FGates.begin(), FGates.end(), gate);
+    if (it == FGates.end())
+        return;
+    // While the list is being walked, leave a hole so the walk's indices stay valid.
+    if (FGateWalks > 0)
+        *it = nullptr;
+    else
+        FGates.erase(it);
+}
+
+bool TPipeNetwork::IsLinked(const IPipeGate* gate) const
+{
+    return gate && std::find(FGates.begin(), FGates.end(), gate) != FGates.end();
+}
+
+std::vector<IPipeGate*> TPipeNetwork::LinkedGates() const
+{
+    std::vector<IPipeGate*> r;
+    for (IPipeGate* g : FGates)
+        if (g)
+            r.push_back(g);
+    return r;
+}
+
+void TPipeNetwork::RecalculateGates()
+{
+    struct TWalk {
+        TPipeNetwork* n;
+        explicit TWalk(TPipeNetwork* net) : n(net) { ++n->FGateWalks; }
+        ~TWalk()
+        {
+            if (--n->FGateWalks == 0)
+                n->FGates.erase(std::remove(n->FGates.begin(), n->FGates.end(), nullptr), n->FGates.end());
+        }
+    } walk(this);
+    // Index loop: gates linked during the walk are appended and reached too.
+    for (size_t i = 0; i < FGates.size(); ++i)
+        if (IPipeGate* g = FGates[i])
+            g->Recalculate();
+}
+
+void TPipeNetwork::SetBevelInner(TBevelCut v)
+{
+    if (v == FBevelInner)
+        return;
+    FBevelInner = v;
+    FrameChanged();
+}
+
+void TPipeNetwork::SetBevelOuter(TBevelCut v)
+{
+    if (v == FBevelOuter)
+        return;
+    FBevelOuter = v;
+    FrameChanged();
+}
+
+void TPipeNetwork::SetBevelWidth(int v)
+{
+    if (v < 1)
+        throw ERangeError(FormatMsg(kBadBevelWidth, v));
+    if (v == FBevelWidth)
+        return;
+    FBevelWidth = v;
+    FrameChanged();
+}
+
+void TPipeNetwork::SetBorderWidth(int v)
+{
+    if (v < 0)
+        throw ERangeError(FormatMsg(kBadBorderWidth, v));
+    if (v == FBorderWidth)
+        return;
+    FBorderWidth = v;
+    FrameChanged();
+}
+
+int TPipeNetwork::Margin() const
+{
+    return (FBevelOuter != bvNone ? FBevelWidth : 0) + (FBevelInner != bvNone ? FBevelWidth : 0) + FBorderWidth;
+}
+
+void TPipeNetwork::FrameChanged()
+{
+    if (FView)
+        FView->FrameChanged();
+}
+
+void TPipeNetwork::SetAnimate(bool v)
+{
+    if (v == FAnimate)
+        return;
+    FAnimate = v;
+    if (FAnimate)
+        RestartTimer();
+    else
+        FTimer.stop();
+}
+
+void TPipeNetwork::SetPeriod(int v)
+{
+    if (v < 0)
+        throw ERangeError(FormatMsg(kBadPeriod, v));
+    if (v == FPeriod)
+        return;
+    FPeriod = v;
+    FTimer.setInterval(v);
+    if (FAnimate)
+        RestartTimer();
+}
+
+void TPipeNetwork::SetTickLength(int v)
+{
+    if (v < 1)
+        throw ERangeError(FormatMsg(kBadTickLength, v));
+    if (v == FTickLength)
+        return;
+    FTickLength = v;
+    FPhase = 2 * v;
+    RedrawFlow();
+}
+
+void TPipeNetwork::Tick()
+{
+    const qint64 period = 2 * qint64(FTickLength);
+    qint64 p = (qint64(FPhase) + FMoveStep) % period;
+    if (p < 0)
+        p += period;
+    FPhase = int(p);
+    RedrawFlow();
+}
+
+void TPipeNetwork::RedrawFlow()
+{
+    DrawPass(false);
+    if (FView)
+        FView->ShowPicture(true);
+}
+
+void TPipeNetwork::DrawPass(bool rebuildRegion)
+{
+    FTimer.stop();
+    if (FView)
+        FView->DrawNetwork(rebuildRegion);
+    RestartTimer();
+}
+
+void TPipeNetwork::RestartTimer()
+{
+    // A zero interval never fires, like the window timer it stands for.
+    if (FAnimate && FPeriod > 0)
+        FTimer.start(FPeriod);
+    else
+        FTimer.stop();
+}

@@ -1,0 +1,220 @@
+// The pipe network model: reads the pipe map, builds sources, terminals, joints and pipe elements,
+// holds the source values, propagates changes through linked gates and keeps the animation state.
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+#include <array>
+#include <functional>
+#include <vector>
+
+class TPipeNetwork;
+
+// Numbers of the pipe map commands; the same numbers are stored in pipe elements.
+enum TPipeElementKind : quint8 {
+    pkUp,
+    pkDown,
+    pkLeft,
+    pkRight,
+    pkJoint,
+    pkRing,
+    pkSource,
+    pkTerminal,
+    pkGoto,
+    pkNone
+};
+
+// Panel frame styles; anything but bvNone takes BevelWidth of the margin.
+enum TBevelCut : quint8 { bvNone, bvLowered, bvRaised, bvSpace };
+
+// One drawable element: a segment, a joint or a ring mark.
+struct TPipeElement {
+    qint32 X = 0;
+    qint32 Y = 0;
+    qint32 Length = 0;
+    TPipeElementKind Kind = pkNone;
+    TPipeElementKind PrevKind = pkNone;
+    bool EndsAtTerminal = false;
+    qint32 PhaseOrigin = 0;
+    qint32 Source = -1;
+};
+
+// A source or terminal: its name and packed position x * 10000 + y.
+struct TPipePoint {
+    QString Name;
+    qint32 Pos = 0;
+    qint32 X() const { return Pos / 10000; }
+    qint32 Y() const { return Pos % 10000; }
+};
+
+// A joint: its name and the index of its element in Elements().
+struct TPipeJoint {
+    QString Name;
+    int Element = -1;
+};
+
+// One map line as the build reads it.
+struct TPipeMapLine {
+    TPipeElementKind Kind = pkNone;
+    qint32 A = -1;
+    qint32 B = -1;
+    QString Name;
+};
+
+// Reads one pipe map line: trimming, command letter, two numbers (-1 when missing) and the name.
+TPipeMapLine ReadPipeMapLine(const QString& line);
+
+// Trims characters up to and including the space at both ends.
+QString TrimControls(const QString& s);
+
+// Packs a position as x * 10000 + y; EOverflowError when it leaves the 32-bit range.
+qint32 PackPos(qint32 x, qint32 y);
+
+// What the network asks of a linked gate; declared here so pipes need not know gates.
+class IPipeGate {
+public:
+    virtual ~IPipeGate() = default;
+    // Recompute from the inputs; called after each source change and each Rebuild.
+    virtual void Recalculate() = 0;
+    // The network is going away; drop every reference to it.
+    virtual void PipesRemoved(TPipeNetwork* net) = 0;
+};
+
+// The drawing side of Rebuild and RedrawFlow, installed by the widget that shows the network.
+class IPipeView {
+public:
+    virtual ~IPipeView() = default;
+    virtual void FillBackground() = 0;
+    // rebuildRegion: a full draw (region and labels); otherwise a flow redraw.
+    virtual void DrawNetwork(bool rebuildRegion) = 0;
+    // clipped: copy only the pipe region to the screen.
+    virtual void ShowPicture(bool clipped) = 0;
+    // Bevel or border changed the margin; the picture must be shown again.
+    virtual void FrameChanged() {}
+};
+
+class TPipeNetwork : public QObject {
+    Q_OBJECT
+public:
+    static constexpr int MaxValues = 100;
+    // Nested source writes deeper than this mean gates feed each other without settling.
+    static constexpr int MaxPropagationDepth = 400;
+
+    explicit TPipeNetwork(QObject* parent = nullptr);
+    ~TPipeNetwork() override;
+
+    // The pipe map. Writing it clears all source values and rebuilds.
+    const QStringList& MapList() const { return FMapList; }
+    void SetMapList(const QStringList& lines);
+
+    // Build, draw, show, recompute the gates, then OnChange (not while loading).
+    virtual void Rebuild();
+    // The build step only: turns MapList into elements and lists. Throws EPipesError,
+    // ERangeError (101st terminal) or EOverflowError; what was built before the error stays.
+    void Build();
+    // Rebuild after loading from a stored form: OnChange does not fire.
+    virtual void Loaded();
+    bool Loading() const { return FLoading; }
+
+    const std::vector<TPipeElement>& Elements() const { return FElements; }
+    const std::vector<TPipePoint>& Sources() const { return FSources; }
+    const std::vector<TPipePoint>& Terminals() const { return FTerminals; }
+    const std::vector<TPipeJoint>& Joints() const { return FJoints; }
+    const TPipeElement& JointElement(int i) const { return FElements[FJoints[i].Element]; }
+    // Index by name, letter case ignored, first match; -1 when absent.
+    int SourceIndex(const QString& name) const;
+    int TerminalIndex(const QString& name) const;
+    int JointIndex(const QString& name) const;
+
+    const std::array<bool, MaxValues>& SourceValues() const { return FSourceValues; }
+    const std::array<qint32, MaxValues>& TerminalSources() const { return FTerminalSources; }
+
+    // Source value k (0..99); EPipesError "Неизвестный вход #%d" otherwise.
+    bool Inputs(int k) const;
+    // Writes source k; on a change: redraw the flow, recompute the linked gates, OnChange.
+    void SetInputs(int k, bool v);
+    // Terminal value k (0..99); EPipesError "Неизвестный выход #%d" otherwise.
+    bool Outputs(int k) const;
+
+    void LinkGate(IPipeGate* gate);
+    void UnlinkGate(IPipeGate* gate);
+    // The gate is being removed: forget it.
+    void GateRemoved(IPipeGate* gate) { UnlinkGate(gate); }
+    bool IsLinked(const IPipeGate* gate) const;
+    std::vector<IPipeGate*> LinkedGates() const;
+
+    // Panel frame; they set Margin.
+    TBevelCut BevelInner() const { return FBevelInner; }
+    void SetBevelInner(TBevelCut v);
+    TBevelCut BevelOuter() const { return FBevelOuter; }
+    void SetBevelOuter(TBevelCut v);
+    int BevelWidth() const { return FBevelWidth; }
+    void SetBevelWidth(int v);   // at least 1, else ERangeError
+    int BorderWidth() const { return FBorderWidth; }
+    void SetBorderWidth(int v);  // at least 0, else ERangeError
+    int Margin() const;
+
+    // Animation.
+    bool Animate() const { return FAnimate; }
+    void SetAnimate(bool v);
+    int Period() const { return FPeriod; }
+    void SetPeriod(int v);  // negative: ERangeError; 0 stops the ticks, as a zero-interval timer does
+    int MoveStep() const { return FMoveStep; }
+    void SetMoveStep(int v) { FMoveStep = v; }
+    int TickLength() const { return FTickLength; }
+    void SetTickLength(int v);  // at least 1, else ERangeError
+    int Phase() const { return FPhase; }
+    // One animation step, as the timer does it.
+    void Tick();
+    bool TimerActive() const { return FTimer.isActive(); }
+    int TimerInterval() const { return FTimer.interval(); }
+
+    // Redraw the flow (no rebuild) and show it clipped to the pipe region.
+    void RedrawFlow();
+
+    IPipeView* View() const { return FView; }
+    void SetView(IPipeView* view) { FView = view; }
+
+    std::function<void(TPipeNetwork&)> OnChange;
+    std::function<void(TPipeNetwork&, int LineNo)> OnProcessLine;
+
+protected:
+    // Called after a bevel or border change; shows the picture again by default.
+    virtual void FrameChanged();
+    // Calls Recalculate on every linked gate in link order.
+    void RecalculateGates();
+    // One drawing pass through the view, stopping the timer around it.
+    void DrawPass(bool rebuildRegion);
+    void RestartTimer();
+
+private:
+    QStringList FMapList;
+    std::vector<TPipeElement> FElements;
+    std::vector<TPipePoint> FSources;
+    std::vector<TPipePoint> FTerminals;
+    std::vector<TPipeJoint> FJoints;
+    std::array<bool, MaxValues> FSourceValues{};
+    std::array<qint32, MaxValues> FTerminalSources{};
+
+    std::vector<IPipeGate*> FGates;
+    int FGateWalks = 0;  // >0 while RecalculateGates runs; unlinking then leaves holes
+
+    TBevelCut FBevelInner = bvNone;
+    TBevelCut FBevelOuter = bvNone;
+    int FBevelWidth = 1;
+    int FBorderWidth = 0;
+
+    bool FAnimate = false;
+    int FPeriod = 1000;
+    int FMoveStep = 2;
+    int FTickLength = 5;
+    int FPhase = 10;
+    QTimer FTimer;
+
+    bool FLoading = false;
+    IPipeView* FView = nullptr;
+};
+
+using TLineNotifyEvent = std::function<void(TPipeNetwork& Sender, int LineNo)>;
