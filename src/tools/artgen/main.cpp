@@ -1,0 +1,52 @@
+// ventilon-artgen RESOURCES_DIR: paints every picture of the game into RESOURCES_DIR/images
+// and writes RESOURCES_DIR/images.qrc, which names each picture by its resource name.
+// Run it with QT_QPA_PLATFORM=offscreen; the lettering needs the DejaVu fonts.
+#include "pictures.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QSaveFile>
+#include <cstdio>
+
+int main(int argc, char** argv)
+{
+    QGuiApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: ventilon-artgen RESOURCES_DIR\n");
+        return 2;
+    }
+    if (!QFontDatabase::families().contains(QStringLiteral("DejaVu Sans"))) {
+        std::fprintf(stderr, "ventilon-artgen: the font DejaVu Sans is not installed\n");
+        return 1;
+    }
+    const QDir root(QString::fromLocal8Bit(argv[1]));
+    if (!root.mkpath(QStringLiteral("images"))) {
+        std::fprintf(stderr, "ventilon-artgen: cannot create %s/images\n", argv[1]);
+        return 1;
+    }
+    QByteArray qrc = "<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n<qresource prefix=\"/bitmaps\">\n";
+    for (const artgen::Picture& pic : artgen::AllPictures()) {
+        // Pictures are copied opaquely, so they are written without an alpha channel.
+        const QImage img = pic.make().convertToFormat(QImage::Format_RGB32);
+        if (img.size() != pic.size) {
+            std::fprintf(stderr, "ventilon-artgen: %s came out %dx%d instead of %dx%d\n", qPrintable(pic.name),
+                         img.width(), img.height(), pic.size.width(), pic.size.height());
+            return 1;
+        }
+        const QString file = QStringLiteral("images/%1.png").arg(pic.name);
+        if (!img.save(root.filePath(file), "PNG")) {
+            std::fprintf(stderr, "ventilon-artgen: cannot write %s\n", qPrintable(root.filePath(file)));
+            return 1;
+        }
+        qrc += "  <file alias=\"" + pic.name.toUtf8() + "\">" + file.toUtf8() + "</file>\n";
+    }
+    qrc += "</qresource>\n</RCC>\n";
+    QSaveFile out(root.filePath(QStringLiteral("images.qrc")));
+    if (!out.open(QIODevice::WriteOnly) || out.write(qrc) != qrc.size() || !out.commit()) {
+        std::fprintf(stderr, "ventilon-artgen: cannot write images.qrc\n");
+        return 1;
+    }
+    return 0;
+}

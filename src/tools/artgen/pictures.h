@@ -1,0 +1,20 @@
+// The game's pictures: each has its resource name, its exact size and the code that paints it.
+#pragma once
+
+#include <QImage>
+#include <QSize>
+#include <QString>
+#include <functional>
+#include <vector>
+
+namespace artgen {
+
+struct Picture {
+    QString name;  // resource alias, e.g. "RSWITCHOFF"
+    QSize size;
+    std::function<QImage()> make;
+};
+
+std::vector<Picture> AllPictures();
+
+}  // namespace artgen
