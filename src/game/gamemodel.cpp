@@ -1,0 +1,559 @@
+#include "game/gamemodel.h"
+
+#include "pipes/pipenetwork.h"
+#include "platform/codec.h"
+#include "platform/errors.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <algorithm>
+#include <cmath>
+
+using namespace gamegeo;
+using platform::TMsgKind;
+using platform::TMsgResult;
+
+namespace {
+
+// Half-way values go to the even neighbour.
+int RoundHalfEven(double v)
+{
+    return int(std::nearbyint(v));
+}
+
+}  // namespace
+
+TGameModel::TGameModel(TPipeNetwork& network, IGameClock& clock) : FNetwork(network), FClock(clock)
+{
+    FScoreTimer = FClock.NewTimer();
+    FScoreTimer->SetInterval(1000);
+    FScoreTimer->OnTimer = [this] { ScoreTimerTimer(); };
+
+    FFallTimer = FClock.NewTimer();
+    FFallTimer->SetInterval(50);
+    FFallTimer->Tag = -1;
+    FFallTimer->OnTimer = [this] { CrystalStep(); };
+
+    FCrashTimer = FClock.NewTimer();
+    FCrashTimer->OnTimer = [this] {
+        FCrashTimer->SetEnabled(false);
+        FCrashWaitOver = true;
+    };
+
+    for (int i = 0; i < MaxInOuts; ++i) {
+        FMechTimers[i] = FClock.NewTimer();
+        FMechTimers[i]->SetInterval(50);
+        FMechTimers[i]->Tag = i;
+        FMechTimers[i]->OnTimer = [this, i] { UpdateMechanism(i, true); };
+        FMechanisms[i].Timer = FMechTimers[i].get();
+    }
+    FCrystalY = CrystalTopAt(0);
+
+    FNetwork.OnChange = [this](TPipeNetwork&) { PolygonChange(); };
+    FNetwork.OnProcessLine = [this](TPipeNetwork&, int lineNo) { PolygonProcessLine(lineNo); };
+}
+
+TGameModel::~TGameModel()
+{
+    FNetwork.OnChange = nullptr;
+    FNetwork.OnProcessLine = nullptr;
+}
+
+void TGameModel::Start(const std::function<void()>& loadSettings)
+{
+    FSpareCrystals = InitialSpares;
+    FScore = InitialScore;
+    ScoreTimerTimer();
+    FScoreTimer->SetEnabled(true);
+    if (loadSettings)
+        loadSettings();
+    BuildLevelOrder();
+    StartLevel(1, false);
+}
+
+void TGameModel::BuildLevelOrder(quint32 seed)
+{
+    for (int n = 1; n <= 10; ++n)
+        FLevelOrder[n] = n;
+    QRandomGenerator rnd(seed ? seed : quint32(QDateTime::currentMSecsSinceEpoch()));
+    for (int k = 0; k < 10; ++k)
+        std::swap(FLevelOrder[rnd.bounded(4, 7)], FLevelOrder[rnd.bounded(4, 7)]);
+    for (int k = 0; k < 10; ++k)
+        std::swap(FLevelOrder[rnd.bounded(7, 11)], FLevelOrder[rnd.bounded(7, 11)]);
+}
+
+void TGameModel::SetCaption(const QString& caption)
+{
+    FCaption = caption;
+    FView->CaptionChanged(caption);
+}
+
+void TGameModel::SetScore(int score)
+{
+    FScore = std::max(0, score);
+    FView->ScoreChanged();
+}
+
+void TGameModel::SetSpareCrystals(int spares)
+{
+    FSpareCrystals = spares;
+    FView->SpareCrystalsChanged();
+}
+
+QStringList TGameModel::ReadSchemeFile(const QString& name) const
+{
+    QString path = name;
+    if (QFileInfo(path).isRelative() && !ProgramFolder.isEmpty())
+        path = QDir(ProgramFolder).filePath(path);
+    QString text;
+    if (!platform::ReadTextFile(path, text))
+        throw EVentilonError(FormatMsg(QStringLiteral("Не удалось найти файл '%s'"), name));
+    return platform::SplitLines(text);
+}
+
+void TGameModel::StartLevel(int level, bool ask)
+{
+    if (level < 1 || level > 10)
+        return;
+    if (ask && FView->Ask(TMsgKind::Warning,
+                          FormatMsg(QStringLiteral("Вы действительно хотите перейти на уровень %d?"), level))
+                   != TMsgResult::Yes)
+        return;
+    const QString alt = AltSchemes[level];
+    try {
+        // The file is read whole before anything changes, so a missing one leaves the level as it was.
+        QStringList lines;
+        QString caption;
+        if (!alt.isEmpty()) {
+            lines = ReadSchemeFile(alt);
+            caption = QStringLiteral("Вентилон: схема ") + QFileInfo(alt).fileName();
+        } else {
+            if (!BuiltInScheme)
+                throw EVentilonError(QStringLiteral("Нет встроенных схем"));
+            lines = BuiltInScheme(FLevelOrder[level]);
+            caption = QStringLiteral("Вентилон");
+        }
+        FSchemeLines = lines;
+        SetCaption(caption);
+        const int previous = FLevel;
+        FLevel = level;
+        FView->LevelChanged(previous);
+        LoadScheme(FSchemeLines, true);
+        FView->ShowLevelMessage(FLevel);
+        FScoreTimer->SetEnabled(true);
+    } catch (const std::exception&) {
+        FView->ErrorBox(FormatMsg(QStringLiteral("Не удалось найти файл '%s'"), alt));
+    }
+}
+
+void TGameModel::StopMotion()
+{
+    // A fall or an arm travel of the old scheme must not go on in the new one.
+    FFallTimer->SetEnabled(false);
+    FFallTimer->Tag = -1;
+    for (auto& t : FMechTimers)
+        t->SetEnabled(false);
+}
+
+void TGameModel::ClearRecordsAfterFailure()
+{
+    // The records would name sources of a half-built network; play stays off until a good set-up.
+    FSwitchCount = 0;
+    FMechanismCount = 0;
+    FCrystalLevel = 0;
+    FCrashed = false;
+    FBusy = false;
+    FView->PaintSwitchColumn();
+    FView->PaintMechanismColumn();
+}
+
+void TGameModel::LoadScheme(const QStringList& lines, bool showCrystal)
+{
+    FBusy = true;
+    if (&lines != &FSchemeLines)
+        FSchemeLines = lines;
+    for (auto& s : FSwitches) {
+        s.Value = false;
+        s.Changed = true;
+    }
+    for (auto& m : FMechanisms) {
+        m.Value = false;
+        m.Changed = true;
+        m.Extension = 0;
+    }
+    StopMotion();
+    FNetwork.SetAnimate(false);
+    try {
+        const auto write = SetSchemeText ? SetSchemeText
+                                         : std::function<void(const QStringList&)>(
+                                               [this](const QStringList& l) { FNetwork.SetMapList(l); });
+        write(QStringList());
+        write(FSchemeLines);
+        ReadSwitches();
+        DrawSwitchColumn();
+        SwitchAllOff();
+        ReadMechanisms();
+        DrawMechanismColumn();
+    } catch (...) {
+        ClearRecordsAfterFailure();
+        throw;
+    }
+    FBusy = false;
+    FCrystalLevel = 0;
+    FCrashed = false;
+    if (showCrystal)
+        DrawCrystal(true, false);
+    else
+        FCrystalY = CrystalTopAt(0);
+    FNetwork.SetPeriod(1100 - 100 * std::clamp(AnimSpeed, 1, 10));
+    FNetwork.SetAnimate(AnimFlag);
+}
+
+// --- Switches
+
+void TGameModel::ReadSwitches()
+{
+    FSwitchCount = 0;
+    const auto& sources = FNetwork.Sources();
+    for (int k = 0; k < int(sources.size()); ++k) {
+        const QString name = sources[k].Name.trimmed();
+        if (name.isEmpty())
+            continue;
+        if (FSwitchCount >= MaxInOuts)
+            throw EVentilonError(QStringLiteral("В схеме больше 20 переключателей"));
+        TInOut& s = FSwitches[FSwitchCount];
+        s.Name = name;
+        s.Value = FNetwork.Inputs(k);
+        s.X = sources[k].X();
+        s.Y = sources[k].Y();
+        ++FSwitchCount;
+    }
+}
+
+int TGameModel::SwitchIndex(const QString& name) const
+{
+    return FNetwork.SourceIndex(name);
+}
+
+int TGameModel::SwitchPictureTop(int i) const
+{
+    const int h = SwitchHeight;
+    const int y = FSwitches[i].Y;
+    int top = y - h / 2 + 2;
+    if (i < FSwitchCount - 1 && FSwitches[i + 1].Y - h < y)
+        top -= RoundHalfEven((h + y - FSwitches[i + 1].Y) * 0.5);
+    if (i > 0 && y - h < FSwitches[i - 1].Y)
+        top += RoundHalfEven((h + FSwitches[i - 1].Y - y) * 0.5);
+    return top;
+}
+
+void TGameModel::DrawSwitch(int i)
+{
+    FView->PaintSwitch(i);
+    FSwitches[i].Changed = false;
+}
+
+void TGameModel::DrawSwitchColumn()
+{
+    FView->PaintSwitchColumn();
+    for (int i = 0; i < FSwitchCount; ++i)
+        FSwitches[i].Changed = false;
+}
+
+void TGameModel::SwitchAllOff()
+{
+    for (int i = 0; i < FSwitchCount; ++i) {
+        TInOut& s = FSwitches[i];
+        if (!s.Value)
+            continue;
+        s.Changed = true;
+        s.Value = false;
+        FNetwork.SetInputs(SwitchIndex(s.Name), false);
+        DrawSwitch(i);
+    }
+}
+
+bool TGameModel::ClickSwitch(int i)
+{
+    if (FFallTimer->Enabled() || FInCrash || i < 0 || i >= FSwitchCount)
+        return false;
+    const int k = SwitchIndex(FSwitches[i].Name);
+    FNetwork.SetInputs(k, !FNetwork.Inputs(k));
+    FSwitches[i].Value = FNetwork.Inputs(k);
+    DrawSwitch(i);
+    return true;
+}
+
+void TGameModel::SrcPBMouseUp(int x, int y)
+{
+    if (FFallTimer->Enabled() || FInCrash)
+        return;
+    const int w = SwitchWidth;
+    const int left = SwitchColumnWidth - w;
+    for (int i = 0; i < FSwitchCount; ++i) {
+        const int top = SwitchBoxTop(i);
+        if (left <= x && x < left + w && top <= y && y < top + w) {
+            ClickSwitch(i);
+            return;
+        }
+    }
+}
+
+// --- Mechanisms
+
+void TGameModel::ReadMechanisms()
+{
+    FMechanismCount = 0;
+    const auto& terminals = FNetwork.Terminals();
+    for (int k = 0; k < int(terminals.size()); ++k) {
+        const QString name = terminals[k].Name.trimmed();
+        if (name.isEmpty())
+            continue;
+        if (FMechanismCount >= MaxInOuts)
+            throw EVentilonError(QStringLiteral("В схеме больше 20 механизмов"));
+        TInOut& m = FMechanisms[FMechanismCount];
+        m.Name = name;
+        const bool old = m.Value;
+        m.Value = FNetwork.Outputs(k);
+        m.Changed = m.Value != old;
+        m.Order = -1;
+        m.X = terminals[k].X();
+        m.Y = terminals[k].Y();
+        ++FMechanismCount;
+    }
+    for (int r = 0; r < FMechanismCount; ++r) {
+        int best = -1;
+        for (int i = 0; i < FMechanismCount; ++i)
+            if (FMechanisms[i].Order == -1 && (best < 0 || FMechanisms[i].Y < FMechanisms[best].Y))
+                best = i;
+        FMechanisms[best].Order = r;
+    }
+}
+
+void TGameModel::PolygonChange()
+{
+    ReadMechanisms();
+    for (int i = 0; i < FMechanismCount; ++i) {
+        TInOut& m = FMechanisms[i];
+        if (!m.Changed)
+            continue;
+        m.Extension = m.Value ? 0 : 4;
+        if (!FBusy)
+            UpdateMechanism(i, true);
+    }
+}
+
+void TGameModel::UpdateMechanism(int i, bool step)
+{
+    if (i < 0 || i >= FMechanismCount) {
+        // A tick left over for a record no longer in use.
+        FMechTimers[i]->SetEnabled(false);
+        return;
+    }
+    TInOut& m = FMechanisms[i];
+    if (step)
+        m.Extension = m.Value ? std::min(m.Extension + 1, 4) : std::max(m.Extension - 1, 0);
+    else
+        m.Extension = m.Value ? 4 : 0;
+    FView->PaintMechanism(i, step);
+    m.Changed = false;
+    if (!step)
+        return;
+    const bool arrived = (m.Value && m.Extension == 4) || (!m.Value && m.Extension == 0);
+    FMechTimers[i]->SetEnabled(!arrived);
+    if (i == MechanismAt(FCrystalLevel) && !m.Value && !FBusy && m.Extension == 0)
+        CrystalStep();
+}
+
+void TGameModel::DrawMechanismColumn()
+{
+    for (int i = 0; i < FMechanismCount; ++i) {
+        FMechanisms[i].Extension = FMechanisms[i].Value ? 4 : 0;
+        FMechanisms[i].Changed = false;
+        FMechTimers[i]->SetEnabled(false);
+    }
+    FView->PaintMechanismColumn();
+}
+
+int TGameModel::MechanismAt(int rank) const
+{
+    if (rank < 0 || rank >= FMechanismCount)
+        return -1;
+    for (int i = 0; i < FMechanismCount; ++i)
+        if (FMechanisms[i].Order == rank)
+            return i;
+    return -1;
+}
+
+// --- The crystal
+
+int TGameModel::CrystalTopAt(int rank) const
+{
+    const int i = MechanismAt(rank);
+    if (i < 0)
+        return ColumnHeight - PlatformHeight - CrystalHeight;
+    return FMechanisms[i].Y + 1 - 10 - CrystalHeight;
+}
+
+bool TGameModel::Falling() const
+{
+    return FFallTimer->Enabled();
+}
+
+void TGameModel::DrawCrystal(bool show, bool force)
+{
+    if (!force && FView->DesignerVisible())
+        return;
+    FCrystalX = gamegeo::CrystalX;
+    FCrystalY = CrystalTopAt(FCrystalLevel);
+    FView->PaintCrystal(FCrystalX, FCrystalY, show ? 0 : -1, !show);
+}
+
+void TGameModel::CrystalStep()
+{
+    if (FView->DesignerVisible()) {
+        FFallTimer->SetEnabled(false);
+        return;
+    }
+    // A step inside the crash animation would start a second crash.
+    if (FInCrash)
+        return;
+    if (FFallTimer->Tag < 0) {
+        const int under = MechanismAt(FCrystalLevel);
+        if (under < 0 || FMechanisms[under].Value)
+            return;
+        const int start = FCrystalLevel;
+        ++FCrystalLevel;
+        while (FCrystalLevel < FMechanismCount && !FMechanisms[MechanismAt(FCrystalLevel)].Value)
+            ++FCrystalLevel;
+        if (start + 1 < FCrystalLevel)
+            FCrashed = true;
+        FFallTimer->Tag = CrystalTopAt(FCrystalLevel) - FCrystalY;
+    }
+    FView->PaintCrystal(FCrystalX, FCrystalY, -1);
+    const int rest = FFallTimer->Tag;
+    if (rest <= 10) {
+        FCrystalY += rest;
+        FFallTimer->SetEnabled(false);
+        FFallTimer->Tag = -1;
+    } else {
+        FCrystalY += 10;
+        FFallTimer->SetEnabled(true);
+        FFallTimer->Tag = rest - 10;
+    }
+    FView->PaintCrystal(FCrystalX, FCrystalY, 0);
+    if (FFallTimer->Enabled())
+        return;
+    if (FCrashed)
+        Crash();
+    else if (FCrystalLevel >= FMechanismCount)
+        LevelSolved();
+}
+
+void TGameModel::ShowCrashFrame(int picture, int ms)
+{
+    FView->PaintCrystal(FCrystalX, FCrystalY, picture);
+    if (ms <= 0)
+        return;
+    FCrashWaitOver = false;
+    FCrashTimer->SetInterval(ms);
+    FCrashTimer->SetEnabled(true);
+    FClock.WaitUntil([this] { return FCrashWaitOver; });
+}
+
+void TGameModel::Crash()
+{
+    FInCrash = true;
+    ++FCrashCount;
+    FScoreTimer->SetEnabled(false);
+    if (FSpareCrystals > 0)
+        FView->ShowCrashMessage();
+    ShowCrashFrame(1, 200);
+    ShowCrashFrame(2, 200);
+    ShowCrashFrame(3, 200);
+    ShowCrashFrame(4, 1500);
+    ShowCrashFrame(-1, 0);
+    if (FSpareCrystals <= 0) {
+        if (!FView->ShowFinishWindow()) {
+            FInCrash = false;
+            FView->CloseGame();
+            return;
+        }
+        FInCrash = false;
+        SetScore(InitialScore);
+        SetSpareCrystals(InitialSpares);
+        StartLevel(1, false);
+        return;
+    }
+    SetSpareCrystals(FSpareCrystals - 1);
+    SetScore(FScore - CrashPenalty);
+    FBusy = true;
+    SwitchAllOff();
+    ReadMechanisms();
+    DrawMechanismColumn();
+    FCrystalLevel = 0;
+    FCrashed = false;
+    FBusy = false;
+    FInCrash = false;
+    DrawCrystal(true, false);
+    FScoreTimer->SetEnabled(true);
+}
+
+void TGameModel::LevelSolved()
+{
+    if (LevelSolvedHandler) {
+        LevelSolvedHandler();
+        return;
+    }
+    if (FLevel >= 10)
+        FinishGame();
+    else
+        StartLevel(FLevel + 1, false);
+}
+
+// --- Score and the end of a game
+
+void TGameModel::ScoreTimerTimer()
+{
+    const int next = std::max(0, FScore - 1);
+    if (next != FScore) {
+        FScore = next;
+        FView->ScoreChanged();
+    }
+}
+
+void TGameModel::NewGame()
+{
+    SetSpareCrystals(InitialSpares);
+    FScore = InitialScore;
+    StartLevel(1, false);
+    FView->ScoreChanged();
+}
+
+void TGameModel::FinishGame()
+{
+    if (FScore == 0) {
+        if (FView->Ask(TMsgKind::Information,
+                       QStringLiteral("К сожалению вы не набрали ни одного очка... Хотите пропробовать еще раз?"))
+            != TMsgResult::No)
+            NewGame();
+        else
+            FView->CloseGame();
+        return;
+    }
+    FScoreTimer->SetEnabled(false);
+    FView->EnterRecord();
+    SetCaption(QStringLiteral("Задача решена! Счет: ") + QString::number(FScore));
+    FView->ShowRewardPanel();
+}
+
+void TGameModel::EndDesignMode()
+{
+    SetScore(InitialScore);
+    FScoreTimer->SetEnabled(true);
+    SetSpareCrystals(InitialSpares);
+    StartLevel(1, false);
+    DrawCrystal(true, true);
+}

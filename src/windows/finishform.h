@@ -1,0 +1,26 @@
+// The end-of-game window: "Игра окончена" with the choice to play again or to leave.
+#pragma once
+
+#include <QDialog>
+#include <QLabel>
+#include <QPushButton>
+
+class TFinishForm : public QDialog {
+    Q_OBJECT
+public:
+    // owner: the window the dialog is centred over.
+    explicit TFinishForm(QWidget* owner);
+
+    QPushButton& NewBtn() { return FNewBtn; }
+    QPushButton& ExitBtn() { return FExitBtn; }
+    QLabel& Image1() { return FImage1; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    QWidget* FOwner;
+    QLabel FImage1;
+    QPushButton FNewBtn;
+    QPushButton FExitBtn;
+};

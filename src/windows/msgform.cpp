@@ -1,0 +1,73 @@
+#include "windows/msgform.h"
+
+#include "platform/resourcebitmap.h"
+
+#include <QPixmap>
+
+void CentreOver(QWidget& window, const QWidget* owner)
+{
+    if (!owner)
+        return;
+    const QRect o = owner->frameGeometry();
+    const QSize own = window.frameGeometry().size();
+    window.move(o.left() + (o.width() - own.width()) / 2, o.top() + (o.height() - own.height()) / 2);
+}
+
+TMsgForm::TMsgForm(QWidget* owner)
+    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus),
+      FOwner(owner), FImage1(this), FLevelImage(this)
+{
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setFocusPolicy(Qt::NoFocus);
+    FErrPlate = platform::LoadResourceBitmap("RERRMSG");
+    FLevelPlate = platform::LoadResourceBitmap("RLEVLMSG");
+    FImage1.move(0, 0);
+    FImage1.setAttribute(Qt::WA_OpaquePaintEvent);
+    FLevelImage.move(147, 17);
+    FLevelImage.setAttribute(Qt::WA_OpaquePaintEvent);
+    FLevelImage.hide();
+    FTimer1.setSingleShot(true);
+    FTimer1.setInterval(2000);
+    connect(&FTimer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
+    setFixedSize(FErrPlate.width(), FErrPlate.height());
+}
+
+void TMsgForm::ShowPlate(const QImage& plate, int interval)
+{
+    // A running notice restarts its countdown only when the interval changes.
+    if (FTimer1.interval() != interval)
+        FTimer1.setInterval(interval);
+    FImage1.setPixmap(QPixmap::fromImage(plate));
+    FImage1.resize(plate.size());
+    if (!isVisible())
+        show();
+}
+
+void TMsgForm::ShowLevelMessage(int level)
+{
+    const QImage digit = level >= 0 && level < FLevelDigits.size() ? FLevelDigits[level] : QImage();
+    FLevelImage.setPixmap(QPixmap::fromImage(digit));
+    FLevelImage.resize(digit.size());
+    FLevelImage.show();
+    ShowPlate(FLevelPlate, 1000);
+}
+
+void TMsgForm::ShowCrashMessage()
+{
+    FLevelImage.hide();
+    ShowPlate(FErrPlate, 2000);
+}
+
+void TMsgForm::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    setFixedSize(FLevelImage.isVisibleTo(this) ? 224 : 254, 60);
+    CentreOver(*this, FOwner);
+    FTimer1.start();
+}
+
+void TMsgForm::Timer1Timer()
+{
+    FTimer1.stop();
+    hide();
+}

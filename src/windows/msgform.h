@@ -1,0 +1,44 @@
+// The notice window over the game window: "Уровень N" for a second or "Кристалл разбился" for
+// two; it closes itself and never holds up the game.
+#pragma once
+
+#include <QImage>
+#include <QLabel>
+#include <QList>
+#include <QTimer>
+#include <QWidget>
+
+class TMsgForm : public QWidget {
+    Q_OBJECT
+public:
+    // owner: the window the notice is centred over (not its parent, the notice is top-level).
+    explicit TMsgForm(QWidget* owner);
+
+    // The level pictures 1..10 (index 0 unused); the game window hands over its own.
+    void SetLevelDigitBitmaps(const QList<QImage>& pictures) { FLevelDigits = pictures; }
+
+    void ShowLevelMessage(int level);
+    void ShowCrashMessage();
+
+    QLabel& Image1() { return FImage1; }
+    QLabel& LevelImage() { return FLevelImage; }
+    QTimer& Timer1() { return FTimer1; }
+    // Hides the notice; the tick of Timer1.
+    void Timer1Timer();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void ShowPlate(const QImage& plate, int interval);
+    QWidget* FOwner;
+    QImage FErrPlate;
+    QImage FLevelPlate;
+    QList<QImage> FLevelDigits;
+    QLabel FImage1;
+    QLabel FLevelImage;
+    QTimer FTimer1;
+};
+
+// Places a top-level window over the centre of owner, with outer sizes and screen coordinates.
+void CentreOver(QWidget& window, const QWidget* owner);

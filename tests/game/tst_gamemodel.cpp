@@ -1,0 +1,675 @@
+// The game's rules played move by move on a clock advanced by hand.
+#include "game/gamemodel.h"
+#include "pipes/pipenetwork.h"
+#include "platform/codec.h"
+#include "platform/errors.h"
+#include "testmain.h"
+
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+// Records what the game asked its window to do and answers its questions from a script.
+class TRecordingView : public IGameView {
+public:
+    QStringList Log;
+    QList<int> CrystalPictures;  // pictures drawn, in order, -1 for a plain erase
+    QStringList Errors;
+    QStringList Asked;
+    QList<platform::TMsgResult> Answers;
+    bool FinishAnswer = true;
+    int FinishShown = 0;
+    int Closed = 0;
+    int CrashMessages = 0;
+    QList<int> LevelMessages;
+    bool Designer = false;
+
+    void PaintCrystal(int, int, int picture, bool) override { CrystalPictures << picture; }
+    void ShowLevelMessage(int level) override { LevelMessages << level; }
+    void ShowCrashMessage() override { ++CrashMessages; }
+    bool ShowFinishWindow() override
+    {
+        ++FinishShown;
+        return FinishAnswer;
+    }
+    platform::TMsgResult Ask(platform::TMsgKind, const QString& text) override
+    {
+        Asked << text;
+        return Answers.isEmpty() ? platform::TMsgResult::Yes : Answers.takeFirst();
+    }
+    void ErrorBox(const QString& text) override { Errors << text; }
+    void CloseGame() override { ++Closed; }
+    bool DesignerVisible() override { return Designer; }
+    void EnterRecord() override { Log << "record"; }
+    void ShowRewardPanel() override { Log << "reward"; }
+};
+
+// Three platforms at heights 50, 150 and 250, each straight from its own switch.
+const QStringList kThree = {"s 0 50 s1", "r 100", "t t1", "s 0 150 s2", "r 100", "t t2",
+                            "s 0 250 s3", "r 100", "t t3"};
+
+struct TGame {
+    TManualClock Clock;
+    TPipeNetwork Net;
+    TGameModel Game{Net, Clock};
+    TRecordingView View;
+    QList<QStringList> Levels;  // built-in schemes 1..n, index 0 unused
+
+    TGame(const QStringList& scheme = kThree)
+    {
+        Game.SetView(&View);
+        Levels = {QStringList(), scheme, scheme, scheme};
+        Game.BuiltInScheme = [this](int n) { return n < Levels.size() ? Levels[n] : Levels[1]; };
+        Game.LoadScheme(scheme, true);
+    }
+    int Switch(const QString& name) const
+    {
+        for (int i = 0; i < Game.SwitchCount(); ++i)
+            if (Game.Switches(i).Name == name)
+                return i;
+        return -1;
+    }
+    void Click(const QString& name) { QVERIFY(Game.ClickSwitch(Switch(name))); }
+    // Clicks and lets the arms arrive.
+    void Set(const QString& name)
+    {
+        Click(name);
+        Clock.Advance(200);
+    }
+    const TInOut& Mech(int rank) const { return Game.Mechanisms(Game.MechanismAt(rank)); }
+};
+
+}  // namespace
+
+class TstGameModel : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void setUpReadsTheScheme();
+    void switchPicturesMoveApartWhenCrowded();
+    void switchClickBoxes_data();
+    void switchClickBoxes();
+    void mechanismsRankedByHeight_data();
+    void mechanismsRankedByHeight();
+    void tooManyInOuts_data();
+    void tooManyInOuts();
+    void armTravelsInFourSteps();
+    void fallOntoNextPlatform();
+    void fallWaitsForFullRetraction();
+    void targetFixedWhenFallBegins();
+    void clicksIgnoredWhileFalling();
+    void crashOverAPlatform();
+    void crashFromTopOntoCushion();
+    void crashShutsOutClicksAndSteps();
+    void lastPlatformOntoCushionSolvesLevel();
+    void tenthLevelFinishesGame();
+    void lostGameAndNewOne();
+    void lostGameExit();
+    void scoreFallsAndStopsAtZero();
+    void crashPenaltyFloor();
+    void finishWithZeroScore_data();
+    void finishWithZeroScore();
+    void levelOrderShufflesWithinGroups();
+    void altSchemeTiedToLevelNumber();
+    void missingAltSchemeKeepsLevel();
+    void askedLevelChange();
+    void faultySchemeClearsRecords();
+    void newSchemeStopsAFallInProgress();
+    void designerStopsTheCrystal();
+    void startCountsDownOnce();
+};
+
+void TstGameModel::setUpReadsTheScheme()
+{
+    TGame g({"s 0 50 a", "r 10", "t x", "s 0 90  ", "r 10", "t  ", "s 0 70 b", "r 10", "t y"});
+    QCOMPARE(g.Game.SwitchCount(), 2);
+    QCOMPARE(g.Game.Switches(0).Name, QString("a"));
+    QCOMPARE(g.Game.Switches(1).Name, QString("b"));
+    QCOMPARE(g.Game.Switches(1).Y, 70);
+    QCOMPARE(g.Game.MechanismCount(), 2);
+    QCOMPARE(g.Game.Mechanisms(1).Name, QString("y"));
+    QCOMPARE(g.Game.Mechanisms(1).X, 10);
+    QVERIFY(!g.Game.Busy());
+    QCOMPARE(g.Game.CrystalLevel(), 0);
+    QCOMPARE(g.Game.CrystalY(), 50 - 35);
+    QCOMPARE(g.Game.CrystalX(), 117);
+    QCOMPARE(g.View.CrystalPictures, QList<int>{0});
+}
+
+void TstGameModel::switchPicturesMoveApartWhenCrowded()
+{
+    // The sources of the first level: pairs 26 apart are each moved one pixel apart.
+    QStringList map;
+    for (int y : {45, 110, 136, 201, 270, 296})
+        map << QStringLiteral("s 0 %1 s%1").arg(y) << "r 10" << QStringLiteral("t t%1").arg(y);
+    TGame g(map);
+    QList<int> tops;
+    for (int i = 0; i < g.Game.SwitchCount(); ++i)
+        tops << g.Game.SwitchPictureTop(i);
+    QCOMPARE(tops, (QList<int>{33, 97, 125, 189, 257, 285}));
+
+    // An odd overlap rounds half-way to the even neighbour: 27 / 2 = 13.5 gives 14.
+    TGame h({"s 0 100 a", "r 1", "t x", "s 0 101 b", "r 1", "t y"});
+    QCOMPARE(h.Game.SwitchPictureTop(0), 100 - 12 - 14);
+    QCOMPARE(h.Game.SwitchPictureTop(1), 101 - 12 + 14);
+}
+
+void TstGameModel::switchClickBoxes_data()
+{
+    QTest::addColumn<int>("x");
+    QTest::addColumn<int>("y");
+    QTest::addColumn<QString>("toggled");
+    // Boxes: 110 -> 99..125, 136 -> 125..151 (not moved apart like the pictures), x 32..58.
+    QTest::newRow("inside first") << 40 << 100 << "s110";
+    QTest::newRow("overlap goes to the earlier") << 40 << 125 << "s110";
+    QTest::newRow("second") << 58 << 151 << "s136";
+    QTest::newRow("below the boxes") << 40 << 152 << "";
+    QTest::newRow("left of the boxes") << 31 << 110 << "";
+    QTest::newRow("right edge excluded") << 59 << 110 << "";
+}
+
+void TstGameModel::switchClickBoxes()
+{
+    QFETCH(int, x);
+    QFETCH(int, y);
+    QFETCH(QString, toggled);
+    TGame g({"s 0 110 s110", "r 10", "t a", "s 0 136 s136", "r 10", "t b"});
+    g.Game.SrcPBMouseUp(x, y);
+    QString on;
+    for (int i = 0; i < g.Game.SwitchCount(); ++i) {
+        const bool value = g.Net.Inputs(g.Net.SourceIndex(g.Game.Switches(i).Name));
+        QCOMPARE(g.Game.Switches(i).Value, value);
+        if (value)
+            on = g.Game.Switches(i).Name;
+    }
+    QCOMPARE(on, toggled);
+}
+
+void TstGameModel::mechanismsRankedByHeight_data()
+{
+    QTest::addColumn<QStringList>("map");
+    QTest::addColumn<QList<int>>("orders");
+    QTest::newRow("by height") << QStringList{"s 0 200 a", "t x", "s 0 100 b", "t y", "s 0 300 c", "t z"}
+                               << QList<int>{1, 0, 2};
+    QTest::newRow("equal heights in list order")
+        << QStringList{"s 0 200 a", "t x", "s 0 100 b", "t y", "s 0 200 c", "t z"} << QList<int>{1, 0, 2};
+    QTest::newRow("blank names skipped")
+        << QStringList{"s 0 200 a", "t   ", "s 0 100 b", "t y", "s 0 50 c", "t z"} << QList<int>{1, 0};
+}
+
+void TstGameModel::mechanismsRankedByHeight()
+{
+    QFETCH(QStringList, map);
+    QFETCH(QList<int>, orders);
+    TGame g(map);
+    QList<int> got;
+    for (int i = 0; i < g.Game.MechanismCount(); ++i)
+        got << g.Game.Mechanisms(i).Order;
+    QCOMPARE(got, orders);
+    QCOMPARE(g.Game.MechanismAt(-1), -1);
+    QCOMPARE(g.Game.MechanismAt(g.Game.MechanismCount()), -1);
+}
+
+void TstGameModel::tooManyInOuts_data()
+{
+    QTest::addColumn<int>("sources");
+    QTest::addColumn<int>("terminals");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("20 and 20") << 20 << 20 << true;
+    QTest::newRow("21 sources") << 21 << 1 << false;
+    QTest::newRow("21 terminals") << 1 << 21 << false;
+}
+
+void TstGameModel::tooManyInOuts()
+{
+    QFETCH(int, sources);
+    QFETCH(int, terminals);
+    QFETCH(bool, accepted);
+    QStringList map;
+    for (int k = 0; k < std::max(sources, terminals); ++k) {
+        if (k < sources)
+            map << QStringLiteral("s 0 %1 s%1").arg(10 + 15 * k);
+        if (k < terminals)
+            map << QStringLiteral("t t%1").arg(k);
+    }
+    TGame g;
+    bool threw = false;
+    try {
+        g.Game.LoadScheme(map, true);
+    } catch (const EVentilonError&) {
+        threw = true;
+    }
+    QCOMPARE(!threw, accepted);
+    QCOMPARE(g.Game.SwitchCount(), accepted ? sources : 0);
+    QCOMPARE(g.Game.MechanismCount(), accepted ? terminals : 0);
+    QVERIFY(!g.Game.Busy());
+}
+
+void TstGameModel::armTravelsInFourSteps()
+{
+    TGame g;
+    g.Click("s2");
+    QList<int> ext{g.Mech(1).Extension};
+    for (int k = 0; k < 4; ++k) {
+        g.Clock.Advance(50);
+        ext << g.Mech(1).Extension;
+    }
+    QCOMPARE(ext, (QList<int>{1, 2, 3, 4, 4}));
+    QVERIFY(!g.Mech(1).Timer->Enabled());
+
+    // Back and forth: the arm starts its travel again from the far end.
+    g.Click("s2");
+    g.Clock.Advance(50);
+    QCOMPARE(g.Mech(1).Extension, 2);
+    g.Click("s2");
+    QCOMPARE(g.Mech(1).Extension, 1);
+    g.Clock.Advance(150);
+    QCOMPARE(g.Mech(1).Extension, 4);
+}
+
+void TstGameModel::fallOntoNextPlatform()
+{
+    TGame g;
+    g.Set("s1");
+    g.Set("s2");
+    g.Click("s1");
+    g.Clock.Advance(149);
+    QCOMPARE(g.Game.CrystalY(), 15);
+    g.Clock.Advance(1);
+    // The first step of the fall is taken at once, the others every 50 ms.
+    QVERIFY(g.Game.Falling());
+    QCOMPARE(g.Game.CrystalY(), 25);
+    g.Clock.Advance(400);
+    QCOMPARE(g.Game.CrystalY(), 105);
+    g.Clock.Advance(50);
+    QVERIFY(!g.Game.Falling());
+    QCOMPARE(g.Game.CrystalY(), 115);
+    QCOMPARE(g.Game.CrystalLevel(), 1);
+    QVERIFY(!g.Game.Crashed());
+    QCOMPARE(g.Game.FallTimer().Tag, -1);
+    QCOMPARE(g.Game.CrashCount(), 0);
+}
+
+void TstGameModel::fallWaitsForFullRetraction()
+{
+    TGame g;
+    g.Set("s1");
+    g.Set("s2");
+    g.Click("s1");
+    g.Clock.Advance(100);
+    QCOMPARE(g.Mech(0).Extension, 1);
+    g.Click("s1");  // current back before the arm is in: no fall
+    g.Clock.Advance(1000);
+    QCOMPARE(g.Game.CrystalLevel(), 0);
+    QCOMPARE(g.Game.CrystalY(), 15);
+    QCOMPARE(g.Mech(0).Extension, 4);
+}
+
+void TstGameModel::targetFixedWhenFallBegins()
+{
+    // A fall over 125 pixels to a platform whose current goes during the fall: the crystal lands
+    // where the platform was and stays; a platform that gets current below is not looked at.
+    TGame g({"s 0 50 s1", "r 100", "t t1", "s 0 175 s2", "r 100", "t t2", "s 0 250 s3", "r 100", "t t3"});
+    g.Set("s1");
+    g.Set("s2");
+    g.Click("s1");
+    g.Clock.Advance(150);
+    QVERIFY(g.Game.Falling());
+    g.Net.SetInputs(g.Net.SourceIndex("s2"), false);
+    g.Net.SetInputs(g.Net.SourceIndex("s3"), true);
+    g.Clock.Advance(1000);
+    QCOMPARE(g.Game.CrystalLevel(), 1);
+    QCOMPARE(g.Game.CrystalY(), 175 - 35);  // the last step was the short one of 5 pixels
+    QCOMPARE(g.Game.CrashCount(), 0);
+    QVERIFY(!g.Game.Falling());
+    // It rests in the air until that platform again completes a retraction.
+    g.Click("s3");
+    g.Clock.Advance(1000);
+    QCOMPARE(g.Game.CrystalLevel(), 1);
+    g.Set("s2");
+    g.Click("s2");
+    g.Clock.Advance(150);
+    QVERIFY(g.Game.Falling());
+}
+
+void TstGameModel::clicksIgnoredWhileFalling()
+{
+    TGame g;
+    g.Set("s1");
+    g.Set("s2");
+    g.Click("s1");
+    g.Clock.Advance(200);
+    QVERIFY(g.Game.Falling());
+    QVERIFY(!g.Game.ClickSwitch(g.Switch("s3")));
+    g.Game.SrcPBMouseUp(40, 250);
+    QVERIFY(!g.Net.Inputs(g.Net.SourceIndex("s3")));
+    QVERIFY(!g.Game.Switches(g.Switch("s3")).Value);
+}
+
+void TstGameModel::crashOverAPlatform()
+{
+    TGame g;
+    g.Game.SetScore(900);
+    g.Set("s1");
+    g.Set("s3");
+    g.View.CrystalPictures.clear();
+    g.Click("s1");
+    g.Clock.Advance(150);
+    QVERIFY(g.Game.Crashed());
+    g.Clock.Advance(2000);  // fall of 200 pixels: 20 steps, then the crash frames
+    g.Clock.Advance(500);
+    QCOMPARE(g.Game.CrashCount(), 1);
+    QCOMPARE(g.View.CrashMessages, 1);
+    QCOMPARE(g.View.CrystalPictures.mid(g.View.CrystalPictures.size() - 6),
+             (QList<int>{1, 2, 3, 4, -1, 0}));
+    QCOMPARE(g.Game.SpareCrystals(), 3);
+    QCOMPARE(g.Game.Score(), 700);
+    QCOMPARE(g.Game.CrystalLevel(), 0);
+    QCOMPARE(g.Game.CrystalY(), 15);
+    QVERIFY(!g.Game.Crashed());
+    QVERIFY(!g.Game.InCrash());
+    QVERIFY(g.Game.ScoreTimer().Enabled());
+    for (int i = 0; i < g.Game.SwitchCount(); ++i) {
+        QVERIFY(!g.Game.Switches(i).Value);
+        QVERIFY(!g.Net.Inputs(g.Net.SourceIndex(g.Game.Switches(i).Name)));
+    }
+    for (int i = 0; i < g.Game.MechanismCount(); ++i)
+        QCOMPARE(g.Game.Mechanisms(i).Extension, 0);
+}
+
+void TstGameModel::crashFromTopOntoCushion()
+{
+    TGame g;
+    g.Set("s1");
+    g.Click("s1");
+    g.Clock.Advance(150);
+    QVERIFY(g.Game.Crashed());
+    QCOMPARE(g.Game.CrystalLevel(), 3);
+    g.Clock.Advance(5000);
+    QCOMPARE(g.Game.CrashCount(), 1);
+    QCOMPARE(g.Game.Level(), 1);
+}
+
+void TstGameModel::crashShutsOutClicksAndSteps()
+{
+    // During the crash animation a click that would retract the platform at the landing rank must
+    // neither toggle the switch nor start a second crash.
+    TGame g;
+    g.Set("s1");
+    g.Set("s3");
+    int clicksDuringCrash = 0;
+    g.Game.CrashTimer().OnTimer = [&, inner = g.Game.CrashTimer().OnTimer] {
+        if (g.Game.InCrash() && g.Game.ClickSwitch(g.Switch("s3")))
+            ++clicksDuringCrash;
+        g.Game.CrystalStep();
+        inner();
+    };
+    g.Click("s1");
+    g.Clock.Advance(5000);
+    QCOMPARE(clicksDuringCrash, 0);
+    QCOMPARE(g.Game.CrashCount(), 1);
+    QCOMPARE(g.Game.SpareCrystals(), 3);
+    QCOMPARE(g.Game.CrystalLevel(), 0);
+}
+
+void TstGameModel::lastPlatformOntoCushionSolvesLevel()
+{
+    TGame g;
+    g.Levels[2] = {"s 0 80 x", "r 100", "t y"};
+    g.Game.SetLevelOrder({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+    g.Set("s1");
+    g.Set("s2");
+    g.Set("s3");
+    g.Click("s1");
+    g.Clock.Advance(1000);
+    g.Click("s2");
+    g.Clock.Advance(1000);
+    QCOMPARE(g.Game.CrystalLevel(), 2);
+    const int score = g.Game.Score();
+    g.Click("s3");
+    g.Clock.Advance(150 + 50 * 12);
+    QCOMPARE(g.Game.CrashCount(), 0);
+    QCOMPARE(g.Game.Level(), 2);
+    QCOMPARE(g.Game.SchemeLines(), g.Levels[2]);
+    QCOMPARE(g.Game.SwitchCount(), 1);
+    QCOMPARE(g.Game.CrystalLevel(), 0);
+    QCOMPARE(g.View.LevelMessages, QList<int>{2});
+    QCOMPARE(g.Game.Caption(), QString("Вентилон"));
+    QVERIFY(g.Game.Score() >= score - 2);
+}
+
+void TstGameModel::tenthLevelFinishesGame()
+{
+    TGame g({"s 0 80 x", "r 100", "t y"});
+    g.Game.StartLevel(10, false);
+    g.Set("x");
+    g.Click("x");
+    g.Clock.Advance(2000);
+    QCOMPARE(g.View.Log, (QStringList{"record", "reward"}));
+    QVERIFY(!g.Game.ScoreTimer().Enabled());
+    QCOMPARE(g.Game.Caption(), QStringLiteral("Задача решена! Счет: %1").arg(g.Game.Score()));
+    QCOMPARE(g.Game.Level(), 10);
+}
+
+void TstGameModel::lostGameAndNewOne()
+{
+    TGame g;
+    g.Game.SetSpareCrystals(0);
+    g.Game.SetScore(300);
+    g.Game.StartLevel(3, false);
+    g.Set("s1");
+    g.Click("s1");
+    g.Clock.Advance(6000);
+    QCOMPARE(g.View.FinishShown, 1);
+    QCOMPARE(g.View.CrashMessages, 0);
+    QCOMPARE(g.Game.Level(), 1);
+    QCOMPARE(g.Game.SpareCrystals(), 4);
+    QVERIFY(g.Game.Score() > 990);
+    QVERIFY(g.Game.ScoreTimer().Enabled());
+    QVERIFY(!g.Game.InCrash());
+    QCOMPARE(g.View.Closed, 0);
+}
+
+void TstGameModel::lostGameExit()
+{
+    TGame g;
+    g.Game.SetSpareCrystals(0);
+    g.View.FinishAnswer = false;
+    g.Set("s1");
+    g.Click("s1");
+    g.Clock.Advance(6000);
+    QCOMPARE(g.View.FinishShown, 1);
+    QCOMPARE(g.View.Closed, 1);
+}
+
+void TstGameModel::scoreFallsAndStopsAtZero()
+{
+    TGame g;
+    g.Game.ScoreTimer().SetEnabled(true);
+    g.Game.SetScore(100);
+    g.Clock.Advance(60000);
+    QCOMPARE(g.Game.Score(), 40);
+    g.Clock.Advance(60000);
+    QCOMPARE(g.Game.Score(), 0);
+}
+
+void TstGameModel::crashPenaltyFloor()
+{
+    TGame g;
+    g.Game.SetScore(150);
+    g.Set("s1");
+    g.Click("s1");
+    g.Clock.Advance(6000);
+    QCOMPARE(g.Game.CrashCount(), 1);
+    QCOMPARE(g.Game.Score(), 0);
+}
+
+void TstGameModel::finishWithZeroScore_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("closed");
+    QTest::newRow("yes") << int(platform::TMsgResult::Yes) << false;
+    QTest::newRow("closed box counts as yes") << int(platform::TMsgResult::Cancel) << false;
+    QTest::newRow("no") << int(platform::TMsgResult::No) << true;
+}
+
+void TstGameModel::finishWithZeroScore()
+{
+    QFETCH(int, answer);
+    QFETCH(bool, closed);
+    TGame g;
+    g.Game.StartLevel(3, false);
+    g.Game.SetScore(0);
+    g.Game.SetSpareCrystals(1);
+    g.View.Answers = {platform::TMsgResult(answer)};
+    g.Game.FinishGame();
+    QCOMPARE(g.View.Asked.size(), 1);
+    QCOMPARE(g.View.Closed, closed ? 1 : 0);
+    QVERIFY(g.View.Log.isEmpty());
+    if (!closed) {
+        QCOMPARE(g.Game.Level(), 1);
+        QCOMPARE(g.Game.Score(), 1000);
+        QCOMPARE(g.Game.SpareCrystals(), 4);
+    }
+}
+
+void TstGameModel::levelOrderShufflesWithinGroups()
+{
+    TGame g;
+    QSet<int> seenAt4, seenAt7;
+    for (quint32 seed = 1; seed <= 60; ++seed) {
+        g.Game.BuildLevelOrder(seed);
+        QList<int> order;
+        for (int n = 1; n <= 10; ++n)
+            order << g.Game.LevelOrder(n);
+        QCOMPARE(order.mid(0, 3), (QList<int>{1, 2, 3}));
+        QList<int> a = order.mid(3, 3), b = order.mid(6, 4);
+        std::sort(a.begin(), a.end());
+        std::sort(b.begin(), b.end());
+        QCOMPARE(a, (QList<int>{4, 5, 6}));
+        QCOMPARE(b, (QList<int>{7, 8, 9, 10}));
+        seenAt4 << order[3];
+        seenAt7 << order[6];
+    }
+    QCOMPARE(seenAt4.size(), 3);
+    QCOMPARE(seenAt7.size(), 4);
+}
+
+void TstGameModel::altSchemeTiedToLevelNumber()
+{
+    QTemporaryDir dir;
+    QVERIFY(platform::WriteTextFile(dir.filePath("mine.ls"), "s 0 60 own\r\nr 50\r\nt out\r\n"));
+    TGame g;
+    g.Levels = {QStringList(), kThree, kThree, kThree, {"s 0 10 b4", "t x"}, {"s 0 10 b5", "t x"},
+                {"s 0 10 b6", "t x"}};
+    g.Game.SetLevelOrder({0, 1, 2, 3, 6, 4, 5, 7, 8, 9, 10});
+    g.Game.ProgramFolder = dir.path();
+    g.Game.AltSchemes[5] = "mine.ls";
+    g.Game.StartLevel(5, false);
+    QCOMPARE(g.Game.Switches(0).Name, QString("own"));
+    QCOMPARE(g.Game.Caption(), QString("Вентилон: схема mine.ls"));
+    g.Game.StartLevel(4, false);
+    QCOMPARE(g.Game.Switches(0).Name, QString("b6"));
+    QCOMPARE(g.Game.Caption(), QString("Вентилон"));
+    QVERIFY(g.View.Errors.isEmpty());
+}
+
+void TstGameModel::missingAltSchemeKeepsLevel()
+{
+    TGame g;
+    g.Game.StartLevel(2, false);
+    g.Game.AltSchemes[3] = "nowhere/none.ls";
+    g.Game.StartLevel(3, false);
+    QCOMPARE(g.View.Errors, QStringList{"Не удалось найти файл 'nowhere/none.ls'"});
+    QCOMPARE(g.Game.Level(), 2);
+    QCOMPARE(g.Game.Caption(), QString("Вентилон"));
+    QCOMPARE(g.Game.SwitchCount(), 3);
+
+    // A faulty built-in text is reported with an empty name.
+    g.Game.AltSchemes[3].clear();
+    g.Levels[3] = {"j a", "j a"};
+    g.Game.StartLevel(3, false);
+    QCOMPARE(g.View.Errors.last(), QString("Не удалось найти файл ''"));
+}
+
+void TstGameModel::askedLevelChange()
+{
+    TGame g;
+    g.Game.StartLevel(2, false);
+    g.View.Answers = {platform::TMsgResult::No};
+    g.Game.StartLevel(3, true);
+    QCOMPARE(g.View.Asked, QStringList{"Вы действительно хотите перейти на уровень 3?"});
+    QCOMPARE(g.Game.Level(), 2);
+    g.View.Answers = {platform::TMsgResult::Yes};
+    g.Game.SetScore(500);
+    g.Game.StartLevel(3, true);
+    QCOMPARE(g.Game.Level(), 3);
+    QCOMPARE(g.Game.Score(), 500);
+}
+
+void TstGameModel::faultySchemeClearsRecords()
+{
+    TGame g;
+    g.Net.OnProcessLine = [&](TPipeNetwork&, int line) { g.Game.PolygonProcessLine(line); };
+    QVERIFY_THROWS_EXCEPTION(EPipesError, g.Game.LoadScheme({"s 0 10 a", "t x", "g nowhere"}, false));
+    QCOMPARE(g.Game.CurrentSchemeLine(), 2);
+    QCOMPARE(g.Game.SwitchCount(), 0);
+    QVERIFY(!g.Game.Busy());
+    g.Game.SrcPBMouseUp(40, 10);  // nothing to toggle, nothing thrown
+}
+
+void TstGameModel::newSchemeStopsAFallInProgress()
+{
+    TGame g;
+    g.Set("s1");
+    g.Set("s2");
+    g.Click("s1");
+    g.Clock.Advance(200);
+    QVERIFY(g.Game.Falling());
+    g.Game.StartLevel(2, false);
+    QVERIFY(!g.Game.Falling());
+    g.Clock.Advance(2000);
+    QCOMPARE(g.Game.CrystalY(), 15);
+    QCOMPARE(g.Game.CrystalLevel(), 0);
+}
+
+void TstGameModel::designerStopsTheCrystal()
+{
+    TGame g;
+    g.Set("s1");
+    g.Set("s2");
+    g.View.Designer = true;
+    g.View.CrystalPictures.clear();
+    g.Game.DrawCrystal(false, false);
+    QVERIFY(g.View.CrystalPictures.isEmpty());
+    g.Click("s1");
+    g.Clock.Advance(1000);
+    QCOMPARE(g.Game.CrystalY(), 15);
+    QVERIFY(!g.Game.Falling());
+
+    g.Game.SetScore(10);
+    g.Game.EndDesignMode();
+    QCOMPARE(g.Game.Score(), 1000);
+    QCOMPARE(g.Game.Level(), 1);
+    QCOMPARE(g.View.CrystalPictures.last(), 0);  // drawn although the designer is still up
+}
+
+void TstGameModel::startCountsDownOnce()
+{
+    TGame g;
+    int settingsRead = 0;
+    g.Game.Start([&] {
+        ++settingsRead;
+        QCOMPARE(g.Game.Score(), 999);
+    });
+    QCOMPARE(settingsRead, 1);
+    QCOMPARE(g.Game.Level(), 1);
+    QCOMPARE(g.Game.SpareCrystals(), 4);
+    QVERIFY(g.Game.ScoreTimer().Enabled());
+    g.Clock.Advance(1000);
+    QCOMPARE(g.Game.Score(), 998);
+}
+
+VENTILON_TEST(TstGameModel)
+#include "tst_gamemodel.moc"
