@@ -187,14 +187,8 @@ void TLogGate::Recalculate()
     const int inPins = std::min<int>(FInIndices.size(), MaxPins);
     const int outPins = std::min<int>(FOutIndices.size(), MaxPins);
 
-    QString sInVal;
-    for (int p = 1; p <= inPins; ++p) {
+    for (int p = 1; p <= inPins; ++p)
         FInValues[p] = FInPipes->Outputs(FInIndices[p - 1].unicode() - u'0');
-        sInVal += FInValues[p] ? u'1' : u'0';
-    }
-    QString sOldState;
-    for (int p = 1; p <= outPins; ++p)
-        sOldState += FOutValues[p] ? u'1' : u'0';
 
     const bool i1 = FInValues[1], i2 = FInValues[2], i3 = FInValues[3];
     bool& o1 = FNewOutputs[1];
@@ -227,7 +221,12 @@ void TLogGate::Recalculate()
         break;
     default:
         if (OnCustomOp) {
-            QString sOutVal;
+            // The strings are built only here: the fixed kinds recompute on every change.
+            QString sInVal, sOldState, sOutVal;
+            for (int p = 1; p <= inPins; ++p)
+                sInVal += FInValues[p] ? u'1' : u'0';
+            for (int p = 1; p <= outPins; ++p)
+                sOldState += FOutValues[p] ? u'1' : u'0';
             OnCustomOp(*this, sOldState, sInVal, sOutVal);
             // Characters missing from the answer count as false.
             for (int p = 1; p <= FOutputCount; ++p)

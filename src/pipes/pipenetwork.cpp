@@ -2,6 +2,7 @@
 
 #include "platform/errors.h"
 
+#include <QHash>
 #include <algorithm>
 
 namespace {
@@ -100,6 +101,25 @@ TPipeElementKind KindOf(QChar c)
     default: return pkNone;
     }
 }
+
+// Build-time name index: first entry per name, letter case ignored, so big maps build in linear time.
+class TNameIndex {
+public:
+    int Find(const QString& name) const { return FIndex.value(name.toCaseFolded(), -1); }
+    void Add(const QString& name, int i) { FIndex.insert(name.toCaseFolded(), i); }  // only after Find failed
+    // Adds unless present; false when the name was already there.
+    bool TryAdd(const QString& name, int i)
+    {
+        const QString key = name.toCaseFolded();
+        if (FIndex.contains(key))
+            return false;
+        FIndex.insert(key, i);
+        return true;
+    }
+
+private:
+    QHash<QString, int> FIndex;
+};
 
 template <class List>
 int FindName(const List& list, const QString& name)
@@ -207,6 +227,7 @@ void TPipeNetwork::Build()
     FPhase = 2 * FTickLength;
     qint32 phaseOrigin = 0;
     qint32 x = 0, y = 0;
+    TNameIndex joints, sources, terminals;
 
     const int n = int(FMapList.size());
     for (int i = 0; i < n; ++i) {
@@ -232,7 +253,7 @@ void TPipeNetwork::Build()
             break;
         }
         case pkJoint:
-            if (!ml.Name.isEmpty() && FindName(FJoints, ml.Name) >= 0)
+            if (!joints.TryAdd(ml.Name, int(FJoints.size())) && !ml.Name.isEmpty())
                 throw EPipesError(FormatMsg(kJointExists, ml.Name));
             FElements.push_back({x, y, 0, pkJoint, prevKind, endsAtTerminal, phaseOrigin, source});
             FJoints.push_back({ml.Name, int(FElements.size()) - 1});
@@ -241,9 +262,11 @@ void TPipeNetwork::Build()
             FElements.push_back({x, y, 0, pkRing, prevKind, endsAtTerminal, phaseOrigin, source});
             break;
         case pkSource: {
-            if (!ml.Name.isEmpty() && FindName(FSources, ml.Name) >= 0)
+            if (!ml.Name.isEmpty() && sources.Find(ml.Name) >= 0)
                 throw EPipesError(FormatMsg(kSourceExists, ml.Name));
             const qint32 packed = PackPos(ml.A, ml.B);
+            if (!ml.Name.isEmpty())
+                sources.Add(ml.Name, int(FSources.size()));
             x = ml.A;
             y = ml.B;
             ++sourceCounter;
@@ -253,11 +276,13 @@ void TPipeNetwork::Build()
             break;
         }
         case pkTerminal: {
-            if (!ml.Name.isEmpty() && FindName(FTerminals, ml.Name) >= 0)
+            if (!ml.Name.isEmpty() && terminals.Find(ml.Name) >= 0)
                 throw EPipesError(FormatMsg(kTerminalExists, ml.Name));
             if (terminalCounter + 1 >= MaxValues)
                 throw ERangeError(kTooManyTerminals);
             const qint32 packed = PackPos(x, y);
+            if (!ml.Name.isEmpty())
+                terminals.Add(ml.Name, int(FTerminals.size()));
             ++terminalCounter;
             FTerminalSources[terminalCounter] = source;
             FTerminals.push_back({ml.Name, packed});
@@ -268,7 +293,7 @@ void TPipeNetwork::Build()
                 x = ml.A;
                 y = ml.B;
             } else {
-                const int j = FindName(FJoints, ml.Name);
+                const int j = joints.Find(ml.Name);
                 if (j < 0)
                     throw EPipesError(FormatMsg(kJointNotFound, ml.Name));
                 const TPipeElement& e = FElements[FJoints[j].Element];
