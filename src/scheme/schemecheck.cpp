@@ -1,0 +1,159 @@
+#include "scheme/schemecheck.h"
+
+#include "platform/errors.h"
+
+#include <QJsonArray>
+
+namespace schemecheck {
+
+namespace {
+
+// Records the last reported line while forwarding to whatever handler was there.
+class TLineRecorder {
+public:
+    TLineRecorder(TLogSchemeModel& model, int& line) : FModel(model), FSaved(model.OnProcessLine)
+    {
+        FModel.OnProcessLine = [&line, saved = FSaved](TPipeNetwork& sender, int lineNo) {
+            line = lineNo;
+            if (saved)
+                saved(sender, lineNo);
+        };
+    }
+    ~TLineRecorder() { FModel.OnProcessLine = FSaved; }
+
+private:
+    TLogSchemeModel& FModel;
+    TLineNotifyEvent FSaved;
+};
+
+QString Bits(const TLogGate& g, int count, bool outputs)
+{
+    QString s;
+    for (int p = 1; p <= count; ++p)
+        s += (outputs ? g.OutValues(p) : g.InValues(p)) ? u'1' : u'0';
+    return s;
+}
+
+}  // namespace
+
+void ApplyGameSettings(TLogSchemeModel& model)
+{
+    model.SetAnimate(false);
+    model.SetBevelInner(bvNone);
+    model.SetBevelOuter(bvNone);
+    model.SetBevelWidth(1);
+    model.SetBorderWidth(0);
+    model.SetLogElWidth(40);
+    model.SetLogElHeight(50);
+}
+
+TLoadResult LoadLikeGame(TLogSchemeModel& model, const QStringList& lines)
+{
+    TLoadResult r;
+    TLineRecorder recorder(model, r.Line);
+    try {
+        model.SetScheme({});
+        model.SetScheme(lines);
+    } catch (const EVentilonError& e) {
+        r.Ok = false;
+        r.Message = e.Message();
+    }
+    return r;
+}
+
+bool Click(TLogSchemeModel& model, const QString& name, TLoadResult& result)
+{
+    const int k = model.SourceIndex(name);
+    if (k < 0)
+        return false;
+    TLineRecorder recorder(model, result.Line);
+    try {
+        model.SetInputs(k, !model.Inputs(k));
+    } catch (const EVentilonError& e) {
+        result.Ok = false;
+        result.Message = e.Message();
+    }
+    return true;
+}
+
+QString KindName(TLogElementKind kind)
+{
+    static const char* const names[] = {"leNot", "leAnd", "leOr",  "leXor",  "leImp",
+                                        "leEq",  "leHSum", "leSum", "leTrig", "leCustom"};
+    return QString::fromLatin1(names[std::min<int>(kind, leCustom)]);
+}
+
+QJsonObject Report(const TLogSchemeModel& model, const TLoadResult& result)
+{
+    QJsonObject o;
+    if (result.Ok)
+        o[u"error"] = QJsonValue::Null;
+    else
+        o[u"error"] = QJsonObject{{QStringLiteral("line"), result.Line}, {QStringLiteral("message"), result.Message}};
+
+    QJsonArray map;
+    const QStringList& lines = model.MapList();
+    for (int i = 0; i < lines.size(); ++i)
+        map.append(QJsonArray{model.MapTag(i), lines[i]});
+    o[u"map"] = map;
+
+    QJsonArray sources;
+    for (size_t k = 0; k < model.Sources().size(); ++k) {
+        const TPipePoint& p = model.Sources()[k];
+        const bool value = k < size_t(TPipeNetwork::MaxValues) && model.SourceValues()[k];
+        sources.append(QJsonObject{{QStringLiteral("name"), p.Name},
+                                   {QStringLiteral("x"), p.X()},
+                                   {QStringLiteral("y"), p.Y()},
+                                   {QStringLiteral("value"), value}});
+    }
+    o[u"sources"] = sources;
+
+    QJsonArray terminals;
+    for (size_t k = 0; k < model.Terminals().size(); ++k) {
+        const TPipePoint& p = model.Terminals()[k];
+        terminals.append(QJsonObject{{QStringLiteral("name"), p.Name},
+                                     {QStringLiteral("x"), p.X()},
+                                     {QStringLiteral("y"), p.Y()},
+                                     {QStringLiteral("source"), model.TerminalSources()[k]},
+                                     {QStringLiteral("value"), model.Outputs(int(k))}});
+    }
+    o[u"terminals"] = terminals;
+
+    QJsonArray joints;
+    for (int j = 0; j < int(model.Joints().size()); ++j) {
+        const TPipeElement& e = model.JointElement(j);
+        joints.append(QJsonObject{{QStringLiteral("name"), model.Joints()[size_t(j)].Name},
+                                  {QStringLiteral("x"), e.X},
+                                  {QStringLiteral("y"), e.Y}});
+    }
+    o[u"joints"] = joints;
+
+    QJsonArray gates;
+    for (int i = 0; i < model.LogElementCount(); ++i) {
+        const TLogGate& g = *model.LogElement(i);
+        const int inPins = std::min<int>(g.InIndices().size(), TLogGate::MaxPins);
+        gates.append(QJsonObject{{QStringLiteral("name"), g.Name()},
+                                 {QStringLiteral("kind"), KindName(g.Kind())},
+                                 {QStringLiteral("caption"), g.Caption()},
+                                 {QStringLiteral("left"), g.Left()},
+                                 {QStringLiteral("top"), g.Top()},
+                                 {QStringLiteral("width"), g.Width()},
+                                 {QStringLiteral("height"), g.Height()},
+                                 {QStringLiteral("in"), g.InIndices()},
+                                 {QStringLiteral("out"), g.OutIndices()},
+                                 {QStringLiteral("inputs"), Bits(g, inPins, false)},
+                                 {QStringLiteral("outputs"), Bits(g, g.OutputCount(), true)}});
+    }
+    o[u"gates"] = gates;
+    return o;
+}
+
+QString Summary(const TLogSchemeModel& model)
+{
+    return QStringLiteral("%1 sources, %2 terminals, %3 gates")
+        .arg(model.Sources().size())
+        .arg(model.Terminals().size())
+        .arg(model.LogElementCount());
+}
+
+}  // namespace schemecheck

@@ -1,0 +1,38 @@
+// Loading a scheme the way the game does and describing the result, for the checking tool and tests.
+#pragma once
+
+#include "scheme/schememodel.h"
+
+#include <QJsonObject>
+#include <QString>
+#include <QStringList>
+
+namespace schemecheck {
+
+// How a load ended: Ok, or the message and the scheme line last reported before the error.
+struct TLoadResult {
+    bool Ok = true;
+    int Line = -1;  // 0-based
+    QString Message;
+};
+
+// The game's scheme panel settings that shape a translation: no bevels, border 0, gates 40 x 50.
+void ApplyGameSettings(TLogSchemeModel& model);
+
+// Loads lines as the game does: an empty scheme first, then the text. Scheme errors are caught.
+TLoadResult LoadLikeGame(TLogSchemeModel& model, const QStringList& lines);
+
+// Toggles the source named name (letter case ignored) as a click on its switch does.
+// False when there is no such source; errors of the propagation end in result.
+bool Click(TLogSchemeModel& model, const QString& name, TLoadResult& result);
+
+// The member name of a gate kind, "leNot" .. "leCustom".
+QString KindName(TLogElementKind kind);
+
+// One JSON object: error, map with tags, sources, terminals, joints and gates.
+QJsonObject Report(const TLogSchemeModel& model, const TLoadResult& result);
+
+// "N sources, N terminals, N gates".
+QString Summary(const TLogSchemeModel& model);
+
+}  // namespace schemecheck

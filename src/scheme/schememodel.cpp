@@ -1,0 +1,545 @@
+#include "scheme/schememodel.h"
+
+#include "platform/errors.h"
+
+#include <QHash>
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+const QString kNoGateName = QStringLiteral("Не задано имя логического элемента");
+const QString kGateExists = QStringLiteral("Логический элемент с именем '%s' уже есть");
+const QString kGateNotFound = QStringLiteral("Не найден элемент с именем '%s'");
+const QString kNoInput = QStringLiteral("Не найден вход номер %d");
+const QString kNoOutput = QStringLiteral("Не найден выход номер %d");
+const QString kSourcePlace = QStringLiteral("Источник в неожиданном месте!");
+const QString kGotoPlace = QStringLiteral("Переход в неожиданном месте!");
+const QString kUnknownJoint = QStringLiteral("Неизвестный узел '%s'");
+const QString kCoordOverflow = QStringLiteral("Координата схемы вне допустимых пределов");
+
+qint32 Checked(qint64 v)
+{
+    if (v < std::numeric_limits<qint32>::min() || v > std::numeric_limits<qint32>::max())
+        throw EOverflowError(kCoordOverflow);
+    return qint32(v);
+}
+
+// Splits the first word off rest (words are separated by spaces; the rest is trimmed each step).
+QString TakeWord(QString& rest)
+{
+    rest = TrimControls(rest);
+    const qsizetype sp = rest.indexOf(u' ');
+    QString word = sp < 0 ? rest : rest.left(sp);
+    rest = sp < 0 ? QString() : TrimControls(rest.mid(sp + 1));
+    return word;
+}
+
+// A decimal integer with an optional sign that fits 32 bits; anything else gives def.
+int ReadNumber(const QString& word, int def)
+{
+    qsizetype i = 0;
+    bool neg = false;
+    if (!word.isEmpty() && (word[0] == u'+' || word[0] == u'-')) {
+        neg = word[0] == u'-';
+        i = 1;
+    }
+    if (i >= word.size())
+        return def;
+    qint64 v = 0;
+    for (; i < word.size(); ++i) {
+        const char16_t c = word[i].unicode();
+        if (c < u'0' || c > u'9')
+            return def;
+        v = v * 10 + (c - u'0');
+        if (v > qint64(std::numeric_limits<qint32>::max()) + 1)
+            return def;
+    }
+    if (neg)
+        v = -v;
+    if (v > std::numeric_limits<qint32>::max())
+        return def;
+    return int(v);
+}
+
+TLogElementKind KindOfWord(const QString& word)
+{
+    static const char16_t* const words[] = {u"not", u"and", u"or", u"xor", u"imp", u"eq", u"hsum", u"sum", u"trig"};
+    for (int k = 0; k <= int(leTrig); ++k)
+        if (word == QStringView(words[k]))
+            return TLogElementKind(k);
+    return leCustom;
+}
+
+// The index character of a pin: the index plus the code of '0'.
+QChar IndexChar(int index)
+{
+    return QChar(char16_t(std::clamp(index + int(u'0'), 0, 0xFFFF)));
+}
+
+// Replaces character pin (from 1) of an index string, padding with "0" if it is short.
+QString WithIndex(QString s, int pin, int index)
+{
+    while (s.size() < pin)
+        s += u'0';
+    s[pin - 1] = IndexChar(index);
+    return s;
+}
+
+}  // namespace
+
+// One run of the translation; fresh state every time.
+class TSchemeTranslation {
+public:
+    TSchemeTranslation(TLogSchemeModel& model, QStringList& map, std::vector<int>& tags)
+        : m(model), FMap(map), FTags(tags), FSchemeLines(int(map.size()))
+    {
+    }
+
+    void Run()
+    {
+        int i = 0;
+        while (i < FMap.size()) {
+            if (m.OnProcessLine)
+                m.OnProcessLine(m, i + FSchemeLines - int(FMap.size()));
+            const QString line = TrimControls(FMap[i]);
+            if (line.isEmpty()) {
+                FMap.removeAt(i);
+                FTags.erase(FTags.begin() + i);
+                continue;
+            }
+            const QChar c = line[0];
+            const QString rest = TrimControls(line.mid(1)).toLower();
+            if (!Step(i, c.unicode(), rest))
+                ++i;
+        }
+    }
+
+private:
+    // Acts on one line; true when the line now standing at i must be processed next.
+    bool Step(int i, char16_t c, const QString& rest)
+    {
+        switch (c) {
+        case u'@': PlaceGate(i, rest); return true;
+        case u'#': RouteToInput(i, rest); return true;
+        case u'$': ContinueFromOutput(i, rest); return true;
+        case u'u':
+        case u'd':
+        case u'l':
+        case u'r':
+        case u's': return Pipe(i, c, rest);
+        case u'g': GoToJoint(rest); return false;
+        case u'j':
+            if (!FJointIndex.contains(rest))
+                FJointIndex.insert(rest, FJoints.size());
+            FJoints.push_back({FX, FY});
+            FAtChainStart = false;
+            FGateJustPlaced = false;
+            return false;
+        case u't':
+            FAtChainStart = true;
+            ++FTerminalCounter;
+            return false;
+        default: return false;
+        }
+    }
+
+    void Replace(int i, const QString& line)
+    {
+        FMap[i] = line;
+        FTags[size_t(i)] = 0;
+    }
+
+    void Insert(int i, const QString& line)
+    {
+        FMap.insert(i, line);
+        FTags.insert(FTags.begin() + i, 0);
+    }
+
+    TLogGate& FindGate(const QString& name)
+    {
+        TLogGate* g = m.FindLogElement(name);
+        if (!g)
+            throw ELogSchemeError(FormatMsg(kGateNotFound, name));
+        return *g;
+    }
+
+    static QString SourceLine(qint32 x, qint32 y) { return QStringLiteral("s %1 %2").arg(x).arg(y); }
+
+    void PlaceGate(int i, QString rest)
+    {
+        const QString name = TakeWord(rest);
+        const QString kindWord = TakeWord(rest);
+        const int pin = ReadNumber(TakeWord(rest), 1);
+        const int w = ReadNumber(TakeWord(rest), 0);
+        const int h = ReadNumber(TakeWord(rest), 0);
+        const int inputs = ReadNumber(TakeWord(rest), 2);
+        const int outputs = ReadNumber(TakeWord(rest), 1);
+        if (name.isEmpty())
+            throw ELogSchemeError(kNoGateName);
+        if (m.FindLogElement(name))
+            throw ELogSchemeError(FormatMsg(kGateExists, name));
+
+        auto gate = std::make_unique<TLogGate>();
+        gate->SetUpdating(true);
+        const TLogElementKind kind = KindOfWord(kindWord);
+        if (kind != leCustom) {
+            gate->SetKind(kind);
+        } else {
+            gate->SetCaption(name);
+            gate->SetInputCount(inputs);
+            gate->SetOutputCount(outputs);
+        }
+        if (pin < 1 || pin > gate->InputCount())
+            throw ELogSchemeError(FormatMsg(kNoInput, pin));
+
+        // Everything that can fail is worked out before the gate goes on the panel.
+        const int width = w > 0 ? w : m.FLogElWidth;
+        const int height = h > 0 ? h : m.FLogElHeight;
+        const qint64 margin = m.Margin();
+        const qint32 left = Checked(margin + FX - 1);
+        const qint32 top = Checked(qint64(FY) - LogPinPos(height, gate->InputCount(), pin) + margin);
+        const qint32 nextX = Checked(qint64(FX) + m.FLogElWidth);
+        const qint32 nextY = Checked(qint64(top) - margin + LogPinPos(height, gate->OutputCount(), 1));
+
+        gate->SetName(name);
+        gate->SetBounds(left, top, width, height);
+        gate->SetInIndices(WithIndex(QString(gate->InputCount(), u'0'), pin, FTerminalCounter + 1));
+        gate->SetOutIndices(QString(gate->OutputCount(), u'0'));
+        gate->OnCustomOp = m.FOnCustomOp;
+        TLogGate& g = m.AddGate(std::move(gate));
+        g.SetInPipes(&m);
+        g.SetOutPipes(&m);
+        g.SetUpdating(false);
+        FLastGate = &g;
+
+        FX = nextX;
+        FY = nextY;
+        Replace(i, QStringLiteral("t"));
+        FAtChainStart = false;
+        FGateJustPlaced = true;
+    }
+
+    void RouteToInput(int i, QString rest)
+    {
+        const QString name = TakeWord(rest);
+        const int pin = ReadNumber(TakeWord(rest), 1);
+        TLogGate& g = FindGate(name);
+        // Left set when the pin is wrong: that gate then stays out of the computation.
+        g.SetUpdating(true);
+        if (pin < 1 || pin > g.InputCount())
+            throw ELogSchemeError(FormatMsg(kNoInput, pin));
+        const qint64 margin = m.Margin();
+        const qint32 tx = Checked(qint64(g.Left()) - margin);
+        const qint32 ty = Checked(qint64(g.Top()) - margin + LogPinPos(g.Height(), g.InputCount(), pin));
+        QStringList route;
+        if (FY > ty)
+            route << QStringLiteral("u %1").arg(Checked(qint64(FY) - ty));
+        else if (FY < ty)
+            route << QStringLiteral("d %1").arg(Checked(qint64(ty) - FY));
+        if (FX > tx)
+            route << QStringLiteral("l %1").arg(Checked(qint64(FX) - tx));
+        else if (FX < tx)
+            route << QStringLiteral("r %1").arg(Checked(qint64(tx) - FX));
+        route << QStringLiteral("t");
+        g.SetInIndices(WithIndex(g.InIndices(), pin, FTerminalCounter + 1));
+        g.SetUpdating(false);
+
+        FMap.removeAt(i);
+        FTags.erase(FTags.begin() + i);
+        for (int k = 0; k < route.size(); ++k)
+            Insert(i + k, route[k]);
+        FAtChainStart = false;
+        FGateJustPlaced = false;
+    }
+
+    void ContinueFromOutput(int i, QString rest)
+    {
+        const QString name = TakeWord(rest);
+        const int pin = ReadNumber(TakeWord(rest), 1);
+        TLogGate& g = FindGate(name);
+        g.SetUpdating(true);
+        if (pin < 1 || pin > g.OutputCount())
+            throw ELogSchemeError(FormatMsg(kNoOutput, pin));
+        const qint64 margin = m.Margin();
+        const qint32 x = Checked(qint64(g.Left()) + g.Width() - margin);
+        const qint32 y = Checked(qint64(g.Top()) - margin + LogPinPos(g.Height(), g.OutputCount(), pin));
+        g.SetOutIndices(WithIndex(g.OutIndices(), pin, FSourceCounter + 1));
+        g.SetUpdating(false);
+
+        FX = x;
+        FY = y;
+        Replace(i, SourceLine(x, y));
+        FAtChainStart = true;
+        FGateJustPlaced = false;
+    }
+
+    // u, d, l, r and s; true when a source was inserted before the line.
+    bool Pipe(int i, char16_t c, QString rest)
+    {
+        if (FAtChainStart && c != u's') {
+            Insert(i, SourceLine(FX, FY));
+            if (FGateJustPlaced && FLastGate) {
+                FLastGate->SetUpdating(true);
+                FLastGate->SetOutIndices(WithIndex(FLastGate->OutIndices(), 1, FSourceCounter + 1));
+                FLastGate->SetUpdating(false);
+            }
+            FGateJustPlaced = false;
+            return true;
+        }
+        const int a = ReadNumber(TakeWord(rest), 0);
+        const int b = ReadNumber(TakeWord(rest), 0);
+        switch (c) {
+        case u'u': FY = Checked(qint64(FY) - a); break;
+        case u'd': FY = Checked(qint64(FY) + a); break;
+        case u'l': FX = Checked(qint64(FX) - a); break;
+        case u'r': FX = Checked(qint64(FX) + a); break;
+        default:
+            if (!FAtChainStart)
+                throw ELogSchemeError(kSourcePlace);
+            FX = a;
+            FY = b;
+            ++FSourceCounter;
+            break;
+        }
+        FAtChainStart = false;
+        FGateJustPlaced = false;
+        return false;
+    }
+
+    void GoToJoint(const QString& name)
+    {
+        if (!FAtChainStart)
+            throw ELogSchemeError(kGotoPlace);
+        const auto it = FJointIndex.constFind(name);
+        if (it == FJointIndex.constEnd())
+            throw ELogSchemeError(FormatMsg(kUnknownJoint, name));
+        // The position is kept whole rather than packed, so the cursor lands where the
+        // network's own joint is even outside the packable range.
+        FX = FJoints[size_t(*it)].first;
+        FY = FJoints[size_t(*it)].second;
+        FAtChainStart = false;
+        FGateJustPlaced = false;
+    }
+
+    TLogSchemeModel& m;
+    QStringList& FMap;
+    std::vector<int>& FTags;
+    const int FSchemeLines;
+
+    qint32 FX = -1;
+    qint32 FY = -1;
+    bool FAtChainStart = true;
+    bool FGateJustPlaced = false;
+    int FSourceCounter = -1;
+    int FTerminalCounter = -1;
+    std::vector<std::pair<qint32, qint32>> FJoints;
+    QHash<QString, qsizetype> FJointIndex;  // first joint of each name
+    TLogGate* FLastGate = nullptr;
+};
+
+// Turns the network's map line reports into scheme line reports while it builds.
+class TLogSchemeModel::TTagReports {
+public:
+    struct TReporter {
+        TLogSchemeModel* Model;
+        TLineNotifyEvent User;
+        void operator()(TPipeNetwork& sender, int lineNo) const
+        {
+            if (User)
+                User(sender, Model->MapTag(lineNo));
+        }
+    };
+
+    explicit TTagReports(TLogSchemeModel& model) : FModel(model), FSaved(model.OnProcessLine)
+    {
+        FModel.FTagsValid = FModel.MapList() == FModel.FStoredMap;
+        if (FSaved)
+            FModel.OnProcessLine = TReporter{&FModel, FSaved};
+    }
+    ~TTagReports()
+    {
+        // A handler may have installed a new one meanwhile; keep that.
+        if (FSaved && FModel.OnProcessLine.target<TReporter>())
+            FModel.OnProcessLine = FSaved;
+    }
+
+private:
+    TLogSchemeModel& FModel;
+    TLineNotifyEvent FSaved;
+};
+
+TLogSchemeModel::TLogSchemeModel(QObject* parent) : TPipeNetwork(parent) {}
+
+TLogSchemeModel::~TLogSchemeModel()
+{
+    RemoveGates();
+}
+
+void TLogSchemeModel::SetScheme(const QStringList& lines)
+{
+    FScheme = lines;
+    Translate();
+    Rebuild();
+}
+
+void TLogSchemeModel::Translate()
+{
+    QStringList map = FScheme;
+    std::vector<int> tags(size_t(map.size()));
+    for (size_t k = 0; k < tags.size(); ++k)
+        tags[k] = int(k);
+    RemoveGates();
+    TSchemeTranslation translation(*this, map, tags);
+    try {
+        translation.Run();
+    } catch (...) {
+        FTags = std::move(tags);
+        StoreMap(map);
+        throw;
+    }
+    FTags = std::move(tags);
+    StoreMap(map);
+    TTagReports reports(*this);
+    Build();
+}
+
+int TLogSchemeModel::MapTag(int i) const
+{
+    if (FTagsValid && i >= 0 && size_t(i) < FTags.size())
+        return FTags[size_t(i)];
+    return i;
+}
+
+TLogGate* TLogSchemeModel::FindLogElement(const QString& name) const
+{
+    const auto it = FGateIndex.constFind(name.toLower());
+    return it == FGateIndex.constEnd() ? nullptr : *it;
+}
+
+TLogGate& TLogSchemeModel::AddGate(std::unique_ptr<TLogGate> gate)
+{
+    TLogGate& g = *gate;
+    FGates.push_back(std::move(gate));
+    FGateIndex.insert(g.Name(), &g);
+    if (FSchemeView)
+        FSchemeView->GateAdded(g);
+    return g;
+}
+
+void TLogSchemeModel::RemoveGates()
+{
+    while (!FGates.empty()) {
+        std::unique_ptr<TLogGate> g = std::move(FGates.front());
+        FGates.erase(FGates.begin());
+        FGateIndex.remove(g->Name());
+        if (FSchemeView)
+            FSchemeView->GateRemoving(*g);
+        UnlinkGate(g.get());
+        // The gate's destructor unlinks it from its networks.
+    }
+    FGateIndex.clear();
+}
+
+void TLogSchemeModel::StoreMap(const QStringList& lines)
+{
+    // The network's map setter clears the source values and rebuilds; a scheme load must do
+    // neither (the values survive a new scheme, and a failed translation keeps the last network).
+    const std::array<bool, MaxValues> values = SourceValues();
+    FStoringMap = true;
+    try {
+        SetMapList(lines);
+    } catch (...) {
+        FStoringMap = false;
+        throw;
+    }
+    FStoringMap = false;
+    FStoredMap = lines;
+    if (values == SourceValues())
+        return;
+
+    // Put the values back quietly: no drawing, no gate recompute, no OnChange.
+    IPipeView* view = View();
+    auto onChange = std::move(OnChange);
+    OnChange = nullptr;
+    SetView(nullptr);
+    const std::vector<IPipeGate*> gates = LinkedGates();
+    for (IPipeGate* g : gates)
+        UnlinkGate(g);
+    auto restore = [&] {
+        for (IPipeGate* g : gates)
+            LinkGate(g);
+        SetView(view);
+        OnChange = std::move(onChange);
+    };
+    try {
+        for (int k = 0; k < MaxValues; ++k)
+            if (values[size_t(k)])
+                SetInputs(k, true);
+    } catch (...) {
+        restore();
+        throw;
+    }
+    restore();
+}
+
+void TLogSchemeModel::Rebuild()
+{
+    if (FStoringMap)
+        return;
+    {
+        TTagReports reports(*this);
+        TPipeNetwork::Rebuild();
+    }
+    const bool labels = FSchemeView && FSchemeView->GateLabels();
+    for (const auto& g : FGates) {
+        g->SetHasLabels(labels);
+        g->SetLabels(g->Name());
+    }
+    if (FSchemeView)
+        FSchemeView->PaintGates();
+}
+
+void TLogSchemeModel::Loaded()
+{
+    TPipeNetwork::Loaded();
+    Translate();
+    Rebuild();
+}
+
+void TLogSchemeModel::Retranslate()
+{
+    Translate();
+    Rebuild();
+}
+
+void TLogSchemeModel::SetLogElWidth(int v)
+{
+    v = std::clamp(v, MinLogElSize, MaxLogElSize);
+    if (v == FLogElWidth)
+        return;
+    FLogElWidth = v;
+    Retranslate();
+}
+
+void TLogSchemeModel::SetLogElHeight(int v)
+{
+    v = std::clamp(v, MinLogElSize, MaxLogElSize);
+    if (v == FLogElHeight)
+        return;
+    FLogElHeight = v;
+    Retranslate();
+}
+
+void TLogSchemeModel::SetOnCustomOp(const TCustomOpEvent& handler)
+{
+    FOnCustomOp = handler;
+    for (const auto& g : FGates)
+        g->OnCustomOp = handler;
+}
+
+void TLogSchemeModel::FrameChanged()
+{
+    TPipeNetwork::FrameChanged();
+    Retranslate();
+}

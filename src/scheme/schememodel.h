@@ -1,0 +1,95 @@
+// The scheme model: a pipe network that translates scheme text into a pipe map and owns the gates it places.
+#pragma once
+
+#include "gates/loggate.h"
+#include "pipes/pipenetwork.h"
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <vector>
+
+// What the widget showing the scheme must hear of the gates.
+class ISchemeView {
+public:
+    virtual ~ISchemeView() = default;
+    // A gate has just been put on the panel (its geometry and bindings follow).
+    virtual void GateAdded(TLogGate& gate) = 0;
+    // The gate is about to be freed: drop everything that refers to it.
+    virtual void GateRemoving(TLogGate& gate) = 0;
+    // A full redraw has painted over the gates; paint them again.
+    virtual void PaintGates() = 0;
+    // Whether gates show their name labels.
+    virtual bool GateLabels() const = 0;
+};
+
+class TLogSchemeModel : public TPipeNetwork {
+    Q_OBJECT
+public:
+    static constexpr int MinLogElSize = 1;
+    static constexpr int MaxLogElSize = 400;
+
+    explicit TLogSchemeModel(QObject* parent = nullptr);
+    ~TLogSchemeModel() override;
+
+    // The scheme text. Writing it translates and rebuilds; errors propagate (ELogSchemeError
+    // from the translation, EPipesError/ERangeError/EOverflowError from the builds).
+    const QStringList& Scheme() const { return FScheme; }
+    void SetScheme(const QStringList& lines);
+
+    // Translates Scheme into MapList, placing new gates, then builds the network once.
+    void Translate();
+
+    // The scheme line that produced map line i (0 for lines the translation inserted).
+    int MapTag(int i) const;
+    const std::vector<int>& MapTags() const { return FTags; }
+
+    // The gates in creation order; names are lowercase and looked up ignoring case.
+    int LogElementCount() const { return int(FGates.size()); }
+    TLogGate* LogElement(int i) const { return FGates.at(size_t(i)).get(); }
+    TLogGate* FindLogElement(const QString& name) const;
+
+    // Default gate size, kept within 1..400; a change retranslates.
+    int LogElWidth() const { return FLogElWidth; }
+    void SetLogElWidth(int v);
+    int LogElHeight() const { return FLogElHeight; }
+    void SetLogElHeight(int v);
+
+    // The truth function of custom gates, handed to every gate now and later.
+    const TCustomOpEvent& OnCustomOp() const { return FOnCustomOp; }
+    void SetOnCustomOp(const TCustomOpEvent& handler);
+
+    // Build, draw, recompute and OnChange with line reports by scheme line, then label the gates.
+    void Rebuild() override;
+    void Loaded() override;
+
+    ISchemeView* SchemeView() const { return FSchemeView; }
+    void SetSchemeView(ISchemeView* view) { FSchemeView = view; }
+
+protected:
+    // Bevel and border move the gates: retranslate.
+    void FrameChanged() override;
+
+private:
+    class TTagReports;
+
+    TLogGate& AddGate(std::unique_ptr<TLogGate> gate);
+    void RemoveGates();
+    void StoreMap(const QStringList& lines);
+    void Retranslate();
+
+    QStringList FScheme;
+    std::vector<int> FTags;
+    QStringList FStoredMap;   // the map the tags belong to
+    bool FTagsValid = false;  // MapList is still that map
+    std::vector<std::unique_ptr<TLogGate>> FGates;
+    QHash<QString, TLogGate*> FGateIndex;
+    int FLogElWidth = 40;
+    int FLogElHeight = 50;
+    TCustomOpEvent FOnCustomOp;
+    ISchemeView* FSchemeView = nullptr;
+    bool FStoringMap = false;
+
+    friend class TSchemeTranslation;
+};
