@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
+#include <QTransform>
 #include <QtMath>
 
 namespace artgen {
@@ -161,20 +162,32 @@ std::vector<Shard> Shards()
     return shards;
 }
 
-// Draws one shard of the stone moved, turned and scaled about its own centre.
-void DrawShard(QPainter& p, const QImage& layer, int scale, const Shard& s, QPointF at, qreal angle, qreal size)
+// Draws one shard of the stone moved, turned and scaled about its own centre, kept inside
+// the picture so that no piece is cut off at its edge.
+void DrawShard(QPainter& p, const QImage& layer, int scale, const Shard& s, QPointF at, qreal angle, qreal size,
+               qreal lift = 0)
 {
+    QTransform t;
+    t.translate(at.x(), at.y());
+    t.rotate(angle);
+    t.scale(size, size);
+    t.translate(-s.centre.x(), -s.centre.y());
+    const QRectF b = t.map(s.path).boundingRect();
+    const qreal dx = b.left() < 0.6 ? 0.6 - b.left() : (b.right() > 29.4 ? 29.4 - b.right() : 0);
+    const qreal dy = b.top() < 0.6 ? 0.6 - b.top() : (b.bottom() > 25.6 ? 25.6 - b.bottom() : 0);
     p.save();
-    p.translate(at);
-    p.rotate(angle);
-    p.scale(size, size);
-    p.translate(-s.centre);
+    p.setTransform(t * QTransform::fromTranslate(dx, dy), true);
     p.setClipPath(s.path);
     p.drawImage(QRectF(0, 0, 30, 26), layer, QRectF(0, 0, 30 * scale, 26 * scale));
+    // Small pieces turned towards the light read brighter than the whole stone.
+    if (lift > 0)
+        p.fillPath(s.path, QColor(230, 250, 255, int(lift * 255)));
     p.setClipping(false);
-    // The fresh fracture faces catch the light.
     p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(QColor(225, 250, 255, 200), 0.6 / size));
+    p.setPen(QPen(QColor(6, 34, 84, 230), 0.9 / size, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPath(s.path);
+    // The fresh fracture faces catch the light.
+    p.setPen(QPen(QColor(225, 250, 255, 170), 0.45 / size, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.drawPath(s.path);
     p.restore();
 }
@@ -228,8 +241,8 @@ QImage CrashFrame(int frame)
         // The stone bursts: wedges spring a little apart and turn.
         const qreal turn[] = {-7, 6, 9, -6, 8, -9};
         for (int i = 0; i < 6; ++i)
-            DrawShard(p, layer, scale, shards[i], shards[i].centre + shards[i].dir * 2.2 + QPointF(0, 0.6),
-                      turn[i], 0.97);
+            DrawShard(p, layer, scale, shards[i], shards[i].centre + shards[i].dir * 1.8 + QPointF(0, 1.2),
+                      turn[i], 0.9);
         QRadialGradient flash(kImpact, 5);
         flash.setColorAt(0, QColor(255, 255, 255, 200));
         flash.setColorAt(1, QColor(210, 245, 255, 0));
@@ -247,10 +260,8 @@ QImage CrashFrame(int frame)
         const qreal turn[] = {-28, 22, 35, -24, 30, -34};
         const qreal spread[] = {4.0, 4.5, 4.5, 3.5, 3.8, 4.5};
         for (int i = 0; i < 6; ++i) {
-            QPointF at = shards[i].centre + shards[i].dir * spread[i] + QPointF(0, 3.0);
-            at.setX(qBound<qreal>(4.5, at.x(), 25.5));
-            at.setY(qBound<qreal>(5.0, at.y(), 22.0));
-            DrawShard(p, layer, scale, shards[i], at, turn[i], 0.72);
+            const QPointF at = shards[i].centre + shards[i].dir * spread[i] + QPointF(0, 3.5);
+            DrawShard(p, layer, scale, shards[i], at, turn[i], 0.7, 0.22);
         }
         const QPointF bits[] = {{3, 6}, {26, 5}, {9, 21}, {21, 22}, {15, 4}, {1.8, 16}, {28, 13}, {13, 14}};
         for (int k = 0; k < 8; ++k)
@@ -259,16 +270,17 @@ QImage CrashFrame(int frame)
         Sparkle(p, QPointF(23, 9), 2.0, QColor(230, 250, 255, 210));
         return img;
     }
-    // The remains: shards lying where the crystal stood.
-    const qreal turn[] = {75, -20, 40, 160, -65, 15};
-    const QPointF at[] = {{5.0, 22.6}, {11.0, 23.2}, {16.2, 22.3}, {21.0, 23.3}, {25.6, 22.8}, {14.0, 24.2}};
-    const qreal size[] = {0.50, 0.44, 0.52, 0.46, 0.42, 0.40};
+    // The remains: a low heap of shards where the crystal stood.
+    const qreal turn[] = {80, -15, 35, 165, -70, 10};
+    const QPointF at[] = {{6.5, 30}, {12.0, 30}, {17.5, 30}, {23.0, 30}, {9.5, 21.5}, {19.5, 22.0}};
+    const qreal size[] = {0.62, 0.55, 0.6, 0.58, 0.5, 0.48};
     for (int i = 0; i < 6; ++i)
-        DrawShard(p, layer, scale, shards[i], at[i], turn[i], size[i]);
-    const QPointF dust[] = {{2.5, 25}, {8.2, 25}, {13.3, 25.2}, {19, 25}, {23.5, 25.1}, {28, 25}, {18, 21.2}, {9, 21.5}};
-    for (int k = 0; k < 8; ++k)
-        Splinter(p, dust[k], 0.8 + (k % 2) * 0.4, k * 61.0, k % 2 ? QColor(120, 200, 245) : QColor(200, 245, 255));
-    Sparkle(p, QPointF(17.5, 19.5), 2.2, QColor(255, 255, 255, 200));
+        DrawShard(p, layer, scale, shards[i], at[i], turn[i], size[i], 0.28);
+    const QPointF dust[] = {{2.2, 24.8}, {27.6, 24.8}, {4.0, 21.0}, {26.0, 21.5}, {14.5, 17.5}, {1.5, 19}};
+    for (int k = 0; k < 6; ++k)
+        Splinter(p, dust[k], 0.9 + (k % 2) * 0.4, k * 61.0, k % 2 ? QColor(120, 200, 245) : QColor(200, 245, 255));
+    Sparkle(p, QPointF(13.5, 18.5), 2.6, QColor(255, 255, 255, 220));
+    Sparkle(p, QPointF(24.5, 17.0), 1.8, QColor(230, 250, 255, 200));
     return img;
 }
 
@@ -534,7 +546,7 @@ const int kDigitBaseline = 20;
 
 void PaintDigit(QPainter& p, QChar digit, qreal cx)
 {
-    const QFont font = Font(25, true);
+    const QFont font = Font(25);
     DrawLettering(p, CentredText(QString(digit), font, cx, kDigitBaseline), GoldLetters());
 }
 
@@ -545,8 +557,8 @@ QImage Digit(int n)
     QPainter p(&img);
     Prepare(p);
     if (n == 10) {
-        PaintDigit(p, QLatin1Char('1'), 10);
-        PaintDigit(p, QLatin1Char('0'), 30);
+        // The level box is 36 wide and cuts the rest, so "10" keeps to its left 36 columns.
+        DrawLettering(p, CentredText(QStringLiteral("10"), Font(25), 18, kDigitBaseline), GoldLetters());
     } else {
         PaintDigit(p, QChar(QLatin1Char('0' + n)), 10);
     }
