@@ -13,7 +13,7 @@ int Noise(int x, int y, int seed)
     return int(h & 0x7fffffff);
 }
 
-QColor BackBase() { return QColor(34, 38, 46); }
+QColor BackBase() { return QColor(48, 54, 64); }
 
 QImage BackTile()
 {
@@ -21,8 +21,9 @@ QImage BackTile()
     const QColor base = BackBase();
     for (int y = 0; y < 8; ++y)
         for (int x = 0; x < 8; ++x) {
-            // Values -5..5 with a slight blue lift, so the grain reads as cold steel.
-            const int n = (x == 0 && y == 0) ? 0 : Noise(x, y, 7) % 11 - 5;
+            // Values -6..6 with a slight blue lift, so the grain reads as cold steel; the base is light
+            // enough for the black pins and pipe edges of the scheme to stand out.
+            const int n = (x == 0 && y == 0) ? 0 : Noise(x, y, 7) % 13 - 6;
             const int b = (x == 0 && y == 0) ? 0 : Noise(x, y, 11) % 3 - 1;
             tile.setPixel(x, y, qRgb(base.red() + n, base.green() + n, base.blue() + n + b));
         }
