@@ -527,7 +527,7 @@ const Lettering& GoldLetters()
 {
     static Lettering style = [] {
         Lettering s;
-        QLinearGradient g(0, 1, 0, 21);
+        QLinearGradient g(0, 2, 0, 22);
         g.setColorAt(0, QColor(255, 248, 200));
         g.setColorAt(0.35, QColor(255, 214, 84));
         g.setColorAt(0.62, QColor(232, 152, 24));
@@ -542,7 +542,7 @@ const Lettering& GoldLetters()
     return style;
 }
 
-const int kDigitBaseline = 20;
+const int kDigitBaseline = 21;
 
 void PaintDigit(QPainter& p, QChar digit, qreal cx)
 {
@@ -795,6 +795,18 @@ QImage Reward()
     const QPointF gemTop(centre.x() - 15 * gs, 120);
     const qreal ps = 4.6;
     const QPointF pillowTop(centre.x() - 22.5 * ps, gemTop.y() + 26 * gs - 1);
+    // A soft shadow on the floor under the cushion.
+    const QPointF floor(centre.x(), pillowTop.y() + 23 * ps + 2);
+    QRadialGradient shadow(floor, 150);
+    shadow.setColorAt(0, QColor(0, 0, 0, 170));
+    shadow.setColorAt(1, QColor(0, 0, 0, 0));
+    p.save();
+    p.translate(floor);
+    p.scale(1, 0.16);
+    p.translate(-floor);
+    p.setBrush(shadow);
+    p.drawEllipse(floor, 150, 150);
+    p.restore();
     p.save();
     p.translate(pillowTop);
     p.scale(ps, ps);
