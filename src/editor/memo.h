@@ -1,0 +1,79 @@
+// TgwMemo: the designer's text editor control. It owns the editor model, shows it and turns the
+// window's key, mouse and focus events into calls on it.
+#pragma once
+
+#include "editor/custommemo.h"
+
+#include <QFont>
+#include <QRect>
+#include <QWidget>
+
+class TgwMemo : public QWidget, protected IMemoView {
+    Q_OBJECT
+public:
+    explicit TgwMemo(QWidget* parent = nullptr);
+    ~TgwMemo() override;
+
+    // The model: text, caret, selection, editing commands, undo and events.
+    TgwCustomMemo& Memo() { return FMemo; }
+    const TgwCustomMemo& Memo() const { return FMemo; }
+
+    // Shortcuts to the model for the common properties.
+    TgwMemoStrings& Lines() { return FMemo.Lines(); }
+    void SetLines(const QStringList& lines) { FMemo.SetLines(lines); }
+    QString Selection() const { return FMemo.GetSelection(); }
+    void SetSelection(const QString& text) { FMemo.SetSelection(text); }
+    void Clear() { FMemo.Clear(); }
+    void SelectAll() { FMemo.SelectAll(); }
+
+    QFont Font() const { return FFont; }
+    void SetFont(const QFont& f);
+    int GutterWidth() const { return FMemo.GutterWidth(); }
+    void SetGutterWidth(int w);
+    TScrollStyle ScrollBars() const { return FMemo.ScrollBars(); }
+    void SetScrollBars(TScrollStyle s);
+
+    // Scroll bars, gutter height, caret in view, repaint; after a resize and layout changes.
+    void UpdateLayout();
+
+    QSize sizeHint() const override { return QSize(100, 40); }
+
+protected:
+    // IMemoView
+    void MeasureFont() override;
+    void RepaintLines(int first, int last) override;
+    void RepaintText() override;
+    void RepaintAll() override;
+    void UpdateScrollBars() override;
+    void ShowCaret(bool show) override;
+    bool CaretShown() const override { return FCaretShown; }
+
+    // Draws the whole control; the one place painting happens.
+    virtual void Paint(QPainter& p, const QRect& clip);
+
+    void paintEvent(QPaintEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void wheelEvent(QWheelEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
+    bool focusNextPrevChild(bool next) override;
+    bool event(QEvent* e) override;
+
+    // The scroll bars may claim mouse events first; true when taken.
+    virtual bool ScrollBarsMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+    virtual bool ScrollBarsMouseMove(Qt::KeyboardModifiers shift, int x, int y);
+    virtual bool ScrollBarsMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+
+    // The rectangle of text lines first..last on the control (a last below first: to the end).
+    QRect LinesRect(int first, int last);
+
+    TgwCustomMemo FMemo;
+    QFont FFont;
+    bool FCaretShown = false;
+    QRect FCaretRect;  // where the caret was last drawn
+};

@@ -1,0 +1,91 @@
+// The editor's line buffer: the text as lines, each with an optional record of style and attributes.
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <vector>
+
+class TgwCustomMemo;
+
+// Per-line record, made on the first write of a line's style or attributes.
+struct TLineProp {
+    QObject* Data = nullptr;  // the user's object of the line's slot; not owned
+    int Style = 0;            // line style, an index into the style list; 0 = none
+    bool AttrsValid = false;
+    QString Attrs;            // one character per column, its code a style index
+};
+
+// Invariant: at least one line (an empty text is one empty line), except transiently inside the
+// editor's own operations. Line indexes outside the lines raise ERangeError.
+class TgwMemoStrings {
+public:
+    TgwMemoStrings();
+    TgwMemoStrings(const TgwMemoStrings&) = delete;
+    TgwMemoStrings& operator=(const TgwMemoStrings&) = delete;
+
+    TgwCustomMemo* Memo = nullptr;  // the owning editor, set by the editor
+    bool InternalDelete = false;    // the editor deletes a line itself: Delete must not call back
+
+    int Count() const { return int(FLines.size()); }
+    const QString& Strings(int i) const;
+    const QString& operator[](int i) const { return Strings(i); }
+    // Replaces a line's text; in an editor as one undoable change that fires OnChange.
+    void SetStrings(int i, const QString& s);
+    QStringList ToStringList() const;
+    QString Text() const;  // lines each followed by CR LF
+
+    QObject* Objects(int i) const;
+    void SetObjects(int i, QObject* obj);
+    int LineStyle(int i) const;
+    void SetLineStyle(int i, int style);  // plain store; the editor's SetLineStyle repaints
+    const QString& LineAttrs(int i) const;
+    void SetLineAttrs(int i, const QString& attrs);
+    bool LineAttrsValid(int i) const;
+    void SetLineAttrsValid(int i, bool valid);
+    // The record of a line, or null when it has none.
+    const TLineProp* Prop(int i) const;
+
+    // Through the editor when there is one (each edit then has its undo record and fires OnChange).
+    int Add(const QString& s);
+    void AddObject(const QString& s, QObject* obj);  // a non-null object raises EVentilonError
+    void Insert(int i, const QString& s);
+    void Delete(int i);  // an index outside the lines is ignored
+    void Clear();        // leaves a single empty line
+    // Copies the lines (objects not carried); an empty list leaves one empty line.
+    void Assign(const QStringList& lines);
+
+    // Reads Windows-1251 text with CR, LF or CR LF line ends; EVentilonError when unreadable.
+    void LoadFromFile(const QString& fileName);
+    // Writes each line followed by CR LF, atomically; EVentilonError when it fails.
+    void SaveToFile(const QString& fileName) const;
+
+    int UpdateCount() const { return FUpdateCount; }
+    void BeginUpdate() { ++FUpdateCount; }
+    void EndUpdate();
+
+    // Direct edits for the editor: no notification, no undo record.
+    void RawInsert(int i, const QStringList& lines);
+    void RawInsert(int i, const QString& s) { RawInsert(i, QStringList{s}); }
+    void RawRemove(int first, int count);
+    void RawClear();  // no lines at all; the caller restores the invariant
+    void RawAssign(const QStringList& lines);  // as Assign, without the editor
+    void RawPut(int i, const QString& s);
+    QString& RawLine(int i) { return FLines[size_t(i)].S; }
+    // Marks the attributes of lines first..last (inclusive, clamped) invalid.
+    void InvalidateAttrs(int first, int last);
+    // Length of the longest line.
+    int MaxLength() const;
+
+private:
+    struct TLine {
+        QString S;
+        std::unique_ptr<TLineProp> Prop;
+    };
+    void Check(int i) const;
+    TLineProp& MakeProp(int i);
+
+    std::vector<TLine> FLines;
+    int FUpdateCount = 0;
+};
