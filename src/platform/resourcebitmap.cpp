@@ -41,6 +41,9 @@ const QHash<QString, TKnown>& Known()
         t.insert("RLEVLMSG", {{224, 60}, qRgb(40, 60, 160)});
         t.insert("RERRMSG", {{254, 60}, qRgb(170, 30, 30)});
         t.insert("RFINISH", {{224, 97}, qRgb(170, 30, 30)});
+        t.insert("RPICTURE", {{599, 460}, qRgb(30, 40, 90)});
+        t.insert("RPICEXIT", {{102, 25}, metal});
+        t.insert("RPICEXITHOVER", {{102, 25}, qRgb(190, 190, 200)});
         return t;
     }();
     return table;

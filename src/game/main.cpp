@@ -1,0 +1,24 @@
+// The game program: the game window first, then the windows it calls, then the event loop.
+#include "game/mainform.h"
+#include "platform/errorreport.h"
+#include "windows/aboutbox.h"
+#include "windows/finishform.h"
+#include "windows/helpform.h"
+#include "windows/msgform.h"
+
+int main(int argc, char** argv)
+{
+    platform::TVentilonApplication app(argc, argv);
+    QApplication::setApplicationName(platform::AppTitle());
+    QApplication::setApplicationDisplayName(QString());
+
+    TMainForm mainForm;
+    THelpForm helpForm;
+    TMsgForm msgForm(&mainForm);
+    TFinishForm finishForm(&mainForm);
+    TAboutBox aboutBox(&mainForm);
+    mainForm.SetMsgForm(&msgForm);
+    mainForm.SetFinishForm(&finishForm);
+    mainForm.show();
+    return app.exec();
+}

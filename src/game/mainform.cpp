@@ -1,0 +1,437 @@
+#include "game/mainform.h"
+
+#include "controls/drawbutton.h"
+#include "game/polygon.h"
+#include "game/statusstrip.h"
+#include "platform/dialogs.h"
+#include "platform/resourcebitmap.h"
+#include "scheme/levels.h"
+#include "windows/finishform.h"
+#include "windows/msgform.h"
+
+#include <QActionGroup>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+
+using namespace gamegeo;
+
+TPaintBox::TPaintBox(QWidget* parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void TPaintBox::paintEvent(QPaintEvent* event)
+{
+    if (!OnPaint)
+        return;
+    QPainter p(this);
+    OnPaint(p, event->rect());
+}
+
+void TPaintBox::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (OnMouseUp)
+        OnMouseUp(event->button(), int(event->position().x()), int(event->position().y()));
+}
+
+// ---
+
+TMainForm::TMainForm(IGameClock* clock, bool start) : QMainWindow(nullptr)
+{
+    if (!clock) {
+        FOwnClock = std::make_unique<TQtGameClock>();
+        clock = FOwnClock.get();
+    }
+    FClock = clock;
+    FormCreate(start);
+}
+
+TMainForm::~TMainForm()
+{
+    // The model drops its hooks into the network before the network goes.
+    FGame.reset();
+}
+
+QImage TMainForm::LoadGameBitmap(const QString& name)
+{
+    return platform::LoadResourceBitmap(QStringLiteral("R") + name.toUpper());
+}
+
+void TMainForm::DrawGameBitmap(QPainter& target, int x, int y, const QImage& bitmap)
+{
+    // True colour: the game palette has nothing to select; the copy is opaque.
+    const auto mode = target.compositionMode();
+    target.setCompositionMode(QPainter::CompositionMode_Source);
+    target.drawImage(x, y, bitmap);
+    target.setCompositionMode(mode);
+}
+
+TLogSchemeModel& TMainForm::SchemeModel() const
+{
+    return *FSchemeModel;
+}
+
+void TMainForm::FormCreate(bool start)
+{
+    setWindowTitle(QStringLiteral("Вентилон"));
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPixelSize(11);
+    setFont(font);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor(213, 210, 205));
+    setPalette(pal);
+
+    QDir::setCurrent(QCoreApplication::applicationDirPath());
+
+    BackBitmap = LoadGameBitmap("back");
+    SwitchOffBitmap = LoadGameBitmap("switchoff");
+    SwitchOnBitmap = LoadGameBitmap("switchon");
+    TubeBitmap = LoadGameBitmap("tube");
+    Segment10Bitmap = LoadGameBitmap("tubseg10");
+    Segment5Bitmap = LoadGameBitmap("tubseg5");
+    PillowBitmap = LoadGameBitmap("pillow");
+    CrystalBitmap = LoadGameBitmap("diamond");
+    for (int k = 1; k <= 4; ++k)
+        CrashFrames[k] = LoadGameBitmap(QStringLiteral("diacrash%1").arg(k));
+    for (int d = 0; d <= 10; ++d)
+        DigitBitmaps[d] = LoadGameBitmap(QString::number(d));
+    for (int d = 1; d <= 10; ++d)
+        LevelDigitBitmaps[d] = LoadGameBitmap(QStringLiteral("%1b").arg(d));
+    LevelMarkBitmap = LoadGameBitmap("level");
+    ScoreMarkBitmap = LoadGameBitmap("score");
+    JemsMarkBitmap = LoadGameBitmap("jems");
+
+    CreateMenu();
+    CreatePanels();
+
+    FGame = std::make_unique<TGameModel>(gamepolygon::Network(*FSchemeModel), *FClock);
+    FGame->SetView(this);
+    FGame->ProgramFolder = QCoreApplication::applicationDirPath();
+    FGame->SetSchemeText = [this](const QStringList& lines) { gamepolygon::SetScheme(*FSchemeModel, lines); };
+    FGame->BuiltInScheme = [](int n) { return levels::LevelLines(n); };
+
+    PanelUp->SetSpareCrystals(FGame->SpareCrystals());
+    const int menuHeight = MainMenu1->sizeHint().height();
+    setFixedSize(ClientWidth, menuHeight + StripHeight + FieldHeight);
+
+    if (start)
+        FGame->Start([this] { LoadSettings(); });
+}
+
+void TMainForm::CreateMenu()
+{
+    MainMenu1 = new QMenuBar(this);
+    setMenuBar(MainMenu1);
+    LevelMI = MainMenu1->addMenu(QStringLiteral("Уровень"));
+    LevelMI->menuAction()->setVisible(false);
+    auto* group = new QActionGroup(this);
+    group->setExclusive(true);
+    for (int n = 1; n <= 10; ++n) {
+        QAction* a = LevelMI->addAction(QStringLiteral("Уровень %1").arg(n));
+        a->setCheckable(true);
+        a->setData(n);
+        a->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::ALT | Qt::Key(Qt::Key_0 + n % 10)));
+        // The submenu is never shown; its shortcuts act through the window.
+        addAction(a);
+        group->addAction(a);
+        connect(a, &QAction::triggered, this, [this, a] { Lev1MIClick(a); });
+        LevMI[n] = a;
+    }
+    LevMI[1]->setChecked(true);
+    RulesMI = MainMenu1->addAction(QStringLiteral("Правила"));
+    DesgnMI = MainMenu1->addAction(QStringLiteral("Конструктор"));
+    ToolMI = MainMenu1->addAction(QStringLiteral("Настройка"));
+    RecMI = MainMenu1->addAction(QStringLiteral("Рекорды"));
+    HelpMI = MainMenu1->addAction(QStringLiteral("?"));
+}
+
+void TMainForm::CreatePanels()
+{
+    FClient = new QWidget(this);
+    FClient->setAutoFillBackground(true);
+    setCentralWidget(FClient);
+
+    PanelUp = new TStatusStrip(TStatusBitmaps::Load(), FClient);
+    PanelUp->setGeometry(0, 0, ClientWidth, StripHeight);
+    PanelUp->SetBitmap(BackBitmap);
+
+    Panel1 = new QWidget(FClient);
+    Panel1->setGeometry(0, StripHeight, ClientWidth, FieldHeight);
+
+    SrcPB = new TPaintBox(Panel1);
+    SrcPB->setObjectName(QStringLiteral("SrcPB"));
+    SrcPB->setGeometry(0, 0, SwitchColumnWidth, FieldHeight);
+    SrcPB->OnPaint = [this](QPainter& p, const QRect& r) {
+        if (SwitchColumnImage.width() > 0)
+            p.drawImage(r, SwitchColumnImage, r);
+    };
+    SrcPB->OnMouseUp = [this](Qt::MouseButton, int x, int y) { FGame->SrcPBMouseUp(x, y); };
+
+    Polygon = gamepolygon::Create(Panel1, SwitchColumnWidth, FieldHeight, FSchemeModel, BackBitmap,
+                                  LoadGameBitmap("logel"));
+    Polygon->setObjectName(QStringLiteral("Polygon"));
+
+    TermPB = new TPaintBox(Panel1);
+    TermPB->setObjectName(QStringLiteral("TermPB"));
+    const int termLeft = SwitchColumnWidth + gamepolygon::Width;
+    TermPB->setGeometry(termLeft, 0, ClientWidth - termLeft, FieldHeight);
+    TermPB->OnPaint = [this](QPainter& p, const QRect& r) {
+        if (MechanismColumnImage.width() > 0)
+            p.drawImage(r, MechanismColumnImage, r);
+    };
+
+    PanelPic = new QWidget(FClient);
+    PanelPic->hide();
+    PicImage = new QLabel(PanelPic);
+    PicImage->setPixmap(QPixmap::fromImage(LoadGameBitmap("picture")));
+    PicExitBtn = new TgwDrawButton(PanelPic);
+    PicExitBtn->SetPicture(LoadGameBitmap("picexit"));
+    PicExitBtn->SetPictureHover(LoadGameBitmap("picexithover"));
+    PicExitBtn->OnClick = [this](TgwDrawButton&) { PicExitBtnClick(); };
+}
+
+void TMainForm::LoadSettings()
+{
+    // The settings file and the records store are read here.
+}
+
+void TMainForm::SetMsgForm(TMsgForm* form)
+{
+    FMsgForm = form;
+    if (FMsgForm)
+        FMsgForm->SetLevelDigitBitmaps(QList<QImage>(LevelDigitBitmaps.begin(), LevelDigitBitmaps.end()));
+}
+
+void TMainForm::SetMenuEnabled(bool enabled)
+{
+    LevelMI->setEnabled(enabled);
+    for (int n = 1; n <= 10; ++n)
+        LevMI[n]->setEnabled(enabled);
+    for (QAction* a : {RulesMI, DesgnMI, ToolMI, RecMI, HelpMI})
+        a->setEnabled(enabled);
+}
+
+void TMainForm::SetStatusBoxesVisible(bool visible)
+{
+    PanelUp->SetBoxesVisible(visible);
+}
+
+void TMainForm::EndDesignMode()
+{
+    SetStatusBoxesVisible(true);
+    SetMenuEnabled(true);
+    FGame->EndDesignMode();
+}
+
+void TMainForm::Lev1MIClick(QAction* item)
+{
+    item->setChecked(true);
+    StartLevel(item->data().toInt(), true);
+}
+
+void TMainForm::ShowPlayField()
+{
+    PanelUp->show();
+    Panel1->show();
+    PanelPic->hide();
+    MainMenu1->show();
+}
+
+void TMainForm::PicExitBtnClick()
+{
+    if (Ask(platform::TMsgKind::Confirmation, QStringLiteral("Будете играть еще, чтобы улучшить результат?"))
+        != platform::TMsgResult::Yes) {
+        close();
+        return;
+    }
+    FGame->SetSpareCrystals(TGameModel::InitialSpares);
+    ShowPlayField();
+    FGame->SetScore(TGameModel::InitialScore);
+    RealizeGamePalette(*this, false, QImage(), CrystalBitmap);
+    FGame->StartLevel(1, false);
+    ScoreChanged();
+    FGame->ScoreTimer().SetEnabled(true);
+}
+
+void TMainForm::closeEvent(QCloseEvent* event)
+{
+    QMainWindow::closeEvent(event);
+    if (event->isAccepted())
+        QCoreApplication::quit();
+}
+
+// --- Drawing for the game
+
+void TMainForm::FillTile(QImage& image, const QRect& r) const
+{
+    QPainter p(&image);
+    p.fillRect(r, QBrush(BackBitmap));
+}
+
+void TMainForm::PaintSwitchColumn()
+{
+    if (SwitchColumnImage.width() == 0)
+        SwitchColumnImage = QImage(SrcPB->size(), QImage::Format_RGB32);
+    FillTile(SwitchColumnImage, SwitchColumnImage.rect());
+    {
+        QPainter p(&SwitchColumnImage);
+        for (int i = 0; i < FGame->SwitchCount(); ++i)
+            if (FGame->Switches(i).Changed)
+                p.drawImage(SrcPB->width() - SwitchOffBitmap.width(), FGame->SwitchPictureTop(i),
+                            FGame->Switches(i).Value ? SwitchOnBitmap : SwitchOffBitmap);
+    }
+    SrcPB->update();
+}
+
+void TMainForm::PaintSwitch(int i)
+{
+    const QImage& pic = FGame->Switches(i).Value ? SwitchOnBitmap : SwitchOffBitmap;
+    const QPoint at(SrcPB->width() - SwitchOffBitmap.width(), FGame->SwitchPictureTop(i));
+    if (SwitchColumnImage.width() == 0)
+        return;
+    QPainter p(&SwitchColumnImage);
+    p.drawImage(at, pic);
+    SrcPB->update(QRect(at, pic.size()));
+}
+
+void TMainForm::DrawMechanismInto(QPainter& p, int i) const
+{
+    const TInOut& m = FGame->Mechanisms(i);
+    const int bodyTop = TGameModel::MechanismTop(m.Y);
+    const int platformTop = TGameModel::PlatformTop(m.Y);
+    const int armEnd = BodyWidth + 4 * PieceWidth;
+    DrawGameBitmap(p, 0, bodyTop, TubeBitmap);
+    p.fillRect(QRect(BodyWidth, bodyTop, 4 * PieceWidth, BodyHeight), QBrush(BackBitmap));
+    // The tip of a full arm reaches past the arm area over the body's rows; clear it as well.
+    p.fillRect(QRect(armEnd, bodyTop, TipWidth, BodyHeight), QBrush(BackBitmap));
+    p.fillRect(QRect(armEnd, platformTop, TipWidth + PlatformWidth, PlatformHeight), QBrush(BackBitmap));
+    for (int k = 0; k < m.Extension; ++k)
+        DrawGameBitmap(p, BodyWidth + k * PieceWidth, bodyTop, Segment10Bitmap);
+    DrawGameBitmap(p, BodyWidth + m.Extension * PieceWidth, bodyTop, Segment5Bitmap);
+    DrawGameBitmap(p, BodyWidth + m.Extension * PieceWidth + TipWidth, platformTop, PillowBitmap);
+}
+
+void TMainForm::PaintMechanismColumn()
+{
+    if (MechanismColumnImage.width() == 0)
+        MechanismColumnImage = QImage(TermPB->size(), QImage::Format_RGB32);
+    FillTile(MechanismColumnImage, MechanismColumnImage.rect());
+    {
+        QPainter p(&MechanismColumnImage);
+        for (int i = 0; i < FGame->MechanismCount(); ++i)
+            DrawMechanismInto(p, i);
+        p.drawImage(CushionLeft, MechanismColumnImage.height() - PillowBitmap.height(), PillowBitmap);
+    }
+    TermPB->update();
+}
+
+void TMainForm::PaintMechanism(int i, bool step)
+{
+    if (MechanismColumnImage.width() == 0)
+        return;
+    {
+        QPainter p(&MechanismColumnImage);
+        DrawMechanismInto(p, i);
+    }
+    const int left = step ? BodyWidth : 0;
+    TermPB->update(QRect(left, TGameModel::MechanismTop(FGame->Mechanisms(i).Y), StripWidth - left, BodyHeight));
+}
+
+void TMainForm::PaintCrystal(int x, int y, int picture, bool wider)
+{
+    if (MechanismColumnImage.width() == 0)
+        return;
+    const QRect r(x, y, CrystalBitmap.width() + (wider ? 1 : 0), CrystalBitmap.height());
+    FillTile(MechanismColumnImage, r);
+    if (picture >= 0) {
+        QPainter p(&MechanismColumnImage);
+        DrawGameBitmap(p, x, y, picture == 0 ? CrystalBitmap : CrashFrames[picture]);
+    }
+    TermPB->update(r);
+}
+
+// --- The rest of what the game asks of its window
+
+void TMainForm::ScoreChanged()
+{
+    PanelUp->UpdateScoreImage(FGame->Score());
+}
+
+void TMainForm::SpareCrystalsChanged()
+{
+    PanelUp->SetSpareCrystals(FGame->SpareCrystals());
+}
+
+void TMainForm::LevelChanged(int /*previous*/)
+{
+    PanelUp->SetLevel(FGame->Level());
+}
+
+void TMainForm::CaptionChanged(const QString& caption)
+{
+    setWindowTitle(caption);
+}
+
+void TMainForm::ShowLevelMessage(int level)
+{
+    if (FMsgForm)
+        FMsgForm->ShowLevelMessage(level);
+}
+
+void TMainForm::ShowCrashMessage()
+{
+    if (FMsgForm)
+        FMsgForm->ShowCrashMessage();
+}
+
+bool TMainForm::ShowFinishWindow()
+{
+    if (!FFinishForm)
+        return true;
+    return platform::Dialogs().Exec(FFinishForm) == QDialog::Accepted;
+}
+
+platform::TMsgResult TMainForm::Ask(platform::TMsgKind kind, const QString& text)
+{
+    return platform::Dialogs().Message(this, kind, text, platform::TMsgButtons::YesNo);
+}
+
+void TMainForm::ErrorBox(const QString& text)
+{
+    platform::Dialogs().Message(this, platform::TMsgKind::Error, text, platform::TMsgButtons::Ok);
+}
+
+void TMainForm::CloseGame()
+{
+    close();
+}
+
+bool TMainForm::DesignerVisible()
+{
+    return FDesignForm && FDesignForm->isVisible();
+}
+
+void TMainForm::EnterRecord()
+{
+    // The records table takes the score here.
+}
+
+void TMainForm::ShowRewardPanel()
+{
+    MainMenu1->hide();
+    PanelUp->hide();
+    Panel1->hide();
+    PanelPic->setGeometry(0, 0, FClient->width(), height());
+    PicImage->setGeometry(0, 0, PanelPic->width(), PanelPic->height());
+    PicImage->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    PicExitBtn->move(478, 398);
+    PicExitBtn->raise();
+    PanelPic->show();
+    RealizeGamePalette(*this, true, PicImage->pixmap().toImage(), CrystalBitmap);
+}

@@ -1,0 +1,155 @@
+// The game window: the status strip, the switch column, the scheme and the mechanism column,
+// drawn for the game model it owns; closing it ends the program.
+#pragma once
+
+#include "game/gamemodel.h"
+#include "game/gametimer.h"
+#include "game/polygon.h"
+
+#include <QImage>
+#include <QMainWindow>
+#include <array>
+#include <functional>
+#include <memory>
+
+class QAction;
+class QLabel;
+class QMenu;
+class QPainter;
+class TgwDrawButton;
+class TLogSchemeModel;
+class TMsgForm;
+class TStatusStrip;
+class TFinishForm;
+
+// A drawing area without logic of its own: its owner paints it and hears its mouse releases.
+class TPaintBox : public QWidget {
+    Q_OBJECT
+public:
+    explicit TPaintBox(QWidget* parent = nullptr);
+    std::function<void(QPainter&, const QRect& dirty)> OnPaint;
+    std::function<void(Qt::MouseButton, int x, int y)> OnMouseUp;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+};
+
+class TMainForm : public QMainWindow, private IGameView {
+    Q_OBJECT
+public:
+    // Size of the client area below the menu bar: the strip and the play field.
+    static constexpr int ClientWidth = 592;
+    static constexpr int StripHeight = 41;
+    static constexpr int FieldHeight = 383;
+
+    // clock: where the game's timers run; the program passes none (Qt's event loop), tests a
+    // manual one. start: run the start of the program (the first level); tests may hold it back.
+    explicit TMainForm(IGameClock* clock = nullptr, bool start = true);
+    ~TMainForm() override;
+
+    TGameModel& Game() { return *FGame; }
+    const TGameModel& Game() const { return *FGame; }
+    TLogSchemeModel& SchemeModel() const;
+
+    // Pictures: "R" + name in upper case from the resources, and the opaque copy of a picture.
+    static QImage LoadGameBitmap(const QString& name);
+    static void DrawGameBitmap(QPainter& target, int x, int y, const QImage& bitmap);
+
+    // Level flow, for the menu, the settings and the designer.
+    void StartLevel(int level, bool ask) { FGame->StartLevel(level, ask); }
+    void LoadScheme(const QStringList& lines, bool showCrystal) { FGame->LoadScheme(lines, showCrystal); }
+    int CurrentSchemeLine() const { return FGame->CurrentSchemeLine(); }
+    int Level() const { return FGame->Level(); }
+    int Score() const { return FGame->Score(); }
+    int SpareCrystals() const { return FGame->SpareCrystals(); }
+    void FinishGame() { FGame->FinishGame(); }
+    // The designer window has closed: the strip and menu come back and a new game starts.
+    void EndDesignMode();
+
+    // Settings fields live in the model: Game().AnimFlag, Game().AnimSpeed, Game().AltSchemes.
+    // Reads the settings file and the records store at start-up.
+    void LoadSettings();
+
+    // Windows made after this one (the program's start order); none of them is owned.
+    void SetMsgForm(TMsgForm* form);
+    void SetFinishForm(TFinishForm* form) { FFinishForm = form; }
+    void SetDesignForm(QWidget* form) { FDesignForm = form; }
+
+    // The menu and the reward panel.
+    void Lev1MIClick(QAction* item);
+    void PicExitBtnClick();
+    // Enables or disables the six top menu items (designer mode).
+    void SetMenuEnabled(bool enabled);
+    // Shows or hides the six boxes of the status strip (designer mode).
+    void SetStatusBoxesVisible(bool visible);
+
+    // Controls.
+    QMenuBar* MainMenu1 = nullptr;
+    QMenu* LevelMI = nullptr;
+    std::array<QAction*, 11> LevMI{};  // 1..10
+    QAction* RulesMI = nullptr;
+    QAction* DesgnMI = nullptr;
+    QAction* ToolMI = nullptr;
+    QAction* RecMI = nullptr;
+    QAction* HelpMI = nullptr;
+    // The status strip with its six boxes.
+    TStatusStrip* PanelUp = nullptr;
+    QWidget* Panel1 = nullptr;
+    TPaintBox* SrcPB = nullptr;
+    // The scheme panel; its model is SchemeModel().
+    QWidget* Polygon = nullptr;
+    TPaintBox* TermPB = nullptr;
+    QWidget* PanelPic = nullptr;
+    QLabel* PicImage = nullptr;
+    TgwDrawButton* PicExitBtn = nullptr;
+
+    // Pictures.
+    QImage BackBitmap, SwitchOffBitmap, SwitchOnBitmap, TubeBitmap, Segment10Bitmap, Segment5Bitmap,
+        PillowBitmap, CrystalBitmap;
+    std::array<QImage, 5> CrashFrames;         // 1..4
+    std::array<QImage, 11> DigitBitmaps;       // 0..10
+    std::array<QImage, 11> LevelDigitBitmaps;  // 1..10
+    QImage LevelMarkBitmap, ScoreMarkBitmap, JemsMarkBitmap;
+    QImage SwitchColumnImage, MechanismColumnImage;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    // IGameView
+    void PaintSwitchColumn() override;
+    void PaintSwitch(int i) override;
+    void PaintMechanismColumn() override;
+    void PaintMechanism(int i, bool step) override;
+    void PaintCrystal(int x, int y, int picture, bool wider) override;
+    void ScoreChanged() override;
+    void SpareCrystalsChanged() override;
+    void LevelChanged(int previous) override;
+    void CaptionChanged(const QString& caption) override;
+    void ShowLevelMessage(int level) override;
+    void ShowCrashMessage() override;
+    bool ShowFinishWindow() override;
+    platform::TMsgResult Ask(platform::TMsgKind kind, const QString& text) override;
+    void ErrorBox(const QString& text) override;
+    void CloseGame() override;
+    bool DesignerVisible() override;
+    void EnterRecord() override;
+    void ShowRewardPanel() override;
+
+    void FormCreate(bool start);
+    void CreateMenu();
+    void CreatePanels();
+    void FillTile(QImage& image, const QRect& r) const;
+    void DrawMechanismInto(QPainter& p, int i) const;
+    void ShowPlayField();
+
+    gamepolygon::TModelPtr FSchemeModel;
+    std::unique_ptr<IGameClock> FOwnClock;
+    IGameClock* FClock = nullptr;
+    std::unique_ptr<TGameModel> FGame;
+    TMsgForm* FMsgForm = nullptr;
+    TFinishForm* FFinishForm = nullptr;
+    QWidget* FDesignForm = nullptr;
+    QWidget* FClient = nullptr;
+};

@@ -1,0 +1,30 @@
+// The scheme panel of the game window, set up as the game plays it. Kept in its own unit so the
+// window's other code need not see the pipe network's headers.
+#pragma once
+
+#include <QImage>
+#include <QStringList>
+#include <memory>
+
+class QWidget;
+class TLogSchemeModel;
+class TPipeNetwork;
+
+namespace gamepolygon {
+
+constexpr int Width = 341;
+
+struct TModelDeleter {
+    void operator()(TLogSchemeModel* model) const;
+};
+using TModelPtr = std::unique_ptr<TLogSchemeModel, TModelDeleter>;
+
+// Creates the panel as a child of parent at (left, 0), with the game's colours and pipe settings,
+// the background tile and the gate picture; model receives the scheme model it shows.
+QWidget* Create(QWidget* parent, int left, int height, TModelPtr& model,
+                const QImage& back, const QImage& gatePicture);
+// Writes scheme text into the model: it translates and rebuilds, throwing on a faulty text.
+void SetScheme(TLogSchemeModel& model, const QStringList& lines);
+TPipeNetwork& Network(TLogSchemeModel& model);
+
+}  // namespace gamepolygon
