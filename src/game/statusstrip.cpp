@@ -10,9 +10,9 @@ QImage Bitmap(const char* name)
 }
 
 // A drawing area without a look of its own: what it does not paint shows the strip.
-class TPaintBox : public QWidget {
+class TStripBox : public QWidget {
 public:
-    TPaintBox(QWidget* parent, const char* name, QRect geometry, std::function<void(QPainter&)> paint)
+    TStripBox(QWidget* parent, const char* name, QRect geometry, std::function<void(QPainter&)> paint)
         : QWidget(parent), FPaint(std::move(paint))
     {
         setObjectName(QString::fromLatin1(name));
@@ -66,7 +66,7 @@ TStatusStrip::TStatusStrip(const TStatusBitmaps& bitmaps, QWidget* parent)
         {"JemsMarkPB", QRect(307, 8, 147, 27)}, {"JemsPB", QRect(461, 8, 129, 30)},
     };
     for (int i = 0; i < 6; ++i)
-        FBoxes[i] = new TPaintBox(this, boxes[i].Name, boxes[i].Geometry,
+        FBoxes[i] = new TStripBox(this, boxes[i].Name, boxes[i].Geometry,
                                   [this, i](QPainter& p) { PaintBox(i, p); });
 }
 

@@ -1,0 +1,17 @@
+#include "game/gamekeys.h"
+
+TGameKey GameKeyCommand(int key, Qt::KeyboardModifiers modifiers)
+{
+    const Qt::KeyboardModifiers all = Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier;
+    const bool hidden = (modifiers & all) == all;
+    if (key == Qt::Key_F3 && hidden)
+        return TGameKey::OpenScheme;
+    if (key == Qt::Key_F10 && hidden)
+        return TGameKey::Finish;
+    switch (key) {
+    case Qt::Key_F1: return TGameKey::Rules;
+    case Qt::Key_F2: return TGameKey::Designer;
+    case Qt::Key_F3: return TGameKey::Settings;
+    default: return TGameKey::None;
+    }
+}

@@ -1,0 +1,16 @@
+// Which command of the game window a key stands for; the window sees every key before its
+// controls do, and these keys act even while their menu items are disabled.
+#pragma once
+
+#include <Qt>
+
+enum class TGameKey {
+    None,
+    OpenScheme,  // Shift+Ctrl+Alt+F3: play a scheme file
+    Finish,      // Shift+Ctrl+Alt+F10: end the game at once with the current score
+    Rules,       // F1
+    Designer,    // F2
+    Settings,    // F3 with any other modifiers
+};
+
+TGameKey GameKeyCommand(int key, Qt::KeyboardModifiers modifiers);
