@@ -667,6 +667,17 @@ QImage LevelPlate()
     QPainterPath path = TextPath(text, font, 0, 40);
     path.translate(kLevelNumberRect.left() - 8 - path.boundingRect().right(), 0);
     DrawLettering(p, path, PlateLetters(QColor(0, 8, 40, 200)));
+    // The stone in the free right part, so the plate does not look lopsided.
+    p.save();
+    p.translate(187, 17);
+    QRadialGradient halo(QPointF(15, 12), 17);
+    halo.setColorAt(0, QColor(170, 230, 255, 110));
+    halo.setColorAt(1, QColor(170, 230, 255, 0));
+    p.setPen(Qt::NoPen);
+    p.setBrush(halo);
+    p.drawEllipse(QPointF(15, 12), 17, 15);
+    PaintGem(p);
+    p.restore();
     return img;
 }
 
