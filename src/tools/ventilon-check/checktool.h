@@ -1,0 +1,38 @@
+// The checking tool's steps: command line, reading the scheme, loading, clicks and the reports.
+#pragma once
+
+#include "scheme/schemecheck.h"
+
+#include <QJsonObject>
+#include <QString>
+#include <QStringList>
+
+namespace checktool {
+
+enum TExitCode { ExitOk = 0, ExitSchemeError = 1, ExitUsage = 2 };
+
+struct TOptions {
+    QString File;        // "-" reads standard input
+    bool Json = false;
+    QStringList Clicks;  // source names, applied in order
+};
+
+QString Usage();
+
+// False with a message on a usage error.
+bool ParseArgs(const QStringList& args, TOptions& options, QString& error);
+
+// Reads the scheme file (Windows-1251) or standard input; false with a message when unreadable.
+bool ReadScheme(const QString& file, QStringList& lines, QString& error);
+
+// Applies the clicks in order; false with a message when a name is no source of the scheme.
+bool ApplyClicks(TLogSchemeModel& model, const QStringList& clicks, schemecheck::TLoadResult& result,
+                 QString& error);
+
+// "FILE: summary" or "FILE:N: MESSAGE" with N counted from 1.
+QString TextReport(const TOptions& options, const TLogSchemeModel& model, const schemecheck::TLoadResult& result);
+
+// The whole run; returns the process exit code.
+int Run(const QStringList& args);
+
+}  // namespace checktool

@@ -1,0 +1,24 @@
+// ventilon-check: checks a scheme file the way the game loads it.
+#include "checktool.h"
+
+#include <QApplication>
+#include <cstdio>
+
+namespace {
+// Qt's own chatter (missing runtime folders and the like) is no business of a scheme author.
+void QuietQt(QtMsgType type, const QMessageLogContext&, const QString& msg)
+{
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        fprintf(stderr, "%s\n", qPrintable(msg));
+}
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    // The tool never shows a window; drawing works without a display.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(QuietQt);
+    QApplication app(argc, argv);
+    return checktool::Run(app.arguments());
+}

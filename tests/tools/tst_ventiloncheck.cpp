@@ -1,0 +1,153 @@
+// The scheme checking tool, run as its real executable.
+#include "testmain.h"
+
+#include "platform/codec.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTest>
+
+namespace {
+
+struct TRun {
+    int Code = -1;
+    QString Out;
+    QString Err;
+};
+
+TRun Check(const QStringList& args, const QByteArray& input = {})
+{
+    QProcess p;
+    p.setProgram(QStringLiteral(TESTS_BIN_DIR "/src/tools/ventilon-check/ventilon-check"));
+    p.setArguments(args);
+    p.start();
+    if (!p.waitForStarted())
+        qFatal("ventilon-check did not start");
+    p.write(input);
+    p.closeWriteChannel();
+    if (!p.waitForFinished(60000))
+        qFatal("ventilon-check did not finish");
+    TRun r;
+    r.Code = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    r.Out = QString::fromUtf8(p.readAllStandardOutput());
+    r.Err = QString::fromUtf8(p.readAllStandardError());
+    return r;
+}
+
+QString Scheme(const char* name)
+{
+    return QStringLiteral(TESTS_DATA_DIR "/schemes/") + QLatin1String(name);
+}
+
+QJsonObject Json(const TRun& r)
+{
+    QJsonParseError e;
+    const QJsonDocument d = QJsonDocument::fromJson(r.Out.toUtf8(), &e);
+    if (!d.isObject())
+        qWarning("not JSON: %s (%s)", qPrintable(e.errorString()), qPrintable(r.Out));
+    return d.object();
+}
+
+}  // namespace
+
+class TestVentilonCheck : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void textReports_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("summary") << Scheme("level2.ls") << 0
+                                 << Scheme("level2.ls") + QStringLiteral(": 10 sources, 12 terminals, 5 gates\n");
+        QTest::newRow("translation error") << Scheme("unknownGateError.ls") << 1
+                                           << Scheme("unknownGateError.ls") + QStringLiteral(":5: Не найден элемент с именем 'n2'\n");
+        QTest::newRow("build error") << Scheme("duplicateTerminalError.ls") << 1
+                                     << Scheme("duplicateTerminalError.ls") + QStringLiteral(":5: Терминал 'X' уже есть в схеме\n");
+    }
+
+    // A good scheme gives its summary on standard output; a faulty one FILE:N: MESSAGE with N from 1.
+    void textReports()
+    {
+        QFETCH(QString, file);
+        QFETCH(int, code);
+        QFETCH(QString, expected);
+        const TRun r = Check({file});
+        QCOMPARE(r.Code, code);
+        QCOMPARE(code == 0 ? r.Out : r.Err, expected);
+    }
+
+    void usageErrors_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("says");
+        QTest::newRow("no file") << QStringList{} << QStringLiteral("no scheme file");
+        QTest::newRow("two files") << QStringList{Scheme("level2.ls"), Scheme("trigger.ls")} << QStringLiteral("only one");
+        QTest::newRow("unknown option") << QStringList{QStringLiteral("--fast"), Scheme("level2.ls")}
+                                        << QStringLiteral("unknown option --fast");
+        QTest::newRow("click without name") << QStringList{Scheme("level2.ls"), QStringLiteral("--click")}
+                                            << QStringLiteral("--click needs");
+        QTest::newRow("unknown source") << QStringList{QStringLiteral("--click"), QStringLiteral("s9"), Scheme("level2.ls")}
+                                        << QStringLiteral("no source named 's9'");
+        QTest::newRow("missing file") << QStringList{Scheme("nosuch.ls")} << QStringLiteral("cannot read");
+    }
+
+    void usageErrors()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QString, says);
+        const TRun r = Check(args);
+        QCOMPARE(r.Code, 2);
+        QVERIFY2(r.Err.contains(says), qPrintable(r.Err));
+        QVERIFY(r.Out.isEmpty());
+    }
+
+    // Standard input is Windows-1251; names keep their letters, clicks find them ignoring case.
+    void stdinAndClicks()
+    {
+        const QByteArray text = platform::ToCp1251(QStringLiteral("s 0 45 Ключ\r\nr 30\r\n@ n not\r\nr 30\r\nt Выход\r\n"));
+        TRun r = Check({QStringLiteral("--json"), QStringLiteral("-")}, text);
+        QCOMPARE(r.Code, 0);
+        QJsonObject o = Json(r);
+        QCOMPARE(o[u"sources"].toArray()[0].toObject()[u"name"].toString(), QStringLiteral("Ключ"));
+        QCOMPARE(o[u"terminals"].toArray()[1].toObject()[u"name"].toString(), QStringLiteral("Выход"));
+        QCOMPARE(o[u"terminals"].toArray()[1].toObject()[u"value"].toBool(), true);
+
+        r = Check({QStringLiteral("--json"), QStringLiteral("--click"), QStringLiteral("ключ"), QStringLiteral("-")}, text);
+        QCOMPARE(r.Code, 0);
+        o = Json(r);
+        QCOMPARE(o[u"sources"].toArray()[0].toObject()[u"value"].toBool(), true);
+        QCOMPARE(o[u"terminals"].toArray()[1].toObject()[u"value"].toBool(), false);
+        QCOMPARE(o[u"gates"].toArray()[0].toObject()[u"inputs"].toString(), QStringLiteral("1"));
+    }
+
+    // Clicks apply one after another: S, R, R leaves the trigger set.
+    void clicksInOrder()
+    {
+        const TRun r = Check({QStringLiteral("--json"), QStringLiteral("--click"), QStringLiteral("S"), QStringLiteral("--click"),
+                              QStringLiteral("R"), QStringLiteral("--click"), QStringLiteral("r"), Scheme("trigger.ls")});
+        QCOMPARE(r.Code, 0);
+        const QJsonObject o = Json(r);
+        QCOMPARE(o[u"gates"].toArray()[0].toObject()[u"outputs"].toString(), QStringLiteral("10"));
+        QCOMPARE(o[u"error"], QJsonValue(QJsonValue::Null));
+    }
+
+    // An error in JSON form: 0-based line, message, and the map as far as the translation got.
+    void jsonError()
+    {
+        const TRun r = Check({QStringLiteral("--json"), Scheme("unknownGateError.ls")});
+        QCOMPARE(r.Code, 1);
+        const QJsonObject o = Json(r);
+        QCOMPARE(o[u"error"].toObject()[u"line"].toInt(), 4);
+        QCOMPARE(o[u"error"].toObject()[u"message"].toString(), QStringLiteral("Не найден элемент с именем 'n2'"));
+        QCOMPARE(o[u"map"].toArray()[2], QJsonValue(QJsonArray{0, QStringLiteral("t")}));
+        QCOMPARE(o[u"gates"].toArray().size(), 1);
+        QCOMPARE(o.keys(), (QStringList{QStringLiteral("error"), QStringLiteral("gates"), QStringLiteral("joints"),
+                                        QStringLiteral("map"), QStringLiteral("sources"), QStringLiteral("terminals")}));
+    }
+};
+
+VENTILON_TEST(TestVentilonCheck)
+#include "tst_ventiloncheck.moc"
