@@ -43,6 +43,8 @@ TLogGate::TLogGate() = default;
 
 TLogGate::~TLogGate()
 {
+    if (OnDestroy)
+        OnDestroy(*this);
     if (FInPipes)
         FInPipes->UnlinkGate(this);
     if (FOutPipes)

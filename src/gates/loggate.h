@@ -89,6 +89,8 @@ public:
     TCustomOpEvent OnCustomOp;
     // The view's hook: something it draws (or the geometry) changed.
     std::function<void(TLogGate&)> OnInvalidate;
+    // The view's hook: the gate is being freed.
+    std::function<void(TLogGate&)> OnDestroy;
 
 private:
     void Invalidate();

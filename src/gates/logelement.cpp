@@ -1,0 +1,167 @@
+#include "gates/logelement.h"
+
+#include "pipes/pipeline.h"
+#include "platform/draw.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+
+namespace {
+const QColor kBlack(0, 0, 0);
+const QColor kWhite(255, 255, 255);
+const QColor kAqua(0, 255, 255);
+}  // namespace
+
+QString SymbolFontText(const QString& text)
+{
+    // Latin letters in the order of the alphabet, as the symbol font draws them.
+    static const char16_t upper[] = u"ΑΒΧΔΕΦΓΗΙϑΚΛΜΝΟΠΘΡΣΤΥςΩΞΨΖ";
+    static const char16_t lower[] = u"αβχδεφγηιϕκλμνοπθρστυϖωξψζ";
+    QString r = text;
+    for (QChar& c : r) {
+        const char16_t u = c.unicode();
+        if (u >= u'A' && u <= u'Z')
+            c = QChar(upper[u - u'A']);
+        else if (u >= u'a' && u <= u'z')
+            c = QChar(lower[u - u'a']);
+    }
+    return r;
+}
+
+TgwLogElement::TgwLogElement(TLogGate* gate, QWidget* parent) : QWidget(parent), FGate(gate)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    FBkColor = palette().color(QPalette::Button);
+    if (FGate) {
+        FGate->OnInvalidate = [this](TLogGate&) {
+            SyncGeometry();
+            update();
+        };
+        FGate->OnDestroy = [this](TLogGate&) { FGate = nullptr; };
+        SyncGeometry();
+    }
+}
+
+TgwLogElement::~TgwLogElement()
+{
+    if (FGate) {
+        FGate->OnInvalidate = nullptr;
+        FGate->OnDestroy = nullptr;
+    }
+}
+
+void TgwLogElement::SyncGeometry()
+{
+    if (FGate)
+        setGeometry(FGate->Left(), FGate->Top(), std::max(FGate->Width(), 0), std::max(FGate->Height(), 0));
+}
+
+void TgwLogElement::SetColor(const QColor& v)
+{
+    if (v == FColor)
+        return;
+    FColor = v;
+    update();
+}
+
+void TgwLogElement::SetBkColor(const QColor& v)
+{
+    if (v == FBkColor)
+        return;
+    FBkColor = v;
+    update();
+}
+
+void TgwLogElement::SetBkBitmap(const QImage& v)
+{
+    FBkBitmap = v.isNull() ? QImage() : v.convertToFormat(QImage::Format_RGB32);
+    update();
+}
+
+void TgwLogElement::SetPicture(const QImage& v)
+{
+    FPicture = v;
+    update();
+}
+
+QString TgwLogElement::CaptionText() const
+{
+    if (!FGate)
+        return {};
+    return FGate->SymbolFont() ? SymbolFontText(FGate->Caption()) : FGate->Caption();
+}
+
+QFont TgwLogElement::CaptionFont() const
+{
+    QFont f = font();
+    // Any of our fonts has the Greek letters; keep the size, take a family sure to have them.
+    if (FGate && FGate->SymbolFont())
+        f.setFamilies({QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")});
+    return f;
+}
+
+QPoint TgwLogElement::TileOrigin() const
+{
+    // Continue the panel's tile without a seam: its picture starts at the panel's margin.
+    QPoint origin = -pos();
+    if (auto* panel = qobject_cast<TgwPipeline*>(parentWidget()))
+        origin += QPoint(panel->Network().Margin(), panel->Network().Margin());
+    return origin;
+}
+
+QImage TgwLogElement::Render(QPoint tileOrigin) const
+{
+    QImage img(std::max(width(), 1), std::max(height(), 1), QImage::Format_RGB32);
+    Paint(&img, tileOrigin);
+    return img;
+}
+
+void TgwLogElement::paintEvent(QPaintEvent*)
+{
+    Paint(this, TileOrigin());
+}
+
+void TgwLogElement::Paint(QPaintDevice* device, QPoint tileOrigin) const
+{
+    platform::TCanvas c(device);
+    const int W = width(), H = height();
+    if (FBkBitmap.width() != 0)
+        c.FillTiled(0, 0, W, H, FBkBitmap, tileOrigin);
+    else
+        c.FillRect(0, 0, W, H, FBkColor);
+    if (!FGate)
+        return;
+
+    if (FPicture.isNull()) {
+        c.Rectangle(4, 0, W - 4, H, kBlack, FColor);
+    } else {
+        c.Rectangle(4, 0, W - 4, H, kBlack, QColor());
+        c.Painter().drawImage(5, 1, FPicture);
+    }
+
+    c.Painter().setFont(CaptionFont());
+    c.TextCentred(4, 0, W - 4, H, CaptionText(), kBlack);
+
+    for (int k = 1; k <= FGate->InputCount(); ++k) {
+        const int y = LogPinPos(H, FGate->InputCount(), k);
+        for (int i = 0; i < 4; ++i)
+            c.Line(1 + i, y - 3 + i, 1 + i, y + 4 - i, kBlack);
+    }
+    for (int k = 1; k <= FGate->OutputCount(); ++k) {
+        const int y = LogPinPos(H, FGate->OutputCount(), k);
+        for (int i = 0; i < 4; ++i)
+            c.Line(W - 4 + i, y - 3 + i, W - 4 + i, y + 4 - i, kBlack);
+    }
+    if (FGate->Kind() == leNot) {
+        const int y = LogPinPos(H, FGate->OutputCount(), 1);
+        c.Ellipse(W - 12, y - 6, W, y + 6, kBlack, kWhite);
+    }
+
+    if (FGate->HasLabels() && !FGate->Labels().isEmpty()) {
+        c.Painter().setFont(font());
+        const QFontMetrics fm(font());
+        const int tw = fm.horizontalAdvance(FGate->Labels()), th = fm.height();
+        c.Rectangle(W - tw - 6, 0, W, th + 4, kBlack, kAqua);
+        c.TextCentred(W - tw - 5, 2, W - 1, th + 2, FGate->Labels(), kBlack);
+    }
+}

@@ -1,0 +1,54 @@
+// The gate's view: a child control of the scheme panel that paints one TLogGate with its body,
+// caption, pin arrowheads, the NOT bubble and the name label.
+#pragma once
+
+#include "gates/loggate.h"
+
+#include <QColor>
+#include <QImage>
+#include <QWidget>
+
+class TgwLogElement : public QWidget {
+    Q_OBJECT
+public:
+    // Shows gate (not owned); follows its geometry and repaints on its changes.
+    explicit TgwLogElement(TLogGate* gate, QWidget* parent = nullptr);
+    ~TgwLogElement() override;
+
+    TLogGate* Gate() const { return FGate; }
+
+    const QColor& Color() const { return FColor; }
+    void SetColor(const QColor& v);
+    const QColor& BkColor() const { return FBkColor; }
+    void SetBkColor(const QColor& v);
+    const QImage& BkBitmap() const { return FBkBitmap; }
+    void SetBkBitmap(const QImage& v);
+    const QImage& Picture() const { return FPicture; }
+    void SetPicture(const QImage& v);
+
+    // The text drawn as caption: an adder's letters become Greek, so its S shows as a sigma.
+    QString CaptionText() const;
+    // The font the caption is drawn in.
+    QFont CaptionFont() const;
+
+    // Paints the gate into a picture of its size; the tile is aligned to tileOrigin.
+    QImage Render(QPoint tileOrigin = {}) const;
+    // Copies the gate's geometry onto the control.
+    void SyncGeometry();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void Paint(QPaintDevice* device, QPoint tileOrigin) const;
+    QPoint TileOrigin() const;
+
+    TLogGate* FGate;
+    QColor FColor{255, 255, 255};
+    QColor FBkColor;
+    QImage FBkBitmap;
+    QImage FPicture;
+};
+
+// The letters of a text as the symbol font shows them (Latin letters to Greek ones).
+QString SymbolFontText(const QString& text);

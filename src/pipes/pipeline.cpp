@@ -1,0 +1,439 @@
+#include "pipes/pipeline.h"
+
+#include "platform/draw.h"
+#include "platform/errorreport.h"
+
+#include <QEvent>
+#include <QPaintEvent>
+#include <algorithm>
+
+namespace {
+
+// Coordinates are worked out in 64 bits and kept this far around the picture when drawn.
+constexpr qint64 kFar = 1 << 20;
+
+int Clip(qint64 v)
+{
+    return int(std::clamp<qint64>(v, -kFar, kFar));
+}
+
+const QColor kBlack(0, 0, 0);
+
+// Draws a band of rectangles edge-exclusive, clipping absurd coordinates first.
+void Fill(platform::TCanvas& c, qint64 l, qint64 t, qint64 r, qint64 b, const QColor& color,
+          std::vector<QRect>* rects)
+{
+    const QRect rect = platform::ExclRect(Clip(l), Clip(t), Clip(r), Clip(b));
+    if (rect.isEmpty())
+        return;
+    c.Painter().fillRect(rect, color);
+    if (rects)
+        rects->push_back(rect);
+}
+
+void Line(platform::TCanvas& c, qint64 x1, qint64 y1, qint64 x2, qint64 y2)
+{
+    c.Line(Clip(x1), Clip(y1), Clip(x2), Clip(y2), kBlack);
+}
+
+// Frame3D of the panel: width lines, top-left in one colour and bottom-right in the other.
+void Frame3D(QPainter& p, QRect& r, const QColor& topLeft, const QColor& bottomRight, int width)
+{
+    for (int i = 0; i < width && r.width() > 0 && r.height() > 0; ++i) {
+        p.fillRect(QRect(r.left(), r.top(), r.width(), 1), topLeft);
+        p.fillRect(QRect(r.left(), r.top(), 1, r.height()), topLeft);
+        p.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), bottomRight);
+        p.fillRect(QRect(r.right(), r.top(), 1, r.height()), bottomRight);
+        r.adjust(1, 1, -1, -1);
+    }
+}
+
+}  // namespace
+
+TgwPipeline::TgwPipeline(std::unique_ptr<TPipeNetwork> network, QWidget* parent)
+    : QWidget(parent), FNetwork(network ? std::move(network) : std::make_unique<TPipeNetwork>())
+{
+    FBkColor = palette().color(QPalette::Button);
+    FColor = FBkColor;
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    resize(50, 50);
+    FNetwork->SetView(this);
+}
+
+TgwPipeline::~TgwPipeline()
+{
+    FNetwork->SetView(nullptr);
+    // Child controls (the gates' views) go first, while the models they show still exist.
+    qDeleteAll(findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
+}
+
+void TgwPipeline::SetPipeWidth(int v)
+{
+    v = std::max(v, 1);
+    if (v == FPipeWidth)
+        return;
+    FPipeWidth = v;
+    FNetwork->Rebuild();
+}
+
+void TgwPipeline::SetFlowColor(const QColor& v)
+{
+    if (v == FFlowColor)
+        return;
+    FFlowColor = v;
+    FNetwork->RedrawFlow();
+}
+
+void TgwPipeline::SetAltColor(const QColor& v)
+{
+    if (v == FAltColor)
+        return;
+    FAltColor = v;
+    FNetwork->RedrawFlow();
+}
+
+void TgwPipeline::SetJointColor(const QColor& v)
+{
+    if (v == FJointColor)
+        return;
+    FJointColor = v;
+    FNetwork->RedrawFlow();
+}
+
+void TgwPipeline::SetBkColor(const QColor& v)
+{
+    if (v == FBkColor)
+        return;
+    FBkColor = v;
+    FNetwork->Rebuild();
+}
+
+void TgwPipeline::SetBkBitmap(const QImage& v)
+{
+    FBkBitmap = v.isNull() ? QImage() : v.convertToFormat(QImage::Format_RGB32);
+    if (FBkBitmap.width() >= 1 && FBkBitmap.height() >= 1)
+        FBkColor = QColor(FBkBitmap.pixel(0, 0));
+    FNetwork->Rebuild();
+}
+
+void TgwPipeline::SetHasLabels(bool v)
+{
+    if (v == FHasLabels)
+        return;
+    FHasLabels = v;
+    FNetwork->Rebuild();
+}
+
+void TgwPipeline::SetColor(const QColor& v)
+{
+    if (v == FColor)
+        return;
+    FColor = v;
+    update();
+}
+
+void TgwPipeline::EnsurePicture()
+{
+    if (FPicture.size() != size())
+        FPicture = QImage(size(), QImage::Format_RGB32);
+}
+
+void TgwPipeline::FillBackground()
+{
+    EnsurePicture();
+    platform::TCanvas c(&FPicture);
+    if (FBkBitmap.width() != 0)
+        c.FillTiled(0, 0, FPicture.width(), FPicture.height(), FBkBitmap);
+    else
+        c.FillRect(0, 0, FPicture.width(), FPicture.height(), FBkColor);
+}
+
+void TgwPipeline::DrawNetwork(bool full)
+{
+    EnsurePicture();
+    TPipeNetwork& net = *FNetwork;
+    const auto& els = net.Elements();
+    const qint64 w = FPipeWidth / 2, h = w - 1;
+    const qint64 T = net.TickLength();
+    const qint64 pw = FPicture.width(), ph = FPicture.height();
+    std::vector<QRect> rects;
+    QRegion round;  // rings and joints
+    std::vector<QRect>* out = full ? &rects : nullptr;
+
+    // Keeps whatever was drawn before a failure as the region, as a full draw replaces it.
+    struct TRegionCommit {
+        TgwPipeline* self;
+        bool full;
+        std::vector<QRect>& rects;
+        QRegion& round;
+        ~TRegionCommit()
+        {
+            if (full)
+                self->FRegion = platform::UniteRects(rects).united(round);
+        }
+    } commit{this, full, rects, round};
+
+    platform::TCanvas c(&FPicture);
+
+    const auto drawSegment = [&](const TPipeElement& e, bool v) {
+        const qint64 X0 = e.X, Y0 = e.Y, L = e.Length;
+        const TPipeElementKind K = e.Kind, P = e.PrevKind;
+        qint64 o = qint64(net.Phase()) + e.PhaseOrigin - 2 * T;
+        if (o <= 0)
+            o += 2 * T;
+        if (o <= 0)
+            o = 2 * T;
+        bool f = o > T;
+
+        if (K == P || P >= pkJoint) {
+            switch (K) {
+            case pkUp:
+                Line(c, X0 - w, Y0, X0 - w, Y0 - L - 1);
+                Line(c, X0 + w, Y0, X0 + w, Y0 - L - 1);
+                break;
+            case pkDown:
+                Line(c, X0 - w, Y0, X0 - w, Y0 + L + 1);
+                Line(c, X0 + w, Y0, X0 + w, Y0 + L + 1);
+                break;
+            case pkLeft:
+                Line(c, X0, Y0 - w, X0 - L - 1, Y0 - w);
+                Line(c, X0, Y0 + w, X0 - L - 1, Y0 + w);
+                break;
+            default:
+                Line(c, X0, Y0 - w, X0 + L + 1, Y0 - w);
+                Line(c, X0, Y0 + w, X0 + L + 1, Y0 + w);
+                break;
+            }
+        }
+        if (K != P && P != pkSource) {
+            switch (K) {
+            case pkUp:
+                Line(c, X0 - w, Y0 + w, X0 + w + 1, Y0 + w);
+                if (P == pkRight) {
+                    Line(c, X0 - w, Y0 - w, X0 - w, Y0 - L - 1);
+                    Line(c, X0 + w, Y0 + w, X0 + w, Y0 - L - 1);
+                } else {
+                    Line(c, X0 - w, Y0 + w, X0 - w, Y0 - L - 1);
+                    Line(c, X0 + w, Y0 - w, X0 + w, Y0 - L - 1);
+                }
+                break;
+            case pkDown:
+                Line(c, X0 - w, Y0 - w, X0 + w + 1, Y0 - w);
+                if (P == pkRight) {
+                    Line(c, X0 - w, Y0 + w, X0 - w, Y0 + L + 1);
+                    Line(c, X0 + w, Y0 - w, X0 + w, Y0 + L + 1);
+                } else {
+                    Line(c, X0 - w, Y0 - w, X0 - w, Y0 + L + 1);
+                    Line(c, X0 + w, Y0 + w, X0 + w, Y0 + L + 1);
+                }
+                break;
+            case pkLeft:
+                Line(c, X0 + w, Y0 - w, X0 + w, Y0 + w + 1);
+                if (P == pkUp) {
+                    Line(c, X0 + w, Y0 - w, X0 - L - 1, Y0 - w);
+                    Line(c, X0 - w, Y0 + w, X0 - L - 1, Y0 + w);
+                } else {
+                    Line(c, X0 - w, Y0 - w, X0 - L - 1, Y0 - w);
+                    Line(c, X0 + w, Y0 + w, X0 - L - 1, Y0 + w);
+                }
+                break;
+            default:
+                Line(c, X0 - w, Y0 - w, X0 - w, Y0 + w + 1);
+                if (P == pkUp) {
+                    Line(c, X0 - w, Y0 - w, X0 + L + 1, Y0 - w);
+                    Line(c, X0 + w, Y0 + w, X0 + L + 1, Y0 + w);
+                } else {
+                    Line(c, X0 + w, Y0 - w, X0 + L + 1, Y0 - w);
+                    Line(c, X0 - w, Y0 + w, X0 + L + 1, Y0 + w);
+                }
+                break;
+            }
+        }
+
+        // The dashed fill in pieces. Long stretches outside the picture are passed over in
+        // whole periods of the pattern (2 * TickLength pixels leave o and f as they were).
+        const bool vertical = K == pkUp || K == pkDown;
+        const bool forward = K == pkRight || K == pkDown;
+        const qint64 along = vertical ? Y0 : X0, across = vertical ? X0 : Y0;
+        const qint64 size = vertical ? ph : pw, acrossSize = vertical ? pw : ph;
+        const qint64 pad = h + 2;
+        if (across < -pad || across > acrossSize + pad)
+            return;
+        const qint64 enter = forward ? -along - pad : along - size - pad;  // travel before visible
+        const qint64 leave = forward ? size - along + pad : along + pad;    // travel once gone
+        qint64 X = X0, Y = Y0, r = L, done = 0;
+        if (r > 0 && enter > 4 * T) {
+            const qint64 skip = std::min((enter - 2 * T) / (2 * T), (r - 1) / (2 * T)) * 2 * T;
+            done = skip;
+            r -= skip;
+            switch (K) {
+            case pkUp: Y -= skip; break;
+            case pkDown: Y += skip; break;
+            case pkLeft: X -= skip; break;
+            default: X += skip; break;
+            }
+        }
+        do {
+            qint64 n = o > T ? o - T : o;
+            if (n > r)
+                n = r;
+            o -= n;
+            if (o == 0)
+                o = 2 * T;
+            const bool last = n == r;
+            const qint64 ext = last && !e.EndsAtTerminal ? h : 0;
+            const QColor& col = f && v ? FFlowColor : FAltColor;
+            switch (K) {
+            case pkUp:
+                Fill(c, X - h, Y - n - ext, X + h + 1, Y, col, out);
+                Y -= n;
+                break;
+            case pkDown:
+                Fill(c, X - h, Y, X + h + 1, Y + n + ext + (ext > 0 ? 1 : 0), col, out);
+                Y += n;
+                break;
+            case pkLeft:
+                Fill(c, X - n - ext, Y - h, X + 1, Y + h + 1, col, out);
+                X -= n;
+                break;
+            default:
+                Fill(c, X, Y - h, X + n + 1 + ext, Y + h + 1, col, out);
+                X += n;
+                break;
+            }
+            if (o % T == 0)
+                f = !f;
+            r -= n;
+            done += n;
+        } while (r > 0 && done <= leave);
+    };
+
+    bool ring = false;
+    for (size_t i = 0; i < els.size(); ++i) {
+        const TPipeElement& e = els[i];
+        if (e.Kind == pkRing) {
+            ring = true;
+            continue;
+        }
+        if (e.Kind == pkJoint)
+            continue;
+        drawSegment(e, net.Inputs(e.Source));
+        if (ring) {
+            const TPipeElement& p = els[i - 1];
+            for (int rr : {1, 2, 3, 4, 5, 7, 9, 12})
+                c.Ellipse(Clip(p.X - rr), Clip(p.Y - rr), Clip(p.X + rr + 1), Clip(p.Y + rr + 1), FBkColor, QColor());
+            if (full)
+                round += platform::EllipseRegion(Clip(p.X - 12), Clip(p.Y - 12), Clip(p.X + 13), Clip(p.Y + 13));
+            ring = false;
+        }
+    }
+
+    for (const TPipeElement& e : els) {
+        if (e.Kind != pkJoint)
+            continue;
+        const bool v = net.Inputs(e.Source);
+        const int x = Clip(e.X), y = Clip(e.Y);
+        c.Ellipse(x - 5, y - 5, x + 5, y + 5, FJointColor, v ? FFlowColor : FAltColor);
+        c.Ellipse(x - 6, y - 6, x + 6, y + 6, kBlack, QColor());
+        if (full)
+            round += platform::EllipseRegion(x - 6, y - 6, x + 6, y + 6);
+    }
+
+    if (!full || !FHasLabels)
+        return;
+    c.Painter().setFont(font());
+    const QFontMetrics fm(font());
+    const int margin = net.Margin();
+    const auto label = [&](const QString& s, qint64 x, qint64 y, bool joint) {
+        const int tw = fm.horizontalAdvance(s), th = fm.height();
+        qint64 left = joint ? x + FPipeWidth : x - tw / 2 - 2;
+        const qint64 top = y - FPipeWidth / 2 - 3 - th;
+        if (left < 2)
+            left = 2;
+        const qint64 excess = left + tw + 2 + 2 * margin - width();
+        if (excess > 0)
+            left -= excess;
+        const int l = Clip(left), t = Clip(top);
+        c.Rectangle(l - 2, t - 2, l + tw + 2, t + th + 2, kBlack, FJointColor);
+        c.TextOut(l, t, s, kBlack);
+    };
+    for (const TPipePoint& p : net.Sources())
+        if (!p.Name.isEmpty())
+            label(p.Name, p.X(), p.Y(), false);
+    for (const TPipePoint& p : net.Terminals())
+        if (!p.Name.isEmpty())
+            label(p.Name, p.X(), p.Y(), false);
+    for (size_t j = 0; j < net.Joints().size(); ++j)
+        if (!net.Joints()[j].Name.isEmpty()) {
+            const TPipeElement& e = net.JointElement(int(j));
+            label(net.Joints()[j].Name, e.X, e.Y, true);
+        }
+}
+
+QRegion TgwPipeline::FlowUpdateRegion() const
+{
+    const int m = FNetwork->Margin();
+    QRegion r = FRegion.translated(m, m).intersected(QRect(m, m, width() - 2 * m, height() - 2 * m));
+    for (QObject* o : children())
+        if (auto* w = qobject_cast<QWidget*>(o); w && w->isVisible())
+            r -= w->geometry();
+    return r;
+}
+
+void TgwPipeline::ShowPicture(bool clipped)
+{
+    if (clipped)
+        update(FlowUpdateRegion());
+    else
+        update();
+}
+
+void TgwPipeline::FrameChanged()
+{
+    update();
+}
+
+void TgwPipeline::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    const int m = FNetwork->Margin();
+    const QRect inner(m, m, width() - 2 * m, height() - 2 * m);
+    if (!FPicture.isNull() && inner.width() > 0 && inner.height() > 0)
+        p.drawImage(inner.topLeft(), FPicture, QRect(QPoint(0, 0), inner.size()));
+    else
+        p.fillRect(inner, FBkColor);
+
+    const QColor light = palette().color(QPalette::Light);
+    const QColor shadow = palette().color(QPalette::Dark);
+    QRect r = rect();
+    const auto bevel = [&](TBevelCut cut) {
+        if (cut == bvNone)
+            return;
+        const bool lowered = cut == bvLowered;
+        Frame3D(p, r, lowered ? shadow : light, lowered ? light : shadow, FNetwork->BevelWidth());
+    };
+    bevel(FNetwork->BevelOuter());
+    Frame3D(p, r, FColor, FColor, FNetwork->BorderWidth());
+    bevel(FNetwork->BevelInner());
+}
+
+void TgwPipeline::RebuildGuarded()
+{
+    platform::Guarded([this] { FNetwork->Rebuild(); });
+}
+
+void TgwPipeline::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (FPicture.size() != size()) {
+        EnsurePicture();
+        RebuildGuarded();
+    }
+}
+
+void TgwPipeline::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange && FHasLabels)
+        RebuildGuarded();
+}

@@ -1,0 +1,76 @@
+// The pipe network panel: draws a TPipeNetwork into an off-screen picture, shows it with its
+// frame, and refreshes only the pipes when the current changes or the animation ticks.
+#pragma once
+
+#include "pipes/pipenetwork.h"
+
+#include <QColor>
+#include <QImage>
+#include <QRegion>
+#include <QWidget>
+#include <memory>
+
+class TgwPipeline : public QWidget, public IPipeView {
+    Q_OBJECT
+public:
+    // Takes the network it shows (a plain TPipeNetwork when none is given).
+    explicit TgwPipeline(std::unique_ptr<TPipeNetwork> network = nullptr, QWidget* parent = nullptr);
+    ~TgwPipeline() override;
+
+    TPipeNetwork& Network() const { return *FNetwork; }
+
+    // Band width; w = PipeWidth / 2 is the edge distance, h = w - 1 the fill's half-width.
+    int PipeWidth() const { return FPipeWidth; }
+    void SetPipeWidth(int v);  // at least 1
+    const QColor& FlowColor() const { return FFlowColor; }
+    void SetFlowColor(const QColor& v);
+    const QColor& AltColor() const { return FAltColor; }
+    void SetAltColor(const QColor& v);
+    const QColor& JointColor() const { return FJointColor; }
+    void SetJointColor(const QColor& v);
+    const QColor& BkColor() const { return FBkColor; }
+    void SetBkColor(const QColor& v);
+    // The background tile; a tile of at least 1 x 1 also sets BkColor to its top-left pixel.
+    const QImage& BkBitmap() const { return FBkBitmap; }
+    void SetBkBitmap(const QImage& v);
+    bool HasLabels() const { return FHasLabels; }
+    void SetHasLabels(bool v);
+    // Colour of the border frame.
+    const QColor& Color() const { return FColor; }
+    void SetColor(const QColor& v);
+
+    // The off-screen picture (control size) and the pipe region of the last full draw.
+    const QImage& Picture() const { return FPicture; }
+    const QRegion& PipeRegion() const { return FRegion; }
+    // Where the flow redraw copies to the screen: the pipe region in control coordinates,
+    // without the child controls lying over it.
+    QRegion FlowUpdateRegion() const;
+
+    void FillBackground() override;
+    void DrawNetwork(bool rebuildRegion) override;
+    void ShowPicture(bool clipped) override;
+    void FrameChanged() override;
+
+    QSize sizeHint() const override { return {50, 50}; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void EnsurePicture();
+    void RebuildGuarded();
+
+    std::unique_ptr<TPipeNetwork> FNetwork;
+    int FPipeWidth = 7;
+    QColor FFlowColor{0, 128, 0};
+    QColor FAltColor{255, 255, 255};
+    QColor FJointColor{255, 255, 0};
+    QColor FBkColor;
+    QImage FBkBitmap;
+    bool FHasLabels = false;
+    QColor FColor;
+    QImage FPicture;
+    QRegion FRegion;
+};

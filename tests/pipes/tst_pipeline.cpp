@@ -1,0 +1,312 @@
+#include "pipes/pipeline.h"
+#include "platform/errors.h"
+#include "testmain.h"
+
+#include <QPaintEvent>
+#include <QTest>
+
+namespace {
+
+const QColor kBlack(0, 0, 0);
+const QColor kFlow(0, 128, 0);
+const QColor kAlt(255, 255, 255);
+const QColor kBk(213, 210, 205);
+
+struct TPanel {
+    TgwPipeline w;
+    TPanel(const QStringList& map, int width = 120, int height = 100)
+    {
+        w.resize(width, height);
+        w.SetBkColor(kBk);
+        w.Network().SetMapList(map);
+    }
+    QColor At(int x, int y) const { return QColor(w.Picture().pixel(x, y)); }
+    // Colours of row y from x0 to x1 as letters: F flow, A alt, K black, B background, ? other.
+    QString Row(int y, int x0, int x1) const
+    {
+        QString s;
+        for (int x = x0; x <= x1; ++x)
+            s += Letter(At(x, y));
+        return s;
+    }
+    QString Column(int x, int y0, int y1) const
+    {
+        QString s;
+        for (int y = y0; y <= y1; ++y)
+            s += Letter(At(x, y));
+        return s;
+    }
+    static QChar Letter(const QColor& c)
+    {
+        if (c == kFlow)
+            return u'F';
+        if (c == kAlt)
+            return u'A';
+        if (c == kBlack)
+            return u'K';
+        if (c == kBk)
+            return u'B';
+        return u'?';
+    }
+};
+
+// A child control that counts its paints, standing in for a gate.
+class TCounter : public QWidget {
+public:
+    using QWidget::QWidget;
+    int paints = 0;
+
+protected:
+    void paintEvent(QPaintEvent*) override { ++paints; }
+};
+
+}  // namespace
+
+class TestPipeline : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void straightChain()
+    {
+        TPanel p({"s 10 20", "r 30", "t"});
+        const QString edge = "B" + QString(31, u'K') + "B";  // x 9 .. 41
+        QCOMPARE(p.Row(17, 9, 41), edge);
+        QCOMPARE(p.Row(23, 9, 41), edge);
+        for (int y = 18; y <= 22; ++y)
+            QCOMPARE(p.Row(y, 9, 41), "B" + QString(31, u'A') + "B");
+        QCOMPARE(p.At(10, 16), kBk);
+        QCOMPARE(p.At(10, 24), kBk);
+    }
+
+    void turnWithCap()
+    {
+        TPanel p({"s 10 50", "r 20", "u 30", "t"});
+        QCOMPARE(p.Row(53, 30, 34), "KKKKB");  // the cap runs on from the r band's edge to x 33
+        QCOMPARE(p.Column(33, 19, 54), "B" + QString(34, u'K') + "B");  // right edge 20..53
+        QCOMPARE(p.Column(27, 19, 48).left(30), "B" + QString(28, u'K') + "A");  // left edge 20..47
+        // The r segment's last piece reaches x 32, two pixels past the corner point.
+        QCOMPARE(p.Row(50, 28, 33), "AAAAAK");
+        QCOMPARE(p.At(32, 48), kAlt);
+        QCOMPARE(p.At(32, 52), kAlt);
+        // The up band's fill, rows 20..49.
+        QCOMPARE(p.Column(30, 19, 49), "B" + QString(30, u'A'));
+    }
+
+    void dashes_data()
+    {
+        QTest::addColumn<int>("ticks");
+        QTest::addColumn<QString>("row");  // x 10 .. 39 on the centre line
+        QTest::newRow("offset 10") << 0 << "FFFFFAAAAAFFFFFAAAAAFFFFFAAAAA";
+        QTest::newRow("offset 2") << 1 << "AAFFFFFAAAAAFFFFFAAAAAFFFFFAAA";
+        QTest::newRow("offset 4") << 2 << "AAAAFFFFFAAAAAFFFFFAAAAAFFFFFA";
+        QTest::newRow("five ticks repeat") << 5 << "FFFFFAAAAAFFFFFAAAAAFFFFFAAAAA";
+    }
+    void dashes()
+    {
+        QFETCH(int, ticks);
+        QFETCH(QString, row);
+        TPanel p({"s 10 20", "r 60", "t"});
+        p.w.Network().SetInputs(0, true);
+        for (int i = 0; i < ticks; ++i)
+            p.w.Network().Tick();
+        QCOMPARE(p.Row(20, 10, 39), row);
+        // The whole band width follows the same pattern.
+        QCOMPARE(p.Row(18, 10, 39), row);
+        QCOMPARE(p.Row(22, 10, 39), row);
+    }
+
+    void falsePipeNeverMoves()
+    {
+        TPanel p({"s 10 20", "r 60", "d 20", "t"});
+        for (int i = 0; i < 10; ++i) {
+            QCOMPARE(p.Row(20, 10, 70), QString(61, u'A'));
+            QCOMPARE(p.Column(70, 24, 39), QString(16, u'A'));
+            p.w.Network().Tick();
+        }
+    }
+
+    void eachSegmentStartsItsOwnPattern()
+    {
+        TPanel p({"s 10 20", "r 13", "r 20", "t"});
+        p.w.Network().SetInputs(0, true);
+        // The second segment starts at x 23 with the same offset as the first.
+        QCOMPARE(p.Row(20, 10, 32), "FFFFFAAAAAFFF" "FFFFFAAAAA");
+    }
+
+    void ringsAndJoints()
+    {
+        TPanel p({"s 10 50", "r 40", "h", "r 40", "j k", "r 20", "t"});
+        // Rings of radius 5 and 7 cut background-coloured circles through the band.
+        QCOMPARE(p.At(55, 50), kBk);
+        QCOMPARE(p.At(57, 50), kBk);
+        QCOMPARE(p.At(56, 50), kAlt);
+        QCOMPARE(p.At(50 + 12, 50), kBk);
+        // The joint at (90, 50): its disc takes the source's value, a black ring around it.
+        QCOMPARE(p.At(90, 50), kAlt);
+        QCOMPARE(p.At(84, 50), kBlack);
+        QCOMPARE(p.At(95, 50), kBlack);
+        p.w.Network().SetInputs(0, true);
+        QCOMPARE(p.At(90, 50), kFlow);
+        QVERIFY(p.w.PipeRegion().contains(QPoint(90 - 6, 50)));
+        QVERIFY(p.w.PipeRegion().contains(QPoint(50, 50 + 12)));
+    }
+
+    void flowRedrawStaysInsideRegion()
+    {
+        TPanel p({"s 10 20 a", "r 50", "j j1", "d 40", "l 30", "h", "u 10", "t", "g j1", "r 30", "t b"});
+        p.w.SetHasLabels(true);
+        const QImage before = p.w.Picture();
+        const QRegion region = p.w.PipeRegion();
+        p.w.Network().SetInputs(0, true);
+        p.w.Network().Tick();
+        const QImage after = p.w.Picture();
+        int changedInside = 0;
+        for (int y = 0; y < before.height(); ++y)
+            for (int x = 0; x < before.width(); ++x) {
+                if (before.pixel(x, y) == after.pixel(x, y))
+                    continue;
+                QVERIFY2(region.contains(QPoint(x, y)), qPrintable(QString("%1,%2").arg(x).arg(y)));
+                ++changedInside;
+            }
+        QVERIFY(changedInside > 0);
+        QCOMPARE(p.w.PipeRegion(), region);
+    }
+
+    void flowRedrawLeavesChildControlsAlone()
+    {
+        TgwPipeline w;
+        w.resize(200, 100);
+        w.Network().SetMapList({"s 0 30", "r 100", "t", "s 0 60", "r 100", "t"});
+        auto* gate = new TCounter(&w);
+        gate->setGeometry(99, 10, 40, 50);  // over the pin ends, as a gate lies
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QCoreApplication::processEvents();
+        const int paints = gate->paints;
+        QVERIFY(paints > 0);
+        QVERIFY(!w.FlowUpdateRegion().intersects(gate->geometry()));
+        QVERIFY(w.FlowUpdateRegion().contains(QPoint(50, 30)));
+        w.Network().SetInputs(0, true);
+        w.Network().Tick();
+        QCoreApplication::processEvents();
+        QCOMPARE(gate->paints, paints);
+        // A full rebuild paints the panel, and the gate over it, again.
+        w.Network().Rebuild();
+        QCoreApplication::processEvents();
+        QVERIFY(gate->paints > paints);
+    }
+
+    void labels()
+    {
+        TPanel p({"s 0 40 a", "r 30", "j jj", "r 85", "t right", "s 40 80", "r 5", "t"}, 120, 100);
+        const QColor yellow(255, 255, 0);
+        const auto hasYellow = [&] {
+            // Above the pipes, where only labels go (the joint's own outline is yellow too).
+            for (int y = 0; y < 34; ++y)
+                for (int x = 0; x < 120; ++x)
+                    if (p.At(x, y) == yellow)
+                        return true;
+            return false;
+        };
+        QVERIFY(!hasYellow());
+        p.w.SetHasLabels(true);
+        QVERIFY(hasYellow());
+        const QFontMetrics fm(p.w.font());
+        const int th = fm.height();
+        const int top = 40 - 3 - 3 - th;
+        // The source at x 0: text pushed to x 2, its box from x 0.
+        QCOMPARE(p.At(0, top), kBlack);
+        QCOMPARE(p.At(1, top), yellow);
+        QCOMPARE(p.At(0, top - 2), kBlack);
+        QCOMPARE(p.At(0, top - 3), kBk);
+        // The joint's text starts PipeWidth right of its point.
+        QCOMPARE(p.At(30 + 7 - 2, top), kBlack);
+        QCOMPARE(p.At(30 + 7 - 1, top), yellow);
+        // The terminal at x 115 is pushed left so the box's right edge stays inside.
+        const int tw = fm.horizontalAdvance("right");
+        const int left = 120 - 2 - tw;
+        QCOMPARE(p.At(left + tw + 1, top), kBlack);
+        QCOMPARE(p.At(left + tw, top), yellow);
+        // Unnamed source and terminal get no label.
+        QCOMPARE(p.At(40, 80 - 3 - 3 - th), kBk);
+    }
+
+    void background()
+    {
+        QImage tile(3, 2, QImage::Format_RGB32);
+        for (int y = 0; y < 2; ++y)
+            for (int x = 0; x < 3; ++x)
+                tile.setPixel(x, y, qRgb(10 * x, 100 + 50 * y, 7));
+        TgwPipeline w;
+        w.resize(20, 20);
+        w.SetBkBitmap(tile);
+        QCOMPARE(w.BkColor(), QColor(0, 100, 7));
+        for (int y = 0; y < 20; y += 3)
+            for (int x = 0; x < 20; x += 2)
+                QCOMPARE(w.Picture().pixel(x, y), tile.pixel(x % 3, y % 2));
+        w.SetBkBitmap(QImage());
+        QCOMPARE(w.BkColor(), QColor(0, 100, 7));
+        QCOMPARE(QColor(w.Picture().pixel(5, 5)), QColor(0, 100, 7));
+    }
+
+    void elementBeforeSourceStopsRebuild()
+    {
+        TgwPipeline w;
+        w.resize(60, 60);
+        int changes = 0;
+        w.Network().OnChange = [&](TPipeNetwork&) { ++changes; };
+        w.Network().SetAnimate(true);
+        try {
+            w.Network().SetMapList({"r 10", "s 0 0", "t"});
+            QFAIL("no error");
+        } catch (const EPipesError& e) {
+            QCOMPARE(e.Message(), QString("Неизвестный вход #-1"));
+        }
+        QCOMPARE(changes, 0);
+        QVERIFY(!w.Network().TimerActive());
+        QCOMPARE(w.Network().Sources().size(), size_t(1));
+    }
+
+    void resizeRebuildsPicture()
+    {
+        TPanel p({"s 10 20", "r 30", "t"}, 60, 40);
+        p.w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&p.w));
+        int changes = 0;
+        p.w.Network().OnChange = [&](TPipeNetwork&) { ++changes; };
+        p.w.resize(90, 70);
+        QCOMPARE(p.w.Picture().size(), QSize(90, 70));
+        QCOMPARE(changes, 1);
+        QCOMPARE(p.At(10, 17), kBlack);
+    }
+
+    void frameAndMargin()
+    {
+        TgwPipeline w;
+        w.resize(60, 40);
+        w.Network().SetBorderWidth(2);
+        w.Network().SetBevelOuter(bvRaised);
+        w.SetColor(QColor(255, 0, 0));
+        w.SetBkColor(kBk);
+        w.Network().SetMapList({"s 0 10", "r 20", "t"});
+        const QImage shot = w.grab().toImage();
+        QCOMPARE(QColor(shot.pixel(1, 20)), QColor(255, 0, 0));
+        QCOMPARE(QColor(shot.pixel(2, 20)), QColor(255, 0, 0));
+        QCOMPARE(shot.pixel(0, 20), w.palette().color(QPalette::Light).rgb());
+        QCOMPARE(shot.pixel(59, 20), w.palette().color(QPalette::Dark).rgb());
+        // The picture starts at the margin: the band's top edge at picture row 7.
+        QCOMPARE(QColor(shot.pixel(3 + 5, 3 + 7)), kBlack);
+        QCOMPARE(QColor(shot.pixel(3 + 5, 3 + 6)), kBk);
+    }
+
+    void hugeSegmentsDrawQuickly()
+    {
+        TPanel p({"s -214000 20", "r 2000000000", "s 50 -2000000000", "d 2000000040"});
+        p.w.Network().SetInputs(0, true);
+        p.w.Network().SetInputs(1, true);
+        QCOMPARE(p.At(20, 17), kBlack);
+        QCOMPARE(p.At(53, 30), kBlack);
+    }
+};
+
+VENTILON_TEST(TestPipeline)
+#include "tst_pipeline.moc"
