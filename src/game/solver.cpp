@@ -3,6 +3,8 @@
 #include "scheme/schemecheck.h"
 #include "scheme/schememodel.h"
 
+#include "platform/errors.h"
+
 #include <QHash>
 #include <QJsonArray>
 #include <deque>
@@ -137,6 +139,42 @@ std::optional<QStringList> Solve(const QStringList& scheme, int maxStates)
         }
     }
     return std::nullopt;
+}
+
+std::unique_ptr<TGameSession> StartSession(const QStringList& scheme, const QStringList& clicks,
+                                           schemecheck::TLoadResult& result, QString& unknown)
+{
+    std::unique_ptr<TGameSession> session;
+    int line = 0;
+    try {
+        session = std::make_unique<TGameSession>(scheme);
+        line = session->Game().CurrentSchemeLine();
+        for (const QString& name : clicks) {
+            if (!session->Click(name)) {
+                unknown = name;
+                break;
+            }
+        }
+    } catch (const EVentilonError& e) {
+        result.Ok = false;
+        result.Message = e.Message();
+        result.Line = session ? session->Game().CurrentSchemeLine() : line;
+    }
+    return session;
+}
+
+QJsonValue SolutionJson(const std::optional<QStringList>& solution)
+{
+    if (!solution)
+        return QJsonValue(QJsonValue::Null);
+    return QJsonArray::fromStringList(*solution);
+}
+
+QString SolutionText(const std::optional<QStringList>& solution)
+{
+    if (!solution)
+        return QStringLiteral("solution: none");
+    return QStringLiteral("solution: ") + solution->join(u' ');
 }
 
 }  // namespace gamesolver

@@ -5,8 +5,11 @@
 #include "game/gamemodel.h"
 #include "game/gametimer.h"
 
+#include "scheme/schemecheck.h"
+
 #include <QByteArray>
 #include <QJsonObject>
+#include <QJsonValue>
 #include <QStringList>
 #include <memory>
 #include <optional>
@@ -51,5 +54,14 @@ private:
 // The shortest solving sequence of switch names, breadth first over the states; nullopt when
 // none exists (or more than maxStates states would have to be looked at).
 std::optional<QStringList> Solve(const QStringList& scheme, int maxStates = 20000);
+
+// For the scheme checker: sets the scheme up as a level and plays the clicks, each after
+// everything has settled. A set-up or propagation error ends up in result (with the scheme line
+// last reported); a name that is no switch is returned in unknown. Null only when the set-up failed.
+std::unique_ptr<TGameSession> StartSession(const QStringList& scheme, const QStringList& clicks,
+                                           schemecheck::TLoadResult& result, QString& unknown);
+// The solution as JSON (an array of names, or null when there is none) and as a line of text.
+QJsonValue SolutionJson(const std::optional<QStringList>& solution);
+QString SolutionText(const std::optional<QStringList>& solution);
 
 }  // namespace gamesolver

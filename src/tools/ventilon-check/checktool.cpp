@@ -1,11 +1,14 @@
 #include "checktool.h"
 
+#include "game/solver.h"
 #include "platform/codec.h"
 
 #include <QFile>
+#include <QPixmap>
 #include <QJsonDocument>
 #include <QTextStream>
 #include <cstdio>
+#include <memory>
 
 namespace checktool {
 
@@ -23,10 +26,13 @@ void Print(FILE* to, const QString& text)
 QString Usage()
 {
     return QStringLiteral(
-        "Usage: ventilon-check [--json] [--click NAME]... FILE\n"
+        "Usage: ventilon-check [--json] [--click NAME]... [--solve] FILE\n"
         "Loads a scheme file (Windows-1251; - reads standard input) as the game does and reports it.\n"
-        "  --click NAME  toggle the switch of source NAME after loading (repeatable, in order)\n"
+        "  --click NAME  toggle the switch of source NAME after loading (repeatable, in order);\n"
+        "                each click is played as in the game, after everything has settled\n"
+        "  --solve       find the shortest click sequence that brings the crystal down unbroken\n"
         "  --json        print the translated map, sources, terminals, joints and gates as JSON\n"
+        "  --png OUT     draw the scheme as the game shows it (after the clicks) into OUT\n"
         "Exit status: 0 the scheme loads, 1 it has an error, 2 usage or file errors.\n");
 }
 
@@ -43,6 +49,14 @@ bool ParseArgs(const QStringList& args, TOptions& options, QString& error)
                 return false;
             }
             options.Clicks << args[++i];
+        } else if (a == u"--solve") {
+            options.Solve = true;
+        } else if (a == u"--png") {
+            if (i + 1 >= args.size()) {
+                error = QStringLiteral("--png needs a file name");
+                return false;
+            }
+            options.Png = args[++i];
         } else if (a == u"--help" || a == u"-h") {
             error = QString();
             return false;
@@ -102,6 +116,40 @@ QString TextReport(const TOptions& options, const TLogSchemeModel& model, const 
     return QStringLiteral("%1:%2: %3\n").arg(options.File).arg(result.Line + 1).arg(result.Message);
 }
 
+void SetUpGamePanel(TgwLogScheme& panel)
+{
+    panel.resize(341, 383);
+    panel.SetAltColor(QColor(255, 255, 255));
+    panel.SetFlowColor(QColor(0, 128, 0));
+    panel.SetBkColor(QColor(213, 210, 205));
+    panel.SetColor(QColor(0, 128, 0));
+    panel.SetJointColor(QColor(255, 255, 0));
+    panel.SetPipeWidth(7);
+    panel.SetHasLabels(false);
+    panel.SetLogElColor(QColor(255, 255, 255));
+    TLogSchemeModel& m = panel.Model();
+    m.SetTickLength(5);
+    m.SetPeriod(1000);
+    m.SetMoveStep(2);
+    // The game's pictures, where the program has them; the plain colour otherwise.
+    const QImage tile(QStringLiteral(":/bitmaps/RBACK"));
+    if (!tile.isNull())
+        panel.SetBkBitmap(tile);
+    const QImage gate(QStringLiteral(":/bitmaps/RLOGEL"));
+    if (!gate.isNull())
+        panel.SetLogElPicture(gate);
+}
+
+bool WritePng(TgwLogScheme& panel, const QString& path, QString& error)
+{
+    const QPixmap shot = panel.grab();
+    if (shot.isNull() || !shot.save(path, "PNG")) {
+        error = QStringLiteral("cannot write %1").arg(path);
+        return false;
+    }
+    return true;
+}
+
 int Run(const QStringList& args)
 {
     TOptions options;
@@ -120,18 +168,49 @@ int Run(const QStringList& args)
         return ExitUsage;
     }
 
-    TLogSchemeModel model;
+    // Only a picture needs the panel; otherwise the bare model loads the same way.
+    std::unique_ptr<TgwLogScheme> panel;
+    std::unique_ptr<TLogSchemeModel> bare;
+    if (!options.Png.isEmpty()) {
+        panel = std::make_unique<TgwLogScheme>();
+        SetUpGamePanel(*panel);
+    } else {
+        bare = std::make_unique<TLogSchemeModel>();
+    }
+    TLogSchemeModel& model = panel ? panel->Model() : *bare;
     schemecheck::ApplyGameSettings(model);
     schemecheck::TLoadResult result = schemecheck::LoadLikeGame(model, lines);
-    if (result.Ok && !ApplyClicks(model, options.Clicks, result, error)) {
+    // A scheme that loads is played as a level: the clicks go through the game.
+    std::unique_ptr<gamesolver::TGameSession> game;
+    if (result.Ok) {
+        QString unknown;
+        game = gamesolver::StartSession(lines, options.Clicks, result, unknown);
+        if (!unknown.isEmpty()) {
+            Print(stderr, QStringLiteral("ventilon-check: the scheme has no source named '%1'\n").arg(unknown));
+            return ExitUsage;
+        }
+    }
+    const TLogSchemeModel& shown = game ? game->Scheme() : model;
+    std::optional<QStringList> solution;
+    if (options.Solve && result.Ok)
+        solution = gamesolver::Solve(lines);
+
+    if (panel && !WritePng(*panel, options.Png, error)) {
         Print(stderr, QStringLiteral("ventilon-check: %1\n").arg(error));
         return ExitUsage;
     }
-
-    if (options.Json)
-        Print(stdout, QString::fromUtf8(QJsonDocument(schemecheck::Report(model, result)).toJson(QJsonDocument::Indented)));
-    else
-        Print(result.Ok ? stdout : stderr, TextReport(options, model, result));
+    if (options.Json) {
+        QJsonObject report = schemecheck::Report(shown, result);
+        if (game)
+            report.insert(QStringLiteral("game"), game->GameJson());
+        if (options.Solve)
+            report.insert(QStringLiteral("solution"), gamesolver::SolutionJson(solution));
+        Print(stdout, QString::fromUtf8(QJsonDocument(report).toJson(QJsonDocument::Indented)));
+    } else {
+        Print(result.Ok ? stdout : stderr, TextReport(options, shown, result));
+        if (options.Solve && result.Ok)
+            Print(stdout, gamesolver::SolutionText(solution) + u'\n');
+    }
     return result.Ok ? ExitOk : ExitSchemeError;
 }
 

@@ -1,6 +1,7 @@
 // The checking tool's steps: command line, reading the scheme, loading, clicks and the reports.
 #pragma once
 
+#include "scheme/logscheme.h"
 #include "scheme/schemecheck.h"
 
 #include <QJsonObject>
@@ -15,6 +16,8 @@ struct TOptions {
     QString File;        // "-" reads standard input
     bool Json = false;
     QStringList Clicks;  // source names, applied in order
+    QString Png;         // where to write the picture of the panel; empty for none
+    bool Solve = false;  // also find the shortest solving click sequence
 };
 
 QString Usage();
@@ -31,6 +34,12 @@ bool ApplyClicks(TLogSchemeModel& model, const QStringList& clicks, schemecheck:
 
 // "FILE: summary" or "FILE:N: MESSAGE" with N counted from 1.
 QString TextReport(const TOptions& options, const TLogSchemeModel& model, const schemecheck::TLoadResult& result);
+
+// The scheme panel as the game sets it up: 341 x 383, its colours, background tile and gate picture.
+void SetUpGamePanel(TgwLogScheme& panel);
+
+// Renders the panel with its gates into a PNG file; false with a message when it cannot be written.
+bool WritePng(TgwLogScheme& panel, const QString& path, QString& error);
 
 // The whole run; returns the process exit code.
 int Run(const QStringList& args);

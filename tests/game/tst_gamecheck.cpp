@@ -1,0 +1,94 @@
+// The scheme checker plays its clicks through the game and finds solutions.
+#include "platform/codec.h"
+#include "testmain.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+struct TRun {
+    int Code = -1;
+    QString Out;
+};
+
+TRun Check(const QStringList& args)
+{
+    QProcess p;
+    p.start(QStringLiteral(TESTS_BIN_DIR "/src/tools/ventilon-check/ventilon-check"), args);
+    if (!p.waitForFinished(60000))
+        qFatal("ventilon-check did not finish");
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardOutput())};
+}
+
+// Two platforms straight from switches a and b, and one hanging on both (no solution).
+const char* kTwo = "s 0 50 a\r\nr 100\r\nt ta\r\ns 0 150 b\r\nr 100\r\nt tb\r\n";
+const char* kTied = "s 0 50 a\r\nr 100\r\nj j\r\nt ta\r\ng j\r\nd 100\r\nt tb\r\n";
+
+}  // namespace
+
+class TstGameCheck : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(FDir.isValid());
+        QVERIFY(platform::WriteTextFile(FDir.filePath("two.ls"), QString::fromLatin1(kTwo)));
+        QVERIFY(platform::WriteTextFile(FDir.filePath("tied.ls"), QString::fromLatin1(kTied)));
+    }
+
+    // Each click waits for the arms and the fall before it: the crystal goes down one platform.
+    void clicksPlayedAfterSettling()
+    {
+        const TRun r = Check({"--json", "--click", "a", "--click", "b", "--click", "a", FDir.filePath("two.ls")});
+        QCOMPARE(r.Code, 0);
+        const QJsonObject game = QJsonDocument::fromJson(r.Out.toUtf8()).object()["game"].toObject();
+        QCOMPARE(game["crystal_level"].toInt(), 1);
+        QCOMPARE(game["crashes"].toInt(), 0);
+        QCOMPARE(game["solved"].toBool(), false);
+        const QJsonArray mechanisms = game["mechanisms"].toArray();
+        QCOMPARE(mechanisms.size(), 2);
+        QCOMPARE(mechanisms[0].toObject()["extension"].toInt(), 0);
+        QCOMPARE(mechanisms[1].toObject()["extension"].toInt(), 4);
+        QCOMPARE(mechanisms[1].toObject()["order"].toInt(), 1);
+
+        // Over a platform onto the cushion: a crash, the level restarted with switches off.
+        const TRun crash = Check({"--json", "--click", "b", "--click", "b", "--click", "a", "--click", "a",
+                                  FDir.filePath("two.ls")});
+        const QJsonObject after = QJsonDocument::fromJson(crash.Out.toUtf8()).object()["game"].toObject();
+        QCOMPARE(after["crystal_level"].toInt(), 0);
+        QCOMPARE(after["crashes"].toInt(), 1);
+    }
+
+    void solve_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QJsonValue>("json");
+        QTest::newRow("solvable") << "two.ls" << "solution: a b a b"
+                                  << QJsonValue(QJsonArray{"a", "b", "a", "b"});
+        QTest::newRow("none") << "tied.ls" << "solution: none" << QJsonValue(QJsonValue::Null);
+    }
+
+    void solve()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, text);
+        QFETCH(QJsonValue, json);
+        const TRun plain = Check({"--solve", FDir.filePath(file)});
+        QCOMPARE(plain.Code, 0);
+        QVERIFY2(plain.Out.endsWith(text + "\n"), qPrintable(plain.Out));
+        const TRun r = Check({"--json", "--solve", FDir.filePath(file)});
+        QCOMPARE(QJsonDocument::fromJson(r.Out.toUtf8()).object()["solution"], json);
+    }
+
+private:
+    QTemporaryDir FDir;
+};
+
+VENTILON_TEST(TstGameCheck)
+#include "tst_gamecheck.moc"
