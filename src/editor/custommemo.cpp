@@ -827,8 +827,10 @@ void TgwCustomMemo::SetLines(const QStringList& lines)
 {
     TCaretHider hide(*this);
     FLines->RawAssign(lines);
+    // The caret stays on its line and column as far as the new text has them.
     FCaretLineGone = true;
-    MoveCaretTo(FCaretX, std::min(FCaretY, LineCount() - 1), false);
+    const int y = std::min(FCaretY, LineCount() - 1);
+    MoveCaretTo(std::min(FCaretX, int(Line(y).size())), y, false);
     CollapseSelection();
     ClearUndo();
     LinesChanged(0, -1);
