@@ -117,7 +117,9 @@ void TMainForm::FormCreate(bool start)
     FGame->BuiltInScheme = [](int n) { return levels::LevelLines(n); };
 
     PanelUp->SetSpareCrystals(FGame->SpareCrystals());
-    const int menuHeight = MainMenu1->sizeHint().height();
+    // What the layout gives the menu bar at this width, so the client area is exactly ours.
+    const int menuHeight = MainMenu1->hasHeightForWidth() ? MainMenu1->heightForWidth(ClientWidth)
+                                                          : MainMenu1->sizeHint().height();
     setFixedSize(ClientWidth, menuHeight + StripHeight + FieldHeight);
 
     if (start)
