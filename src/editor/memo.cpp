@@ -30,9 +30,8 @@ TgwMemo::~TgwMemo()
 
 void TgwMemo::SetFont(const QFont& f)
 {
+    FView.SetFont(f);  // a proportional font is refused with a silent abort
     FFont = f;
-    FMemo.SetCellSize(0, 0);
-    MeasureFont();
     UpdateLayout();
 }
 
@@ -55,17 +54,14 @@ void TgwMemo::SetScrollBars(TScrollStyle s)
 void TgwMemo::UpdateLayout()
 {
     FMemo.SetClientSize(width(), height());
-    UpdateScrollBars();
-    FMemo.EnsureCaretVisible();
-    update();
+    FView.UpdateLayout();
 }
 
 // ---------------------------------------------------------------- IMemoView
 
 void TgwMemo::MeasureFont()
 {
-    const QFontMetrics fm(FFont);
-    FMemo.SetCellSize(fm.horizontalAdvance(QLatin1Char('W')), fm.height() + 1);
+    FView.MeasureIfNeeded();
 }
 
 QRect TgwMemo::LinesRect(int first, int last)
@@ -105,18 +101,12 @@ void TgwMemo::RepaintAll()
 
 void TgwMemo::UpdateScrollBars()
 {
+    FView.UpdateScrollBars();
 }
 
 void TgwMemo::ShowCaret(bool show)
 {
-    const bool shown = show && hasFocus();
-    if (shown == FCaretShown && !shown)
-        return;
-    FCaretShown = shown;
-    const int lh = FMemo.LineHeight();
-    const QRect cell = FMemo.CellRect(FMemo.CaretX() - FMemo.LeftCol(), FMemo.CaretY() - FMemo.TopLine());
-    update(QRect(cell.left() - 1, cell.top(), 4, lh));
-    update(FCaretRect);
+    FView.ShowCaret(show);
 }
 
 // ---------------------------------------------------------------- painting
@@ -129,64 +119,7 @@ void TgwMemo::paintEvent(QPaintEvent* e)
 
 void TgwMemo::Paint(QPainter& p, const QRect& clip)
 {
-    Q_UNUSED(clip);
-    if (FMemo.Lines().UpdateCount() > 0)
-        return;
-    if (FMemo.LineHeight() <= 0 || FMemo.CharWidth() <= 0)
-        MeasureFont();
-    const int w = width(), h = height();
-    // Sunken frame, two pixels on each side.
-    p.fillRect(QRect(0, 0, w, 1), QColor(128, 128, 128));
-    p.fillRect(QRect(0, 0, 1, h), QColor(128, 128, 128));
-    p.fillRect(QRect(1, 1, w - 2, 1), Qt::black);
-    p.fillRect(QRect(1, 1, 1, h - 2), Qt::black);
-    p.fillRect(QRect(1, h - 2, w - 2, 1), QColor(208, 208, 208));
-    p.fillRect(QRect(w - 2, 1, 1, h - 2), QColor(208, 208, 208));
-    p.fillRect(QRect(0, h - 1, w, 1), Qt::white);
-    p.fillRect(QRect(w - 1, 0, 1, h), Qt::white);
-    p.fillRect(QRect(2, 2, w - 4, h - 4), QColor(192, 192, 192));
-
-    const QRect t = FMemo.TextRect();
-    p.fillRect(QRect(2, 2, t.left() - 2, t.height() + 1), Qt::white);
-    if (t.width() <= 0 || t.height() <= 0)
-        return;
-    p.save();
-    p.setClipRect(t);
-    p.setFont(FFont);
-    const QFontMetrics fm(FFont);
-    const int cw = FMemo.CharWidth(), lh = FMemo.LineHeight();
-    int x1, y1, x2, y2;
-    FMemo.OrderedSelection(x1, y1, x2, y2);
-    const bool selected = !FMemo.SelectionEmpty();
-    const int rows = t.height() / lh + 1;
-    for (int r = 0; r < rows; ++r) {
-        const int line = FMemo.TopLine() + r;
-        const QRect row(t.left(), t.top() + r * lh, t.width(), lh);
-        p.fillRect(row, Qt::white);
-        if (line >= FMemo.LineCount())
-            continue;
-        const QString& s = FMemo.Line(line);
-        int sa = -1, sb = -1;
-        if (selected && line >= y1 && line <= y2) {
-            sa = line == y1 ? x1 : 0;
-            sb = std::min<int>(line == y2 ? x2 : int(s.size()), int(s.size()));
-        }
-        const int left = FMemo.LeftCol();
-        for (int c = left; c < s.size() && (c - left) * cw < t.width(); ++c) {
-            const QRect cell(row.left() + (c - left) * cw, row.top(), cw, lh);
-            const bool sel = c >= sa && c < sb;
-            if (sel)
-                p.fillRect(cell, QColor(0, 0, 128));
-            p.setPen(sel ? Qt::white : Qt::black);
-            p.drawText(cell.left(), cell.top() + fm.ascent(), QString(s.at(c)));
-        }
-    }
-    if (FCaretShown) {
-        const QRect cell = FMemo.CellRect(FMemo.CaretX() - FMemo.LeftCol(), FMemo.CaretY() - FMemo.TopLine());
-        FCaretRect = QRect(cell.left(), cell.top() + 1, 2, std::max(1, lh - 2));
-        p.fillRect(FCaretRect, Qt::black);
-    }
-    p.restore();
+    FView.Paint(p, clip);
 }
 
 void TgwMemo::resizeEvent(QResizeEvent* e)
@@ -234,19 +167,19 @@ void TgwMemo::keyPressEvent(QKeyEvent* e)
 
 // ---------------------------------------------------------------- mouse
 
-bool TgwMemo::ScrollBarsMouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int, int)
+bool TgwMemo::ScrollBarsMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y)
 {
-    return false;
+    return FView.BarsMouseDown(button, shift, x, y);
 }
 
-bool TgwMemo::ScrollBarsMouseMove(Qt::KeyboardModifiers, int, int)
+bool TgwMemo::ScrollBarsMouseMove(Qt::KeyboardModifiers shift, int x, int y)
 {
-    return false;
+    return FView.BarsMouseMove(shift, x, y);
 }
 
-bool TgwMemo::ScrollBarsMouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int, int)
+bool TgwMemo::ScrollBarsMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y)
 {
-    return false;
+    return FView.BarsMouseUp(button, shift, x, y);
 }
 
 void TgwMemo::mousePressEvent(QMouseEvent* e)
@@ -260,6 +193,7 @@ void TgwMemo::mousePressEvent(QMouseEvent* e)
     const QPoint pt = e->position().toPoint();
     if (ScrollBarsMouseDown(e->button(), e->modifiers(), pt.x(), pt.y()))
         return;
+    FView.GutterMouseDown(pt.x(), pt.y());
     FMemo.MouseDownText(pt.x(), pt.y(), e->modifiers());
 }
 
@@ -290,7 +224,8 @@ void TgwMemo::mouseDoubleClickEvent(QMouseEvent* e)
 
 void TgwMemo::wheelEvent(QWheelEvent* e)
 {
-    e->ignore();
+    FView.Wheel(e->angleDelta().y());
+    e->accept();
 }
 
 // ---------------------------------------------------------------- focus
@@ -298,14 +233,11 @@ void TgwMemo::wheelEvent(QWheelEvent* e)
 void TgwMemo::focusInEvent(QFocusEvent* e)
 {
     QWidget::focusInEvent(e);
-    if (FMemo.LineHeight() <= 0)
-        MeasureFont();
-    ShowCaret(true);
+    FView.FocusIn();
 }
 
 void TgwMemo::focusOutEvent(QFocusEvent* e)
 {
     QWidget::focusOutEvent(e);
-    FCaretShown = false;
-    update(FCaretRect);
+    FView.FocusOut();
 }

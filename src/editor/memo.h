@@ -3,6 +3,7 @@
 #pragma once
 
 #include "editor/custommemo.h"
+#include "editor/memoview.h"
 
 #include <QFont>
 #include <QRect>
@@ -26,7 +27,7 @@ public:
     void Clear() { FMemo.Clear(); }
     void SelectAll() { FMemo.SelectAll(); }
 
-    QFont Font() const { return FFont; }
+    QFont Font() const { return FView.Font(); }
     void SetFont(const QFont& f);
     int GutterWidth() const { return FMemo.GutterWidth(); }
     void SetGutterWidth(int w);
@@ -35,6 +36,26 @@ public:
 
     // Scroll bars, gutter height, caret in view, repaint; after a resize and layout changes.
     void UpdateLayout();
+
+    // How the editor shows itself: styles, colours, caret, gutter and scroll bars.
+    TgwMemoView& View() { return FView; }
+    TStyleList& Styles() { return FView.Styles(); }
+    QColor BkColor() const { return FView.BkColor(); }
+    void SetBkColor(const QColor& c) { FView.SetBkColor(c); }
+    QColor SelColor() const { return FView.SelColor(); }
+    void SetSelColor(const QColor& c) { FView.SetSelColor(c); }
+    QColor SelBkColor() const { return FView.SelBkColor(); }
+    void SetSelBkColor(const QColor& c) { FView.SetSelBkColor(c); }
+    QColor GutterColor() const { return FView.GutterColor(); }
+    void SetGutterColor(const QColor& c) { FView.SetGutterColor(c); }
+    bool HiddenCaret() const { return FView.HiddenCaret(); }
+    void SetHiddenCaret(bool v) { FView.SetHiddenCaret(v); }
+    void Scroll(TgwIntScrollBar& bar, int delta) { FView.Scroll(bar, delta); }
+    void ScrollPage(TgwIntScrollBar& bar, int pages) { FView.ScrollPage(bar, pages); }
+
+    TGetLineAttrsEvent OnGetLineAttrs;
+    TGutterDrawEvent OnGutterDraw;
+    TGutterClickEvent OnGutterClick;
 
     QSize sizeHint() const override { return QSize(100, 40); }
 
@@ -46,7 +67,7 @@ protected:
     void RepaintAll() override;
     void UpdateScrollBars() override;
     void ShowCaret(bool show) override;
-    bool CaretShown() const override { return FCaretShown; }
+    bool CaretShown() const override { return FView.CaretShown(); }
 
     // Draws the whole control; the one place painting happens.
     virtual void Paint(QPainter& p, const QRect& clip);
@@ -73,6 +94,7 @@ protected:
     QRect LinesRect(int first, int last);
 
     TgwCustomMemo FMemo;
+    TgwMemoView FView{*this};
     QFont FFont;
     bool FCaretShown = false;
     QRect FCaretRect;  // where the caret was last drawn

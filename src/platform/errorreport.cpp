@@ -27,6 +27,8 @@ QString ExceptionMessage(const std::exception& e)
 
 void ReportException(const std::exception& e)
 {
+    if (dynamic_cast<const EAbort*>(&e))
+        return;
     Dialogs().MessageTitled(QApplication::activeWindow(), TMsgKind::Error, AppTitle(),
                             ErrorReportText(ExceptionMessage(e)), TMsgButtons::Ok);
 }

@@ -39,6 +39,12 @@ public:
     using EVentilonError::EVentilonError;
 };
 
+// A silent abort: it ends the operation, and the handler of unreported errors does not show it.
+class EAbort : public EVentilonError {
+public:
+    using EVentilonError::EVentilonError;
+};
+
 // %s / %d style formatting of the program's messages, one argument at a time in order.
 QString FormatMsg(const QString& pattern, const QString& a);
 QString FormatMsg(const QString& pattern, long long a);
