@@ -6,7 +6,9 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QImage>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -146,6 +148,41 @@ private Q_SLOTS:
         QCOMPARE(o[u"gates"].toArray().size(), 1);
         QCOMPARE(o.keys(), (QStringList{QStringLiteral("error"), QStringLiteral("gates"), QStringLiteral("joints"),
                                         QStringLiteral("map"), QStringLiteral("sources"), QStringLiteral("terminals")}));
+    }
+
+    // The picture is the game's 341 x 383 panel with the current after the clicks: in level 2 the
+    // NOT gate's output pipe on row 45 carries current, the AND gate's on row 123 does not, and the
+    // pipe of switch s4 on row 201 only once s4 is switched on.
+    void png()
+    {
+        QTemporaryDir dir;
+        const QString out = dir.filePath(QStringLiteral("level2.png"));
+        // Pipes start at x 0 (row 201) or at a gate output at x 70 (rows 45 and 123).
+        auto greenOnRow = [](const QImage& img, int y) {
+            const int from = y == 201 ? 10 : 80;
+            for (int x = from; x < from + 100; ++x)
+                if (img.pixelColor(x, y) == QColor(0, 128, 0))
+                    return true;
+            return false;
+        };
+        TRun r = Check({QStringLiteral("--png"), out, Scheme("level2.ls")});
+        QCOMPARE(r.Code, 0);
+        QImage img(out);
+        QCOMPARE(img.size(), QSize(341, 383));
+        QVERIFY(greenOnRow(img, 45));
+        QVERIFY(!greenOnRow(img, 123));
+        QVERIFY(!greenOnRow(img, 201));
+
+        r = Check({QStringLiteral("--png"), out, QStringLiteral("--click"), QStringLiteral("S4"), Scheme("level2.ls")});
+        QCOMPARE(r.Code, 0);
+        img.load(out);
+        QVERIFY(greenOnRow(img, 45));
+        QVERIFY(!greenOnRow(img, 123));
+        QVERIFY(greenOnRow(img, 201));
+
+        r = Check({QStringLiteral("--png"), dir.filePath(QStringLiteral("no/such/dir/x.png")), Scheme("level2.ls")});
+        QCOMPARE(r.Code, 2);
+        QVERIFY2(r.Err.contains(QStringLiteral("cannot write")), qPrintable(r.Err));
     }
 };
 

@@ -140,6 +140,23 @@ void SetUpGamePanel(TgwLogScheme& panel)
         panel.SetLogElPicture(gate);
 }
 
+void ShowState(TgwLogScheme& panel, const TLogSchemeModel& state)
+{
+    // Gates draw no values, so the pipes' source values are the whole picture; the panel's own
+    // gates stay out while the values are copied so they cannot answer with values of their own.
+    TLogSchemeModel& m = panel.Model();
+    std::vector<bool> updating;
+    for (int i = 0; i < m.LogElementCount(); ++i) {
+        updating.push_back(m.LogElement(i)->Updating());
+        m.LogElement(i)->SetUpdating(true);
+    }
+    for (int k = 0; k < TPipeNetwork::MaxValues; ++k)
+        if (m.Inputs(k) != state.Inputs(k))
+            m.SetInputs(k, state.Inputs(k));
+    for (int i = 0; i < m.LogElementCount(); ++i)
+        m.LogElement(i)->SetUpdating(updating[size_t(i)]);
+}
+
 bool WritePng(TgwLogScheme& panel, const QString& path, QString& error)
 {
     const QPixmap shot = panel.grab();
@@ -195,6 +212,8 @@ int Run(const QStringList& args)
     if (options.Solve && result.Ok)
         solution = gamesolver::Solve(lines);
 
+    if (panel && game)
+        ShowState(*panel, game->Scheme());
     if (panel && !WritePng(*panel, options.Png, error)) {
         Print(stderr, QStringLiteral("ventilon-check: %1\n").arg(error));
         return ExitUsage;

@@ -38,6 +38,9 @@ QString TextReport(const TOptions& options, const TLogSchemeModel& model, const 
 // The scheme panel as the game sets it up: 341 x 383, its colours, background tile and gate picture.
 void SetUpGamePanel(TgwLogScheme& panel);
 
+// Makes the panel show the source values of state (the same scheme, played elsewhere).
+void ShowState(TgwLogScheme& panel, const TLogSchemeModel& state);
+
 // Renders the panel with its gates into a PNG file; false with a message when it cannot be written.
 bool WritePng(TgwLogScheme& panel, const QString& path, QString& error);
 
