@@ -1,0 +1,59 @@
+#include "game/settings.h"
+
+#include "platform/dialogs.h"
+#include "platform/errors.h"
+#include "platform/filepath.h"
+#include "platform/inifile.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <algorithm>
+
+namespace {
+const QString kAnimation = QStringLiteral("Animation");
+const QString kFlag = QStringLiteral("Flag");
+const QString kSpeed = QStringLiteral("Speed");
+const QString kAltSchemes = QStringLiteral("AltSchemes");
+const QString kMissingScheme = QStringLiteral("Файл %s с нестандартной схемой для уровня %d не найден.");
+}  // namespace
+
+QString TGameSettings::FileName(const QString& programDir)
+{
+    return QDir(programDir).filePath(QStringLiteral("ventilon.ini"));
+}
+
+void TGameSettings::Load(const QString& programDir, QWidget* parent)
+{
+    try {
+        const platform::TIniFile ini(FileName(programDir));
+        AnimFlag = ini.ReadBool(kAnimation, kFlag, true);
+        AnimSpeed = std::clamp(ini.ReadInteger(kAnimation, kSpeed, 10), 1, 10);
+        for (int i = 1; i <= LevelCount; ++i) {
+            const QString name = ini.ReadString(kAltSchemes, QString::number(i), QString());
+            if (name.isEmpty()) {
+                AltSchemes[i].clear();
+            } else if (QFileInfo(platform::ResolveProgramPath(name, programDir)).isFile()) {
+                AltSchemes[i] = name;
+            } else {
+                platform::Dialogs().Message(parent, platform::TMsgKind::Error,
+                                            FormatMsg(kMissingScheme, name, i));
+            }
+        }
+    } catch (...) {
+        // The rest of the file is ignored; what was read so far stays.
+    }
+}
+
+void TGameSettings::Save(const QString& programDir) const
+{
+    try {
+        platform::TIniFile ini(FileName(programDir));
+        ini.WriteBool(kAnimation, kFlag, AnimFlag);
+        ini.WriteInteger(kAnimation, kSpeed, AnimSpeed);
+        for (int i = 1; i <= LevelCount; ++i)
+            ini.WriteString(kAltSchemes, QString::number(i), AltSchemes[i]);
+        ini.UpdateFile();
+    } catch (...) {
+        // A settings file that cannot be written leaves the settings in force for this run.
+    }
+}

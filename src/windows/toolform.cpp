@@ -1,0 +1,185 @@
+#include "windows/toolform.h"
+
+#include "platform/dialogs.h"
+#include "platform/filepath.h"
+
+#include <QCheckBox>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSlider>
+#include <QStyle>
+#include <QToolButton>
+
+namespace {
+
+QFont PixelFont(int px, bool bold)
+{
+    QFont f(QStringLiteral("Liberation Sans"));
+    f.setPixelSize(px);
+    f.setBold(bold);
+    return f;
+}
+
+constexpr int kEditY[TToolForm::RowCount] = {29, 54, 79, 105, 130, 155, 180, 206, 231, 257};
+
+QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, int x, int y, const QFont& font)
+{
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(name);
+    l->setFont(font);
+    l->move(x, y);
+    l->adjustSize();
+    return l;
+}
+
+}  // namespace
+
+TToolForm::TToolForm(QWidget* parent, const QString& programDir)
+    : QDialog(parent), FProgramDir(programDir.isEmpty() ? platform::ProgramDir() : programDir)
+{
+    setObjectName(QStringLiteral("ToolForm"));
+    setWindowTitle(QStringLiteral("Настройка"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+    setFixedSize(538, 372);
+    setFont(PixelFont(11, false));
+
+    const QFont heading = PixelFont(13, true);
+    MakeLabel(this, QStringLiteral("Label1"), QStringLiteral("Уровень"), 7, 8, heading);
+    MakeLabel(this, QStringLiteral("Label2"), QStringLiteral("Нестандартная схема"), 82, 8, heading);
+
+    const QIcon folder = style()->standardIcon(QStyle::SP_DirOpenIcon);
+    for (int i = 0; i < RowCount; ++i) {
+        const int row = i + 1;
+        const int y = kEditY[i];
+
+        QLabel* number = MakeLabel(this, QStringLiteral("Label%1").arg(row + 2), QString::number(row),
+                                   row == 10 ? 30 : 34, y + 3, heading);
+        number->setStyleSheet(QStringLiteral("color: navy"));
+
+        auto* box = new QCheckBox(this);
+        box->setObjectName(QStringLiteral("CheckBox%1").arg(row));
+        box->setProperty("Tag", row);
+        box->setGeometry(83, y + 2, 17, 17);
+        connect(box, &QCheckBox::toggled, this, [this, row] { CheckBox1Click(row); });
+        FCheckBoxes[i] = box;
+
+        auto* edit = new QLineEdit(this);
+        edit->setObjectName(QStringLiteral("Edit%1").arg(row));
+        edit->setProperty("Tag", row);
+        edit->setGeometry(105, y, 390, 21);
+        edit->setReadOnly(true);
+        edit->setEnabled(false);
+        FEdits[i] = edit;
+
+        auto* sel = new QToolButton(this);
+        // The form names its third button this way; nothing looks it up by name.
+        sel->setObjectName(row == 3 ? QStringLiteral("Selbtn3") : QStringLiteral("SelBtn%1").arg(row));
+        sel->setProperty("Tag", row);
+        sel->setGeometry(496, y - 2, 25, 25);
+        sel->setIcon(folder);
+        sel->setIconSize(QSize(16, 16));
+        sel->setToolTip(QStringLiteral("Выбрать схему"));
+        connect(sel, &QToolButton::clicked, this, [this, row] { SelBtn1Click(row); });
+        FSelBtns[i] = sel;
+
+        CheckBox1Click(row);
+    }
+
+    FAnimCB = new QCheckBox(QStringLiteral("Анимация"), this);
+    FAnimCB->setObjectName(QStringLiteral("AnimCB"));
+    FAnimCB->setFont(PixelFont(11, true));
+    FAnimCB->setGeometry(36, 300, 103, 17);
+    FAnimCB->setChecked(true);
+    connect(FAnimCB, &QCheckBox::toggled, this, [this] { AnimCBClick(); });
+
+    FSpeedBar = new QSlider(Qt::Horizontal, this);
+    FSpeedBar->setObjectName(QStringLiteral("SpeedBar"));
+    FSpeedBar->setGeometry(171, 297, 298, 34);
+    FSpeedBar->setRange(1, 10);
+    FSpeedBar->setPageStep(2);
+    FSpeedBar->setTickInterval(1);
+    FSpeedBar->setTickPosition(QSlider::TicksBelow);
+    FSpeedBar->setValue(10);
+
+    FSlow = MakeLabel(this, QStringLiteral("Label13"), QStringLiteral("Медленно"), 165, 284, font());
+    FFast = MakeLabel(this, QStringLiteral("Label14"), QStringLiteral("Быстро"), 434, 284, font());
+
+    FOk = new QPushButton(QStringLiteral("OK"), this);
+    FOk->setObjectName(QStringLiteral("Button1"));
+    FOk->setGeometry(164, 340, 75, 25);
+    FOk->setDefault(true);
+    connect(FOk, &QPushButton::clicked, this, &QDialog::accept);
+
+    FCancel = new QPushButton(QStringLiteral("Отмена"), this);
+    FCancel->setObjectName(QStringLiteral("Button2"));
+    FCancel->setGeometry(299, 340, 75, 25);
+    connect(FCancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+bool TToolForm::Execute(bool& animFlag, int& animSpeed, TAltSchemes& altSchemes)
+{
+    FormShow(animFlag, animSpeed, altSchemes);
+    if (platform::Dialogs().Exec(this) != QDialog::Accepted)
+        return false;
+    FormClose(animFlag, animSpeed, altSchemes);
+    return true;
+}
+
+void TToolForm::FormShow(bool animFlag, int animSpeed, const TAltSchemes& altSchemes)
+{
+    FAnimCB->setChecked(animFlag);
+    AnimCBClick();
+    FSpeedBar->setValue(animSpeed);
+    for (int row = 1; row <= RowCount; ++row) {
+        CheckBox(row)->setChecked(!altSchemes[row].isEmpty());
+        Edit(row)->setText(altSchemes[row]);
+        Edit(row)->setCursorPosition(0);
+        CheckBox1Click(row);
+    }
+}
+
+void TToolForm::FormClose(bool& animFlag, int& animSpeed, TAltSchemes& altSchemes) const
+{
+    animFlag = FAnimCB->isChecked();
+    animSpeed = FSpeedBar->value();
+    for (int row = 1; row <= RowCount; ++row)
+        altSchemes[row] = CheckBox(row)->isChecked() ? Edit(row)->text() : QString();
+}
+
+void TToolForm::CheckBox1Click(int row)
+{
+    const bool on = CheckBox(row)->isChecked();
+    QLineEdit* edit = Edit(row);
+    edit->setEnabled(false);
+    edit->setReadOnly(true);
+    QPalette pal = edit->palette();
+    const QColor back = palette().color(on ? QPalette::Base : QPalette::Button);
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        pal.setColor(group, QPalette::Base, back);
+    edit->setPalette(pal);
+    SelBtn(row)->setEnabled(on);
+}
+
+void TToolForm::AnimCBClick()
+{
+    const bool on = FAnimCB->isChecked();
+    FSpeedBar->setVisible(on);
+    FSlow->setVisible(on);
+    FFast->setVisible(on);
+}
+
+void TToolForm::SelBtn1Click(int row)
+{
+    const QString dir = FLastChosen.isEmpty() ? QString() : QFileInfo(FLastChosen).absolutePath();
+    const QString chosen = platform::Dialogs().OpenFileName(
+        this, QStringLiteral("Выбор логической схемы"), dir,
+        QStringLiteral("Логические схемы (*.ls);;Все файлы (*.*)"));
+    if (chosen.isEmpty())
+        return;
+    FLastChosen = chosen;
+    Edit(row)->setText(platform::MakeRelativePath(chosen, FProgramDir));
+    Edit(row)->setCursorPosition(0);
+}

@@ -1,0 +1,168 @@
+#include "game/settings.h"
+#include "platform/codec.h"
+#include "platform/dialogs.h"
+#include "platform/filepath.h"
+#include "testmain.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+void WriteBytes(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+QByteArray ReadBytes(const QString& path)
+{
+    QFile f(path);
+    f.open(QIODevice::ReadOnly);
+    return f.readAll();
+}
+// Dialogs answered from a script for the length of one test.
+struct TScript {
+    platform::TScriptedDialogs Dialogs;
+    TScript() { platform::SetDialogs(&Dialogs); }
+    ~TScript() { platform::SetDialogs(nullptr); }
+};
+}  // namespace
+
+class TestSettings : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void animationEntries_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<bool>("flag");
+        QTest::addColumn<int>("speed");
+        QTest::newRow("no file") << QByteArray() << true << 10;
+        QTest::newRow("off, 3") << QByteArray("[Animation]\r\nFlag=0\r\nSpeed=3\r\n") << false << 3;
+        QTest::newRow("other case") << QByteArray("[ANIMATION]\r\nflag=0\r\nSPEED=4\r\n") << false << 4;
+        QTest::newRow("speed 0") << QByteArray("[Animation]\r\nSpeed=0\r\n") << true << 1;
+        QTest::newRow("speed 25") << QByteArray("[Animation]\r\nSpeed=25\r\n") << true << 10;
+        QTest::newRow("speed -3") << QByteArray("[Animation]\r\nSpeed=-3\r\n") << true << 1;
+        QTest::newRow("speed word") << QByteArray("[Animation]\r\nSpeed=fast\r\n") << true << 10;
+        QTest::newRow("flag word") << QByteArray("[Animation]\r\nFlag=no\r\n") << true << 10;
+        QTest::newRow("flag 2") << QByteArray("[Animation]\r\nFlag=2\r\n") << true << 10;
+    }
+    void animationEntries()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(bool, flag);
+        QFETCH(int, speed);
+        QTemporaryDir dir;
+        if (!file.isNull())
+            WriteBytes(TGameSettings::FileName(dir.path()), file);
+        TScript script;
+        TGameSettings s;
+        s.Load(dir.path());
+        QCOMPARE(s.AnimFlag, flag);
+        QCOMPARE(s.AnimSpeed, speed);
+        QVERIFY(script.Dialogs.Log.empty());
+    }
+
+    void alternativeSchemesResolvedAgainstProgramFolder()
+    {
+        QTemporaryDir root;
+        const QString prog = root.filePath("prog");
+        WriteBytes(prog + "/mine.ls", "s 0 1 a");
+        WriteBytes(prog + "/sub/deep.ls", "s 0 1 a");
+        WriteBytes(root.filePath("up.ls"), "s 0 1 a");
+        WriteBytes(root.filePath("схемы/моя.ls"), "s 0 1 a");
+        WriteBytes(TGameSettings::FileName(prog),
+                   platform::ToCp1251("[AltSchemes]\r\n1=mine.ls\r\n2=sub\\deep.ls\r\n3=../up.ls\r\n"
+                                      "4=gone.ls\r\n5=" + root.filePath("up.ls") + "\r\n6=\r\n"
+                                      "7=..\\схемы\\моя.ls\r\n8=sub\r\n9=also gone.ls\r\n"));
+        // A relative name must not be taken from the current folder.
+        const QString cwd = QDir::currentPath();
+        QDir::setCurrent(root.path());
+        WriteBytes(root.filePath("also gone.ls"), "s 0 1 a");
+
+        TScript script;
+        TGameSettings s;
+        s.Load(prog);
+        QDir::setCurrent(cwd);
+
+        const QStringList expected{"", "mine.ls", "sub\\deep.ls", "../up.ls", "", root.filePath("up.ls"),
+                                   "", "..\\схемы\\моя.ls", "", "", ""};
+        for (int i = 1; i <= 10; ++i)
+            QCOMPARE(s.AltSchemes[i], expected[i]);
+        QCOMPARE(script.Dialogs.Log.size(), size_t(3));
+        const QStringList texts{"Файл gone.ls с нестандартной схемой для уровня 4 не найден.",
+                                "Файл sub с нестандартной схемой для уровня 8 не найден.",
+                                "Файл also gone.ls с нестандартной схемой для уровня 9 не найден."};
+        for (int k = 0; k < 3; ++k) {
+            QCOMPARE(script.Dialogs.Log[k].Kind, platform::TMsgKind::Error);
+            QCOMPARE(script.Dialogs.Log[k].Text, texts[k]);
+        }
+
+        // The missing ones are dropped at the next save, the others kept as read.
+        s.Save(prog);
+        TGameSettings again;
+        again.Load(prog);
+        QCOMPARE(script.Dialogs.Log.size(), size_t(3));
+        QCOMPARE(again.AltSchemes, s.AltSchemes);
+        QVERIFY(ReadBytes(TGameSettings::FileName(prog)).contains("\r\n4=\r\n"));
+    }
+
+    void saveWritesEveryKeyInOrder()
+    {
+        QTemporaryDir dir;
+        TGameSettings s;
+        s.AnimFlag = false;
+        s.AnimSpeed = 3;
+        s.AltSchemes[2] = "sub/моя.ls";
+        s.AltSchemes[10] = "x.ls";
+        s.Save(dir.path());
+        QCOMPARE(ReadBytes(dir.filePath("ventilon.ini")),
+                 platform::ToCp1251("[Animation]\r\nFlag=0\r\nSpeed=3\r\n\r\n[AltSchemes]\r\n1=\r\n"
+                                    "2=sub/моя.ls\r\n3=\r\n4=\r\n5=\r\n6=\r\n7=\r\n8=\r\n9=\r\n10=x.ls\r\n"));
+    }
+
+    void unwritableFolderIsIgnored()
+    {
+        QTemporaryDir dir;
+        TGameSettings s;
+        s.Save(dir.filePath("missing/folder"));
+        QVERIFY(!QFile::exists(dir.filePath("missing/folder/ventilon.ini")));
+    }
+
+    void makeRelativePath_data()
+    {
+        QTest::addColumn<QString>("full");
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QString>("relative");
+        QTest::newRow("own folder") << "/games/maze/a.ls" << "/games/maze" << "a.ls";
+        QTest::newRow("trailing separator") << "/games/maze/a.ls" << "/games/maze/" << "a.ls";
+        QTest::newRow("sub-folder") << "/games/maze/sub/b/a.ls" << "/games/maze" << "sub/b/a.ls";
+        QTest::newRow("parent") << "/games/a.ls" << "/games/maze" << "../a.ls";
+        QTest::newRow("sibling sharing a prefix") << "/games/maze2/name.ls" << "/games/maze" << "../maze2/name.ls";
+        QTest::newRow("far away") << "/home/u/a.ls" << "/opt/games/maze" << "../../../home/u/a.ls";
+        QTest::newRow("case counts") << "/Games/maze/a.ls" << "/games/maze" << "../../Games/maze/a.ls";
+        QTest::newRow("no folder") << "a.ls" << "/games/maze" << "a.ls";
+        QTest::newRow("backslashes") << "C:\\Games\\Maze2\\name.ls" << "C:\\Games\\Maze" << "../Maze2/name.ls";
+        QTest::newRow("other drive") << "D:\\x\\a.ls" << "C:\\Games\\Maze" << "D:\\x\\a.ls";
+        QTest::newRow("drive letter case") << "c:\\Games\\a.ls" << "C:\\Games" << "c:\\Games\\a.ls";
+    }
+    void makeRelativePath()
+    {
+        QFETCH(QString, full);
+        QFETCH(QString, program);
+        QFETCH(QString, relative);
+        QCOMPARE(platform::MakeRelativePath(full, program), relative);
+    }
+
+    void relativeNameRoundTrips()
+    {
+        const QString prog = "/games/maze";
+        for (const QString full : {"/games/maze/a.ls", "/games/other/x/a.ls", "/a.ls"})
+            QCOMPARE(platform::ResolveProgramPath(platform::MakeRelativePath(full, prog), prog), full);
+    }
+};
+
+VENTILON_TEST(TestSettings)
+#include "tst_settings.moc"

@@ -1,0 +1,166 @@
+#include "platform/dialogs.h"
+#include "windows/toolform.h"
+#include "testmain.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSlider>
+#include <QTest>
+#include <QToolButton>
+#include <functional>
+
+namespace {
+// Records where the open dialog starts and lets the test act while the dialog is "shown".
+class TPlayerDialogs : public platform::TScriptedDialogs {
+public:
+    std::function<int(QDialog*)> Player;
+    QStringList OpenDirs;
+    QStringList OpenTitles;
+    QString OpenFileName(QWidget* parent, const QString& title, const QString& dir, const QString& filter) override
+    {
+        OpenDirs.append(dir);
+        OpenTitles.append(title);
+        return TScriptedDialogs::OpenFileName(parent, title, dir, filter);
+    }
+    int Exec(QDialog* dialog) override
+    {
+        TScriptedDialogs::Exec(dialog);
+        return Player ? Player(dialog) : QDialog::Rejected;
+    }
+};
+struct TScript {
+    TPlayerDialogs Dialogs;
+    TScript() { platform::SetDialogs(&Dialogs); }
+    ~TScript() { platform::SetDialogs(nullptr); }
+};
+}  // namespace
+
+class TestToolForm : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void showsTheSettings()
+    {
+        TToolForm form(nullptr, "/games/maze");
+        TToolForm::TAltSchemes alt;
+        alt[4] = "sub/four.ls";
+        form.FormShow(false, 3, alt);
+        QVERIFY(!form.AnimCB()->isChecked());
+        QCOMPARE(form.SpeedBar()->value(), 3);
+        QVERIFY(form.SpeedBar()->isHidden());
+        QVERIFY(form.SlowLabel()->isHidden());
+        QVERIFY(form.FastLabel()->isHidden());
+        form.AnimCB()->setChecked(true);
+        QVERIFY(!form.SpeedBar()->isHidden());
+        QVERIFY(!form.SlowLabel()->isHidden());
+        QVERIFY(!form.FastLabel()->isHidden());
+
+        for (int row = 1; row <= 10; ++row) {
+            const bool on = row == 4;
+            QCOMPARE(form.CheckBox(row)->isChecked(), on);
+            QCOMPARE(form.Edit(row)->text(), alt[row]);
+            QVERIFY(!form.Edit(row)->isEnabled());
+            QVERIFY(form.Edit(row)->isReadOnly());
+            QCOMPARE(form.SelBtn(row)->isEnabled(), on);
+            QCOMPARE(form.Edit(row)->palette().color(QPalette::Disabled, QPalette::Base),
+                     form.palette().color(on ? QPalette::Base : QPalette::Button));
+        }
+        QCOMPARE(form.SelBtn(3)->objectName(), QString("Selbtn3"));
+        QCOMPARE(form.SelBtn(7)->toolTip(), QString("Выбрать схему"));
+
+        // The row rule follows the box.
+        form.CheckBox(4)->setChecked(false);
+        QVERIFY(!form.SelBtn(4)->isEnabled());
+        form.CheckBox(9)->setChecked(true);
+        QVERIFY(form.SelBtn(9)->isEnabled());
+        QVERIFY(!form.Edit(9)->isEnabled());
+    }
+
+    void choosingAFileFillsTheRowRelative()
+    {
+        TScript script;
+        TToolForm form(nullptr, "/games/maze");
+        form.FormShow(true, 10, {});
+        form.CheckBox(2)->setChecked(true);
+        script.Dialogs.FileNames = {"/games/maze/sub/a.ls", "/games/other/b.ls"};
+        form.SelBtn(2)->click();
+        QCOMPARE(form.Edit(2)->text(), QString("sub/a.ls"));
+        form.SelBtn1Click(5);
+        QCOMPARE(form.Edit(5)->text(), QString("../other/b.ls"));
+        form.SelBtn1Click(5);  // cancelled: the row keeps its name
+        QCOMPARE(form.Edit(5)->text(), QString("../other/b.ls"));
+        QCOMPARE(script.Dialogs.OpenDirs, (QStringList{"", "/games/maze/sub", "/games/other"}));
+        QCOMPARE(script.Dialogs.OpenTitles.value(0), QString("Выбор логической схемы"));
+    }
+
+    void okStoresWhatTheDialogShows()
+    {
+        TScript script;
+        TToolForm form(nullptr, "/games/maze");
+        bool flag = true;
+        int speed = 10;
+        TToolForm::TAltSchemes alt;
+        alt[1] = "one.ls";
+        alt[2] = "two.ls";
+        script.Dialogs.FileNames = {"/games/maze/three.ls"};
+        script.Dialogs.Player = [&](QDialog*) {
+            form.AnimCB()->setChecked(false);
+            form.SpeedBar()->setValue(4);
+            form.CheckBox(2)->setChecked(false);  // its edit still shows the name
+            form.CheckBox(3)->setChecked(true);
+            form.SelBtn1Click(3);
+            form.CheckBox(6)->setChecked(true);   // checked without a file
+            return int(QDialog::Accepted);
+        };
+        QVERIFY(form.Execute(flag, speed, alt));
+        QCOMPARE(flag, false);
+        QCOMPARE(speed, 4);
+        TToolForm::TAltSchemes expected;
+        expected[1] = "one.ls";
+        expected[3] = "three.ls";
+        QCOMPARE(alt, expected);
+        QCOMPARE(script.Dialogs.ExecTitles, QStringList{"Настройка"});
+    }
+
+    void cancelChangesNothing()
+    {
+        TScript script;
+        TToolForm form(nullptr, "/games/maze");
+        bool flag = true;
+        int speed = 7;
+        TToolForm::TAltSchemes alt;
+        alt[1] = "one.ls";
+        script.Dialogs.Player = [&](QDialog*) {
+            form.AnimCB()->setChecked(false);
+            form.SpeedBar()->setValue(2);
+            form.CheckBox(1)->setChecked(false);
+            return int(QDialog::Rejected);
+        };
+        QVERIFY(!form.Execute(flag, speed, alt));
+        QCOMPARE(flag, true);
+        QCOMPARE(speed, 7);
+        QCOMPARE(alt[1], QString("one.ls"));
+        // The next showing starts again from the settings.
+        form.FormShow(flag, speed, alt);
+        QVERIFY(form.AnimCB()->isChecked());
+        QVERIFY(form.CheckBox(1)->isChecked());
+    }
+
+    void buttonsEndTheDialog()
+    {
+        TToolForm form;
+        QVERIFY(form.OkButton()->isDefault());
+        QCOMPARE(form.CancelButton()->text(), QString("Отмена"));
+        form.show();
+        form.OkButton()->click();
+        QCOMPARE(form.result(), int(QDialog::Accepted));
+        form.show();
+        QTest::keyClick(&form, Qt::Key_Escape);
+        QCOMPARE(form.result(), int(QDialog::Rejected));
+        QVERIFY(!form.isVisible());
+    }
+};
+
+VENTILON_TEST(TestToolForm)
+#include "tst_toolform.moc"
