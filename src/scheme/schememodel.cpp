@@ -4,6 +4,8 @@
 
 #include <QHash>
 #include <algorithm>
+#include <deque>
+#include <optional>
 #include <limits>
 
 namespace {
@@ -88,72 +90,101 @@ QString WithIndex(QString s, int pin, int index)
 
 }  // namespace
 
-// One run of the translation; fresh state every time.
+// One run of the translation; fresh state every time. The working map is kept as the lines done
+// so far, the line in hand, the lines queued to be read next (inserted ones first) and the rest of
+// the scheme, so each insertion costs nothing however long the scheme is.
 class TSchemeTranslation {
 public:
-    TSchemeTranslation(TLogSchemeModel& model, QStringList& map, std::vector<int>& tags)
-        : m(model), FMap(map), FTags(tags), FSchemeLines(int(map.size()))
-    {
-    }
+    TSchemeTranslation(TLogSchemeModel& model, const QStringList& scheme) : m(model), FScheme(scheme) {}
 
     void Run()
     {
-        int i = 0;
-        while (i < FMap.size()) {
+        const qsizetype n = FScheme.size();
+        while (!FPending.empty() || FNext < n) {
+            if (FPending.empty()) {
+                FCurrent = TLine{FScheme[FNext], int(FNext)};
+                ++FNext;
+            } else {
+                FCurrent = std::move(FPending.front());
+                FPending.pop_front();
+            }
+            const qsizetype i = FDone.size();
+            const qsizetype size = i + 1 + qsizetype(FPending.size()) + (n - FNext);
             if (m.OnProcessLine)
-                m.OnProcessLine(m, i + FSchemeLines - int(FMap.size()));
-            const QString line = TrimControls(FMap[i]);
+                m.OnProcessLine(m, int(i + n - size));
+            const QString line = TrimControls(FCurrent->Text);
             if (line.isEmpty()) {
-                FMap.removeAt(i);
-                FTags.erase(FTags.begin() + i);
+                FCurrent.reset();
                 continue;
             }
-            const QChar c = line[0];
-            const QString rest = TrimControls(line.mid(1)).toLower();
-            if (!Step(i, c.unicode(), rest))
-                ++i;
+            Step(line[0].unicode(), TrimControls(line.mid(1)).toLower());
+            if (FCurrent) {
+                FDone << FCurrent->Text;
+                FDoneTags.push_back(FCurrent->Tag);
+                FCurrent.reset();
+            }
         }
     }
 
+    // The working map as it stands, also after an error.
+    void TakeMap(QStringList& map, std::vector<int>& tags)
+    {
+        if (FCurrent)
+            FPending.push_front(std::move(*FCurrent));
+        for (TLine& l : FPending) {
+            FDone << std::move(l.Text);
+            FDoneTags.push_back(l.Tag);
+        }
+        for (qsizetype k = FNext; k < FScheme.size(); ++k) {
+            FDone << FScheme[k];
+            FDoneTags.push_back(int(k));
+        }
+        map = std::move(FDone);
+        tags = std::move(FDoneTags);
+    }
+
 private:
-    // Acts on one line; true when the line now standing at i must be processed next.
-    bool Step(int i, char16_t c, const QString& rest)
+    struct TLine {
+        QString Text;
+        int Tag = 0;
+    };
+
+    void Step(char16_t c, const QString& rest)
     {
         switch (c) {
-        case u'@': PlaceGate(i, rest); return true;
-        case u'#': RouteToInput(i, rest); return true;
-        case u'$': ContinueFromOutput(i, rest); return true;
+        case u'@': PlaceGate(rest); break;
+        case u'#': RouteToInput(rest); break;
+        case u'$': ContinueFromOutput(rest); break;
         case u'u':
         case u'd':
         case u'l':
         case u'r':
-        case u's': return Pipe(i, c, rest);
-        case u'g': GoToJoint(rest); return false;
+        case u's': Pipe(c, rest); break;
+        case u'g': GoToJoint(rest); break;
         case u'j':
             if (!FJointIndex.contains(rest))
                 FJointIndex.insert(rest, FJoints.size());
             FJoints.push_back({FX, FY});
             FAtChainStart = false;
             FGateJustPlaced = false;
-            return false;
+            break;
         case u't':
             FAtChainStart = true;
             ++FTerminalCounter;
-            return false;
-        default: return false;
+            break;
+        default: break;
         }
     }
 
-    void Replace(int i, const QString& line)
+    // The line in hand is replaced by lines (tag 0), which are read next; with keep, the line in
+    // hand follows them and is read again after them.
+    void ReadNext(const QStringList& lines, bool keep)
     {
-        FMap[i] = line;
-        FTags[size_t(i)] = 0;
-    }
-
-    void Insert(int i, const QString& line)
-    {
-        FMap.insert(i, line);
-        FTags.insert(FTags.begin() + i, 0);
+        if (keep)
+            FPending.push_front(std::move(*FCurrent));
+        for (qsizetype k = lines.size(); k-- > 0;)
+            FPending.push_front(TLine{lines[k], 0});
+        FCurrent.reset();
     }
 
     TLogGate& FindGate(const QString& name)
@@ -166,7 +197,7 @@ private:
 
     static QString SourceLine(qint32 x, qint32 y) { return QStringLiteral("s %1 %2").arg(x).arg(y); }
 
-    void PlaceGate(int i, QString rest)
+    void PlaceGate(QString rest)
     {
         const QString name = TakeWord(rest);
         const QString kindWord = TakeWord(rest);
@@ -215,12 +246,12 @@ private:
 
         FX = nextX;
         FY = nextY;
-        Replace(i, QStringLiteral("t"));
+        ReadNext({QStringLiteral("t")}, false);
         FAtChainStart = false;
         FGateJustPlaced = true;
     }
 
-    void RouteToInput(int i, QString rest)
+    void RouteToInput(QString rest)
     {
         const QString name = TakeWord(rest);
         const int pin = ReadNumber(TakeWord(rest), 1);
@@ -245,15 +276,12 @@ private:
         g.SetInIndices(WithIndex(g.InIndices(), pin, FTerminalCounter + 1));
         g.SetUpdating(false);
 
-        FMap.removeAt(i);
-        FTags.erase(FTags.begin() + i);
-        for (int k = 0; k < route.size(); ++k)
-            Insert(i + k, route[k]);
+        ReadNext(route, false);
         FAtChainStart = false;
         FGateJustPlaced = false;
     }
 
-    void ContinueFromOutput(int i, QString rest)
+    void ContinueFromOutput(QString rest)
     {
         const QString name = TakeWord(rest);
         const int pin = ReadNumber(TakeWord(rest), 1);
@@ -269,23 +297,23 @@ private:
 
         FX = x;
         FY = y;
-        Replace(i, SourceLine(x, y));
+        ReadNext({SourceLine(x, y)}, false);
         FAtChainStart = true;
         FGateJustPlaced = false;
     }
 
-    // u, d, l, r and s; true when a source was inserted before the line.
-    bool Pipe(int i, char16_t c, QString rest)
+    // u, d, l, r and s.
+    void Pipe(char16_t c, QString rest)
     {
         if (FAtChainStart && c != u's') {
-            Insert(i, SourceLine(FX, FY));
+            ReadNext({SourceLine(FX, FY)}, true);
             if (FGateJustPlaced && FLastGate) {
                 FLastGate->SetUpdating(true);
                 FLastGate->SetOutIndices(WithIndex(FLastGate->OutIndices(), 1, FSourceCounter + 1));
                 FLastGate->SetUpdating(false);
             }
             FGateJustPlaced = false;
-            return true;
+            return;
         }
         const int a = ReadNumber(TakeWord(rest), 0);
         const int b = ReadNumber(TakeWord(rest), 0);
@@ -304,7 +332,6 @@ private:
         }
         FAtChainStart = false;
         FGateJustPlaced = false;
-        return false;
     }
 
     void GoToJoint(const QString& name)
@@ -323,9 +350,12 @@ private:
     }
 
     TLogSchemeModel& m;
-    QStringList& FMap;
-    std::vector<int>& FTags;
-    const int FSchemeLines;
+    const QStringList& FScheme;
+    qsizetype FNext = 0;  // next scheme line not yet read
+    std::optional<TLine> FCurrent;
+    std::deque<TLine> FPending;
+    QStringList FDone;
+    std::vector<int> FDoneTags;
 
     qint32 FX = -1;
     qint32 FY = -1;
@@ -385,20 +415,17 @@ void TLogSchemeModel::SetScheme(const QStringList& lines)
 
 void TLogSchemeModel::Translate()
 {
-    QStringList map = FScheme;
-    std::vector<int> tags(size_t(map.size()));
-    for (size_t k = 0; k < tags.size(); ++k)
-        tags[k] = int(k);
     RemoveGates();
-    TSchemeTranslation translation(*this, map, tags);
+    TSchemeTranslation translation(*this, FScheme);
+    QStringList map;
     try {
         translation.Run();
     } catch (...) {
-        FTags = std::move(tags);
+        translation.TakeMap(map, FTags);
         StoreMap(map);
         throw;
     }
-    FTags = std::move(tags);
+    translation.TakeMap(map, FTags);
     StoreMap(map);
     TTagReports reports(*this);
     Build();
