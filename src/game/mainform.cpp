@@ -159,7 +159,16 @@ void TMainForm::CreatePanels()
     FClient->setAutoFillBackground(true);
     setCentralWidget(FClient);
 
-    PanelUp = new TStatusStrip(TStatusBitmaps::Load(), FClient);
+    // The strip draws with the pictures already loaded here.
+    TStatusBitmaps strip;
+    strip.Back = BackBitmap;
+    for (int d = 0; d <= 10; ++d)
+        strip.Digits[d] = DigitBitmaps[d];
+    strip.LevelMark = LevelMarkBitmap;
+    strip.ScoreMark = ScoreMarkBitmap;
+    strip.JemsMark = JemsMarkBitmap;
+    strip.Crystal = CrystalBitmap;
+    PanelUp = new TStatusStrip(strip, FClient);
     PanelUp->setGeometry(0, 0, ClientWidth, StripHeight);
     PanelUp->SetBitmap(BackBitmap);
 
@@ -190,8 +199,8 @@ void TMainForm::CreatePanels()
 
     PanelPic = new QWidget(FClient);
     PanelPic->hide();
+    // The reward picture is the largest of all; it is loaded when first shown.
     PicImage = new QLabel(PanelPic);
-    PicImage->setPixmap(QPixmap::fromImage(LoadGameBitmap("picture")));
     PicExitBtn = new TgwDrawButton(PanelPic);
     PicExitBtn->SetPicture(LoadGameBitmap("picexit"));
     PicExitBtn->SetPictureHover(LoadGameBitmap("picexithover"));
@@ -430,6 +439,8 @@ void TMainForm::ShowRewardPanel()
     PanelUp->hide();
     Panel1->hide();
     PanelPic->setGeometry(0, 0, FClient->width(), height());
+    if (PicImage->pixmap().isNull())
+        PicImage->setPixmap(QPixmap::fromImage(LoadGameBitmap("picture")));
     PicImage->setGeometry(0, 0, PanelPic->width(), PanelPic->height());
     PicImage->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     PicExitBtn->move(478, 398);

@@ -97,7 +97,7 @@ public:
     TStatusStrip* PanelUp = nullptr;
     QWidget* Panel1 = nullptr;
     TPaintBox* SrcPB = nullptr;
-    // The scheme panel; its model is SchemeModel().
+    // The scheme panel (a TgwLogScheme, see polygon.h); its model is SchemeModel().
     QWidget* Polygon = nullptr;
     TPaintBox* TermPB = nullptr;
     QWidget* PanelPic = nullptr;
@@ -144,7 +144,7 @@ private:
     void DrawMechanismInto(QPainter& p, int i) const;
     void ShowPlayField();
 
-    gamepolygon::TModelPtr FSchemeModel;
+    TLogSchemeModel* FSchemeModel = nullptr;  // owned by Polygon
     std::unique_ptr<IGameClock> FOwnClock;
     IGameClock* FClock = nullptr;
     std::unique_ptr<TGameModel> FGame;

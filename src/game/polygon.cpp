@@ -1,49 +1,36 @@
 #include "game/polygon.h"
 
-#include "scheme/schememodel.h"
-
-#include <QPainter>
-#include <QWidget>
+#include "scheme/logscheme.h"
 
 namespace gamepolygon {
 
-namespace {
-
-// Shows the scheme's background until the scheme panel draws pipes and gates itself.
-class TPlainPanel : public QWidget {
-public:
-    TPlainPanel(QWidget* parent, const QImage& back) : QWidget(parent), FBack(back) {}
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        p.fillRect(rect(), QBrush(FBack));
-    }
-
-private:
-    QImage FBack;
-};
-
-}  // namespace
-
-void TModelDeleter::operator()(TLogSchemeModel* model) const
+QWidget* Create(QWidget* parent, int left, int height, TLogSchemeModel*& model, const QImage& back,
+                const QImage& gatePicture)
 {
-    delete model;
-}
-
-QWidget* Create(QWidget* parent, int left, int height, TModelPtr& model,
-                const QImage& back, const QImage& /*gatePicture*/)
-{
-    model.reset(new TLogSchemeModel());
-    model->SetTickLength(5);
-    model->SetMoveStep(2);
-    model->SetPeriod(1000);
-    model->SetAnimate(false);
-    model->SetLogElWidth(40);
-    model->SetLogElHeight(50);
-    auto* panel = new TPlainPanel(parent, back);
+    auto* panel = new TgwLogScheme(parent);
     panel->setGeometry(left, 0, Width, height);
+    TLogSchemeModel& m = panel->Model();
+    m.SetAnimate(false);
+    m.SetBevelInner(bvNone);
+    m.SetBevelOuter(bvNone);
+    m.SetBevelWidth(1);
+    m.SetBorderWidth(0);
+    m.SetTickLength(5);
+    m.SetMoveStep(2);
+    m.SetPeriod(1000);
+    m.SetLogElWidth(40);
+    m.SetLogElHeight(50);
+    panel->SetAltColor(Qt::white);
+    panel->SetFlowColor(QColor(0, 128, 0));
+    panel->SetBkColor(QColor(213, 210, 205));
+    panel->SetColor(QColor(0, 128, 0));
+    panel->SetJointColor(QColor(255, 255, 0));
+    panel->SetPipeWidth(7);
+    panel->SetHasLabels(false);
+    panel->SetLogElColor(Qt::white);
+    panel->SetLogElPicture(gatePicture);
+    panel->SetBkBitmap(back);
+    model = &m;
     return panel;
 }
 
@@ -55,6 +42,11 @@ void SetScheme(TLogSchemeModel& model, const QStringList& lines)
 TPipeNetwork& Network(TLogSchemeModel& model)
 {
     return model;
+}
+
+void SetHasLabels(QWidget* panel, bool on)
+{
+    static_cast<TgwLogScheme*>(panel)->SetHasLabels(on);
 }
 
 }  // namespace gamepolygon

@@ -4,7 +4,6 @@
 
 #include <QImage>
 #include <QStringList>
-#include <memory>
 
 class QWidget;
 class TLogSchemeModel;
@@ -14,17 +13,15 @@ namespace gamepolygon {
 
 constexpr int Width = 341;
 
-struct TModelDeleter {
-    void operator()(TLogSchemeModel* model) const;
-};
-using TModelPtr = std::unique_ptr<TLogSchemeModel, TModelDeleter>;
-
-// Creates the panel as a child of parent at (left, 0), with the game's colours and pipe settings,
-// the background tile and the gate picture; model receives the scheme model it shows.
-QWidget* Create(QWidget* parent, int left, int height, TModelPtr& model,
-                const QImage& back, const QImage& gatePicture);
+// Creates the scheme panel as a child of parent at (left, 0), with the game's colours and pipe
+// settings, the background tile and the gate picture; model receives the scheme model it shows
+// (owned by the panel).
+QWidget* Create(QWidget* parent, int left, int height, TLogSchemeModel*& model, const QImage& back,
+                const QImage& gatePicture);
 // Writes scheme text into the model: it translates and rebuilds, throwing on a faulty text.
 void SetScheme(TLogSchemeModel& model, const QStringList& lines);
 TPipeNetwork& Network(TLogSchemeModel& model);
+// Gate labels on or off (shown while the scheme designer is open).
+void SetHasLabels(QWidget* panel, bool on);
 
 }  // namespace gamepolygon
