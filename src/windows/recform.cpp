@@ -74,6 +74,10 @@ TRecForm::TRecForm(QWidget* parent) : QDialog(parent)
         edit->setObjectName(QStringLiteral("Edit%1").arg(i + 1));
         edit->setGeometry(74, kLabelY[i] - (i >= 5 ? 1 : 0), 353, 21);
         edit->setEnabled(false);
+        // Other players' names stay readable in their disabled edits.
+        QPalette pal = edit->palette();
+        pal.setColor(QPalette::Disabled, QPalette::Text, QColor(80, 80, 80));
+        edit->setPalette(pal);
         FEdits[i] = edit;
     }
 

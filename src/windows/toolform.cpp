@@ -157,8 +157,12 @@ void TToolForm::CheckBox1Click(int row)
     edit->setReadOnly(true);
     QPalette pal = edit->palette();
     const QColor back = palette().color(on ? QPalette::Base : QPalette::Button);
-    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+    // The edit is never enabled, so a chosen name would otherwise be drawn too faint to read.
+    const QColor text = on ? palette().color(QPalette::Text) : QColor(128, 128, 128);
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
         pal.setColor(group, QPalette::Base, back);
+        pal.setColor(group, QPalette::Text, text);
+    }
     edit->setPalette(pal);
     SelBtn(row)->setEnabled(on);
 }
