@@ -19,21 +19,23 @@ int Clip(qint64 v)
 
 const QColor kBlack(0, 0, 0);
 
-// Draws a band of rectangles edge-exclusive, clipping absurd coordinates first.
-void Fill(platform::TCanvas& c, qint64 l, qint64 t, qint64 r, qint64 b, const QColor& color,
-          std::vector<QRect>* rects)
+// The joint (disc with its outline, then the black ring) and the rings, drawn once and stamped.
+const platform::TStamp& JointStamp()
 {
-    const QRect rect = platform::ExclRect(Clip(l), Clip(t), Clip(r), Clip(b));
-    if (rect.isEmpty())
-        return;
-    c.Painter().fillRect(rect, color);
-    if (rects)
-        rects->push_back(rect);
+    static const platform::TStamp s = platform::MakeStamp({-6, -6}, {12, 12}, [](platform::TCanvas& c) {
+        c.Ellipse(1, 1, 11, 11, platform::StampMarker(2), platform::StampMarker(3));
+        c.Ellipse(0, 0, 12, 12, platform::StampMarker(1), QColor());
+    });
+    return s;
 }
 
-void Line(platform::TCanvas& c, qint64 x1, qint64 y1, qint64 x2, qint64 y2)
+const platform::TStamp& RingStamp()
 {
-    c.Line(Clip(x1), Clip(y1), Clip(x2), Clip(y2), kBlack);
+    static const platform::TStamp s = platform::MakeStamp({-12, -12}, {25, 25}, [](platform::TCanvas& c) {
+        for (int r : {1, 2, 3, 4, 5, 7, 9, 12})
+            c.Ellipse(12 - r, 12 - r, 12 + r + 1, 12 + r + 1, platform::StampMarker(1), QColor());
+    });
+    return s;
 }
 
 // Frame3D of the panel: width lines, top-left in one colour and bottom-right in the other.
@@ -168,12 +170,27 @@ void TgwPipeline::DrawNetwork(bool full)
         QRegion& round;
         ~TRegionCommit()
         {
-            if (full)
+            if (full) {
                 self->FRegion = platform::UniteRects(rects).united(round);
+                self->FFlowCacheValid = false;
+            }
         }
     } commit{this, full, rects, round};
 
-    platform::TCanvas c(&FPicture);
+    platform::TPixelCanvas c(FPicture);
+    const QRect bounds = FPicture.rect();
+    const QRgb black = kBlack.rgb(), flow = FFlowColor.rgb(), alt = FAltColor.rgb();
+    const auto Line = [&c, black](platform::TPixelCanvas&, qint64 x1, qint64 y1, qint64 x2, qint64 y2) {
+        c.Line(x1, y1, x2, y2, black);
+    };
+    const auto Fill = [&](qint64 l, qint64 t, qint64 r, qint64 b, QRgb color) {
+        c.FillRect(l, t, r, b, color);
+        if (out) {
+            const QRect rect = platform::ExclRect(Clip(l), Clip(t), Clip(r), Clip(b)) & bounds;
+            if (!rect.isEmpty())
+                out->push_back(rect);
+        }
+    };
 
     const auto drawSegment = [&](const TPipeElement& e, bool v) {
         const qint64 X0 = e.X, Y0 = e.Y, L = e.Length;
@@ -282,22 +299,22 @@ void TgwPipeline::DrawNetwork(bool full)
                 o = 2 * T;
             const bool last = n == r;
             const qint64 ext = last && !e.EndsAtTerminal ? h : 0;
-            const QColor& col = f && v ? FFlowColor : FAltColor;
+            const QRgb col = f && v ? flow : alt;
             switch (K) {
             case pkUp:
-                Fill(c, X - h, Y - n - ext, X + h + 1, Y, col, out);
+                Fill(X - h, Y - n - ext, X + h + 1, Y, col);
                 Y -= n;
                 break;
             case pkDown:
-                Fill(c, X - h, Y, X + h + 1, Y + n + ext + (ext > 0 ? 1 : 0), col, out);
+                Fill(X - h, Y, X + h + 1, Y + n + ext + (ext > 0 ? 1 : 0), col);
                 Y += n;
                 break;
             case pkLeft:
-                Fill(c, X - n - ext, Y - h, X + 1, Y + h + 1, col, out);
+                Fill(X - n - ext, Y - h, X + 1, Y + h + 1, col);
                 X -= n;
                 break;
             default:
-                Fill(c, X, Y - h, X + n + 1 + ext, Y + h + 1, col, out);
+                Fill(X, Y - h, X + n + 1 + ext, Y + h + 1, col);
                 X += n;
                 break;
             }
@@ -320,8 +337,7 @@ void TgwPipeline::DrawNetwork(bool full)
         drawSegment(e, net.Inputs(e.Source));
         if (ring) {
             const TPipeElement& p = els[i - 1];
-            for (int rr : {1, 2, 3, 4, 5, 7, 9, 12})
-                c.Ellipse(Clip(p.X - rr), Clip(p.Y - rr), Clip(p.X + rr + 1), Clip(p.Y + rr + 1), FBkColor, QColor());
+            c.Stamp(RingStamp(), p.X, p.Y, {FBkColor.rgb()});
             if (full)
                 round += platform::EllipseRegion(Clip(p.X - 12), Clip(p.Y - 12), Clip(p.X + 13), Clip(p.Y + 13));
             ring = false;
@@ -333,15 +349,15 @@ void TgwPipeline::DrawNetwork(bool full)
             continue;
         const bool v = net.Inputs(e.Source);
         const int x = Clip(e.X), y = Clip(e.Y);
-        c.Ellipse(x - 5, y - 5, x + 5, y + 5, FJointColor, v ? FFlowColor : FAltColor);
-        c.Ellipse(x - 6, y - 6, x + 6, y + 6, kBlack, QColor());
+        c.Stamp(JointStamp(), x, y, {black, FJointColor.rgb(), v ? flow : alt});
         if (full)
             round += platform::EllipseRegion(x - 6, y - 6, x + 6, y + 6);
     }
 
     if (!full || !FHasLabels)
         return;
-    c.Painter().setFont(font());
+    platform::TCanvas tc(&FPicture);
+    tc.Painter().setFont(font());
     const QFontMetrics fm(font());
     const int margin = net.Margin();
     const auto label = [&](const QString& s, qint64 x, qint64 y, bool joint) {
@@ -354,8 +370,8 @@ void TgwPipeline::DrawNetwork(bool full)
         if (excess > 0)
             left -= excess;
         const int l = Clip(left), t = Clip(top);
-        c.Rectangle(l - 2, t - 2, l + tw + 2, t + th + 2, kBlack, FJointColor);
-        c.TextOut(l, t, s, kBlack);
+        tc.Rectangle(l - 2, t - 2, l + tw + 2, t + th + 2, kBlack, FJointColor);
+        tc.TextOut(l, t, s, kBlack);
     };
     for (const TPipePoint& p : net.Sources())
         if (!p.Name.isEmpty())
@@ -373,11 +389,23 @@ void TgwPipeline::DrawNetwork(bool full)
 QRegion TgwPipeline::FlowUpdateRegion() const
 {
     const int m = FNetwork->Margin();
-    QRegion r = FRegion.translated(m, m).intersected(QRect(m, m, width() - 2 * m, height() - 2 * m));
+    std::vector<QRect> covered;
     for (QObject* o : children())
-        if (auto* w = qobject_cast<QWidget*>(o); w && w->isVisible())
-            r -= w->geometry();
-    return r;
+        if (auto* w = qobject_cast<QWidget*>(o); w && !w->isHidden())
+            covered.push_back(w->geometry());
+    // Every tick asks for it; work it out again only when the pipes, the frame or the
+    // controls over them have changed.
+    const QRect inner(m, m, width() - 2 * m, height() - 2 * m);
+    if (!FFlowCacheValid || covered != FFlowCovered || inner != FFlowInner) {
+        QRegion r = FRegion.translated(m, m).intersected(inner);
+        for (const QRect& c : covered)
+            r -= c;
+        FFlowCache = r;
+        FFlowCovered = std::move(covered);
+        FFlowInner = inner;
+        FFlowCacheValid = true;
+    }
+    return FFlowCache;
 }
 
 void TgwPipeline::ShowPicture(bool clipped)
@@ -393,15 +421,22 @@ void TgwPipeline::FrameChanged()
     update();
 }
 
-void TgwPipeline::paintEvent(QPaintEvent*)
+void TgwPipeline::paintEvent(QPaintEvent* event)
 {
     QPainter p(this);
     const int m = FNetwork->Margin();
     const QRect inner(m, m, width() - 2 * m, height() - 2 * m);
-    if (!FPicture.isNull() && inner.width() > 0 && inner.height() > 0)
-        p.drawImage(inner.topLeft(), FPicture, QRect(QPoint(0, 0), inner.size()));
-    else
+    if (!FPicture.isNull() && inner.width() > 0 && inner.height() > 0) {
+        // Rectangle by rectangle: a flow redraw's region is many small pieces, and one clipped
+        // copy of the whole picture costs far more than copying just those.
+        for (const QRect& r : event->region()) {
+            const QRect part = r & inner;
+            if (!part.isEmpty())
+                p.drawImage(part.topLeft(), FPicture, part.translated(-m, -m));
+        }
+    } else {
         p.fillRect(inner, FBkColor);
+    }
 
     const QColor light = palette().color(QPalette::Light);
     const QColor shadow = palette().color(QPalette::Dark);

@@ -9,6 +9,7 @@
 #include <QRegion>
 #include <QWidget>
 #include <memory>
+#include <vector>
 
 class TgwPipeline : public QWidget, public IPipeView {
     Q_OBJECT
@@ -73,4 +74,8 @@ private:
     QColor FColor;
     QImage FPicture;
     QRegion FRegion;
+    mutable QRegion FFlowCache;
+    mutable std::vector<QRect> FFlowCovered;
+    mutable QRect FFlowInner;
+    mutable bool FFlowCacheValid = false;
 };

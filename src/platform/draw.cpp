@@ -149,4 +149,77 @@ void TCanvas::TextCentred(int left, int top, int right, int bottom, const QStrin
     FPainter.restore();
 }
 
+TStamp MakeStamp(QPoint offset, QSize size, const std::function<void(TCanvas&)>& paint)
+{
+    QImage img(size, QImage::Format_ARGB32);
+    img.fill(Qt::transparent);
+    {
+        TCanvas c(&img);
+        paint(c);
+    }
+    TStamp s;
+    s.Offset = offset;
+    s.Width = size.width();
+    s.Height = size.height();
+    s.Index.resize(size_t(s.Width) * size_t(s.Height));
+    for (int y = 0; y < s.Height; ++y)
+        for (int x = 0; x < s.Width; ++x) {
+            const QRgb p = img.pixel(x, y);
+            s.Index[size_t(y) * size_t(s.Width) + size_t(x)] = qAlpha(p) == 255 ? quint8(qRed(p)) : 0;
+        }
+    return s;
+}
+
+TPixelCanvas::TPixelCanvas(QImage& image)
+    : FBits(image.bits()), FStride(image.bytesPerLine()), FWidth(image.width()), FHeight(image.height())
+{
+    Q_ASSERT(image.depth() == 32);
+}
+
+void TPixelCanvas::FillRect(qint64 left, qint64 top, qint64 right, qint64 bottom, QRgb color)
+{
+    if (left > right)
+        std::swap(left, right);
+    if (top > bottom)
+        std::swap(top, bottom);
+    left = std::max<qint64>(left, 0);
+    top = std::max<qint64>(top, 0);
+    right = std::min<qint64>(right, FWidth);
+    bottom = std::min<qint64>(bottom, FHeight);
+    if (left >= right || top >= bottom)
+        return;
+    for (qint64 y = top; y < bottom; ++y) {
+        QRgb* row = reinterpret_cast<QRgb*>(FBits + y * FStride);
+        std::fill(row + left, row + right, color);
+    }
+}
+
+void TPixelCanvas::Line(qint64 x1, qint64 y1, qint64 x2, qint64 y2, QRgb color)
+{
+    if (x1 == x2 && y1 != y2)
+        FillRect(x1, y1 < y2 ? y1 : y2 + 1, x1 + 1, y1 < y2 ? y2 : y1 + 1, color);
+    else if (y1 == y2 && x1 != x2)
+        FillRect(x1 < x2 ? x1 : x2 + 1, y1, x1 < x2 ? x2 : x1 + 1, y1 + 1, color);
+}
+
+void TPixelCanvas::Stamp(const TStamp& stamp, qint64 x, qint64 y, std::initializer_list<QRgb> colors)
+{
+    const QRgb* col = colors.begin();
+    const size_t ncol = colors.size();
+    const qint64 x0 = x + stamp.Offset.x(), y0 = y + stamp.Offset.y();
+    for (int sy = 0; sy < stamp.Height; ++sy) {
+        const qint64 py = y0 + sy;
+        if (py < 0 || py >= FHeight)
+            continue;
+        QRgb* row = reinterpret_cast<QRgb*>(FBits + py * FStride);
+        const quint8* idx = stamp.Index.data() + size_t(sy) * size_t(stamp.Width);
+        for (int sx = 0; sx < stamp.Width; ++sx) {
+            const qint64 px = x0 + sx;
+            if (idx[sx] == 0 || idx[sx] > ncol || px < 0 || px >= FWidth)
+                continue;
+            row[px] = col[idx[sx] - 1];
+        }
+    }
+}
+
 }  // namespace platform

@@ -6,6 +6,8 @@
 #include <QImage>
 #include <QPainter>
 #include <QRegion>
+#include <functional>
+#include <initializer_list>
 #include <vector>
 
 namespace platform {
@@ -38,6 +40,36 @@ public:
 
 private:
     QPainter FPainter;
+};
+
+// A small shape drawn once with TCanvas and then stamped pixel for pixel: index 0 is left
+// alone, index i takes colour i - 1 of the stamp call.
+struct TStamp {
+    QPoint Offset;  // of the stamp's top-left corner from the anchor point
+    int Width = 0;
+    int Height = 0;
+    std::vector<quint8> Index;
+};
+// Paints with marker colours qRgb(i, 0, 0), i = 1.., in a box anchored at offset.
+TStamp MakeStamp(QPoint offset, QSize size, const std::function<void(TCanvas&)>& paint);
+inline QColor StampMarker(int i) { return QColor(i, 0, 0); }
+
+// Straight writes into an RGB32 picture, for redraws that must be cheap. Coordinates may lie
+// anywhere; what falls outside the picture is dropped.
+class TPixelCanvas {
+public:
+    explicit TPixelCanvas(QImage& image);
+    // Right and bottom excluded, reversed corners swapped.
+    void FillRect(qint64 left, qint64 top, qint64 right, qint64 bottom, QRgb color);
+    // Horizontal or vertical, from the start pixel up to but not including the end pixel.
+    void Line(qint64 x1, qint64 y1, qint64 x2, qint64 y2, QRgb color);
+    void Stamp(const TStamp& stamp, qint64 x, qint64 y, std::initializer_list<QRgb> colors);
+
+private:
+    uchar* FBits;
+    qsizetype FStride;
+    int FWidth;
+    int FHeight;
 };
 
 }  // namespace platform
