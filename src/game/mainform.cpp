@@ -233,6 +233,11 @@ void TMainForm::SetStatusBoxesVisible(bool visible)
     PanelUp->SetBoxesVisible(visible);
 }
 
+void TMainForm::SetGateLabels(bool on)
+{
+    gamepolygon::SetHasLabels(Polygon, on);
+}
+
 void TMainForm::EndDesignMode()
 {
     SetStatusBoxesVisible(true);
@@ -275,6 +280,20 @@ void TMainForm::closeEvent(QCloseEvent* event)
     QMainWindow::closeEvent(event);
     if (event->isAccepted())
         QCoreApplication::quit();
+}
+
+void TMainForm::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (FShownOnce)
+        return;
+    FShownOnce = true;
+    // Centred on the screen the first time only; afterwards it stays where the player put it.
+    if (const QScreen* s = screen()) {
+        const QRect area = s->availableGeometry();
+        const QRect frame = frameGeometry();
+        move(area.left() + (area.width() - frame.width()) / 2, area.top() + (area.height() - frame.height()) / 2);
+    }
 }
 
 // --- Drawing for the game

@@ -83,6 +83,8 @@ public:
     void SetMenuEnabled(bool enabled);
     // Shows or hides the six boxes of the status strip (designer mode).
     void SetStatusBoxesVisible(bool visible);
+    // The gates' name labels on the scheme panel (shown while the designer is open).
+    void SetGateLabels(bool on);
 
     // Controls.
     QMenuBar* MainMenu1 = nullptr;
@@ -115,6 +117,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     // IGameView
@@ -152,4 +155,5 @@ private:
     TFinishForm* FFinishForm = nullptr;
     QWidget* FDesignForm = nullptr;
     QWidget* FClient = nullptr;
+    bool FShownOnce = false;
 };
