@@ -96,19 +96,6 @@ bool ReadScheme(const QString& file, QStringList& lines, QString& error)
     return true;
 }
 
-bool ApplyClicks(TLogSchemeModel& model, const QStringList& clicks, schemecheck::TLoadResult& result, QString& error)
-{
-    for (const QString& name : clicks) {
-        if (!result.Ok)
-            break;
-        if (!schemecheck::Click(model, name, result)) {
-            error = QStringLiteral("the scheme has no source named '%1'").arg(name);
-            return false;
-        }
-    }
-    return true;
-}
-
 QString TextReport(const TOptions& options, const TLogSchemeModel& model, const schemecheck::TLoadResult& result)
 {
     if (result.Ok)

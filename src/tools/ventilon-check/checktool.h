@@ -28,10 +28,6 @@ bool ParseArgs(const QStringList& args, TOptions& options, QString& error);
 // Reads the scheme file (Windows-1251) or standard input; false with a message when unreadable.
 bool ReadScheme(const QString& file, QStringList& lines, QString& error);
 
-// Applies the clicks in order; false with a message when a name is no source of the scheme.
-bool ApplyClicks(TLogSchemeModel& model, const QStringList& clicks, schemecheck::TLoadResult& result,
-                 QString& error);
-
 // "FILE: summary" or "FILE:N: MESSAGE" with N counted from 1.
 QString TextReport(const TOptions& options, const TLogSchemeModel& model, const schemecheck::TLoadResult& result);
 
