@@ -33,7 +33,8 @@ void TGameSettings::Load(const QString& programDir, QWidget* parent)
             if (name.isEmpty()) {
                 AltSchemes[i].clear();
             } else if (QFileInfo(platform::ResolveProgramPath(name, programDir)).isFile()) {
-                AltSchemes[i] = name;
+                // Held in this system's form, so that playing and showing it need no care.
+                AltSchemes[i] = platform::WithOwnSeparators(name);
             } else {
                 platform::Dialogs().Message(parent, platform::TMsgKind::Error,
                                             FormatMsg(kMissingScheme, name, i));

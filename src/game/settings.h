@@ -22,7 +22,8 @@ struct TGameSettings {
     // programDir followed by "ventilon.ini".
     static QString FileName(const QString& programDir);
 
-    // Reads the settings file; a missing file or key gives the default. A named scheme file that
+    // Reads the settings file; a missing file or key gives the default. A scheme file's name is
+    // kept as read, with this system's folder separators. A named scheme file that
     // does not exist is reported, one error box per level in level order, and its level keeps
     // the built-in scheme. Any other failure ends the reading silently with what was read so far.
     void Load(const QString& programDir, QWidget* parent = nullptr);

@@ -5,9 +5,6 @@
 
 namespace platform {
 
-namespace {
-
-// Names may come with the other system's separator; both split folders here.
 QString WithOwnSeparators(const QString& name)
 {
 #ifdef Q_OS_WIN
@@ -18,8 +15,6 @@ QString WithOwnSeparators(const QString& name)
     return n;
 #endif
 }
-
-}  // namespace
 
 QString ProgramDir()
 {

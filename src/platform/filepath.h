@@ -14,6 +14,10 @@ QString ProgramDir();
 // given.
 QString MakeRelativePath(const QString& fullName, const QString& programDir);
 
+// The name with this system's folder separators; backslashes written by another system count
+// as separators too.
+QString WithOwnSeparators(const QString& name);
+
 // The file a stored name refers to: a relative name is taken from programDir, never from the
 // current folder; backslashes written by another system count as folder separators.
 QString ResolveProgramPath(const QString& name, const QString& programDir);

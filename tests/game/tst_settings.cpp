@@ -87,8 +87,8 @@ private Q_SLOTS:
         s.Load(prog);
         QDir::setCurrent(cwd);
 
-        const QStringList expected{"", "mine.ls", "sub\\deep.ls", "../up.ls", "", root.filePath("up.ls"),
-                                   "", "..\\схемы\\моя.ls", "", "", ""};
+        const QStringList expected{"", "mine.ls", "sub/deep.ls", "../up.ls", "", root.filePath("up.ls"),
+                                   "", "../схемы/моя.ls", "", "", ""};
         for (int i = 1; i <= 10; ++i)
             QCOMPARE(s.AltSchemes[i], expected[i]);
         QCOMPARE(script.Dialogs.Log.size(), size_t(3));
