@@ -3,6 +3,7 @@
 #include "pipes/pipeline.h"
 #include "platform/draw.h"
 
+#include <QEvent>
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -119,6 +120,13 @@ QImage TgwLogElement::Render(QPoint tileOrigin) const
 void TgwLogElement::paintEvent(QPaintEvent*)
 {
     Paint(this, TileOrigin());
+}
+
+void TgwLogElement::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        update();
 }
 
 void TgwLogElement::Paint(QPaintDevice* device, QPoint tileOrigin) const
