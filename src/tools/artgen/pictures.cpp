@@ -11,9 +11,6 @@
 namespace artgen {
 namespace {
 
-// The pipes' own colours, so that the stub of a switch continues the pipe it feeds.
-const QColor kPipeOn(0, 128, 0);
-const QColor kPipeOff(255, 255, 255);
 const QColor kSteel(118, 128, 144);
 const QColor kFrameGrey(150, 153, 160);
 
@@ -290,10 +287,14 @@ QImage Switch(bool on)
 {
     QImage img = NewPicture(27, 28);
     QPainter p(&img);
-    // The stub meets the pipe that starts at the scheme's left edge: row 12 is the pipe's axis.
-    p.fillRect(QRect(19, 9, 8, 7), Qt::black);
-    p.fillRect(QRect(19, 10, 8, 5), on ? kPipeOn : kPipeOff);
     Prepare(p);
+    // A socket for the pipe that starts at the scheme's left edge, with row 12 as its axis. It is
+    // taller than the pipe, so a switch moved a pixel apart from a crowded neighbour still meets it.
+    p.setPen(QPen(QColor(10, 12, 16), 1));
+    p.setBrush(Cylinder(7.5, 17.5, QColor(150, 120, 60), 0.9));
+    p.drawRoundedRect(QRectF(19.5, 7.5, 7, 10), 1.2, 1.2);
+    p.setPen(QPen(QColor(40, 28, 8, 200), 1));
+    p.drawLine(QPointF(23.5, 8.5), QPointF(23.5, 16.5));
 
     const QRectF house(0.5, 0.5, 20, 27);
     QLinearGradient body(0, 0, 20, 28);
