@@ -1,25 +1,27 @@
 #!/usr/bin/env bash
-# Builds the scheme loader's fuzz target with clang and runs it: run.sh [SECONDS] [BUILD_DIR]
+# Builds a fuzz target with clang and runs it: run.sh [SECONDS] [BUILD_DIR] [TARGET]
+# TARGET is fuzz_scheme (loading, the default) or fuzz_scheme_draw (loading and drawing the panel).
 # Seeds are the built-in levels and the test corpus; every crash, hang or memory blow-up found is
 # copied into tests/data/schemes/fuzz/, which the test suite replays.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 secs=${1:-600}
 dir=${2:-build-fuzz}
+target=${3:-fuzz_scheme}
 cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
   -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined" \
   -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" \
   -DVENTILON_FUZZ=ON -DVENTILON_BENCH=OFF >/dev/null
-cmake --build "$dir" --target fuzz_scheme
-corpus="$dir/fuzz-corpus"
-artifacts="$dir/fuzz-artifacts"
+cmake --build "$dir" --target "$target"
+corpus="$dir/$target-corpus"
+artifacts="$dir/$target-artifacts"
 mkdir -p "$corpus" "$artifacts" tests/data/schemes/fuzz
 cp resources/levels/*.ls tests/data/schemes/*.ls "$corpus"/
 export ASAN_OPTIONS=detect_leaks=0:allocator_may_return_null=1
 export QT_QPA_PLATFORM=offscreen
 status=0
-"$dir/fuzz/fuzz_scheme" -max_total_time="$secs" -timeout=10 -rss_limit_mb=2048 -max_len=8192 \
+"$dir/fuzz/$target" -max_total_time="$secs" -timeout=10 -rss_limit_mb=2048 -max_len=8192 \
   -dict=fuzz/scheme.dict -artifact_prefix="$artifacts/" -print_final_stats=1 \
   "$corpus" || status=$?
 found=0
@@ -28,5 +30,5 @@ for f in "$artifacts"/crash-* "$artifacts"/timeout-* "$artifacts"/oom-* "$artifa
   cp "$f" tests/data/schemes/fuzz/
   found=$((found + 1))
 done
-echo "fuzz_scheme: exit $status, $found finding(s) copied to tests/data/schemes/fuzz/"
+echo "$target: exit $status, $found finding(s) copied to tests/data/schemes/fuzz/"
 exit "$status"

@@ -3,6 +3,7 @@
 #include "testmain.h"
 
 #include "platform/codec.h"
+#include "scheme/logscheme.h"
 #include "scheme/schemecheck.h"
 
 #include <QDir>
@@ -123,7 +124,8 @@ private Q_SLOTS:
             QTest::newRow(qPrintable(f)) << dir.filePath(f);
     }
 
-    // Inputs that once crashed or hung the loader: each must end with a result or a clear error.
+    // Inputs that once crashed or hung loading or drawing: each must end with a result or a clear
+    // error, and the panel must draw whatever the load left.
     void fuzzFindings()
     {
         QFETCH(QString, file);
@@ -131,12 +133,14 @@ private Q_SLOTS:
             QSKIP("no findings kept");
         QFile f(file);
         QVERIFY(f.open(QIODevice::ReadOnly));
-        TLogSchemeModel model;
-        schemecheck::ApplyGameSettings(model);
+        TgwLogScheme panel;
+        panel.resize(341, 383);
+        schemecheck::ApplyGameSettings(panel.Model());
         const schemecheck::TLoadResult r =
-            schemecheck::LoadLikeGame(model, platform::SplitLines(platform::FromCp1251(f.readAll())));
+            schemecheck::LoadLikeGame(panel.Model(), platform::SplitLines(platform::FromCp1251(f.readAll())));
         QVERIFY(r.Ok || !r.Message.isEmpty());
-        schemecheck::Report(model, r);
+        schemecheck::Report(panel.Model(), r);
+        QVERIFY(!panel.grab().isNull());
     }
 };
 
