@@ -2,6 +2,7 @@
 #include "testmain.h"
 
 #include <QApplication>
+#include <QStandardPaths>
 #include <QTest>
 #include <memory>
 
@@ -17,6 +18,9 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Whatever a test stores per user (the records table) goes to Qt's test folders, never
+    // into the real user's configuration.
+    QStandardPaths::setTestModeEnabled(true);
     QApplication app(argc, argv);
     int failed = 0;
     for (auto& make : testing_reg::registry()) {
