@@ -114,23 +114,23 @@ void TgwCustomMemo::RepaintAll()
 
 void TgwCustomMemo::PadLine(int y, int x)
 {
-    QString& s = FLines->RawLine(y);
+    const QString& s = Line(y);
     if (s.size() >= x)
         return;
-    s.append(QString(x - s.size(), QLatin1Char(' ')));
+    FLines->RawPut(y, s + QString(x - s.size(), QLatin1Char(' ')));
     FLines->InvalidateAttrs(y, y);
     Repaint(y, y);
 }
 
 void TgwCustomMemo::TrimLine(int y)
 {
-    QString& s = FLines->RawLine(y);
+    const QString& s = Line(y);
     qsizetype n = s.size();
     while (n > 0 && s.at(n - 1).unicode() <= 32)
         --n;
     if (n == s.size())
         return;
-    s.truncate(n);
+    FLines->RawPut(y, s.left(n));
     FLines->InvalidateAttrs(y, y);
     Repaint(y, y);
 }
@@ -504,7 +504,7 @@ void TgwCustomMemo::InsertChar(QChar ch)
     }
     PadLine(y0, x0);
     const QString oldLine = Line(y0);
-    FLines->RawLine(y0).insert(x0, text);
+    FLines->RawPut(y0, QString(oldLine).insert(x0, text));
     SetCaretX(c);
     CollapseSelection();
     LinesChanged(y0, y0);

@@ -10,9 +10,61 @@ namespace {
 const QString kEmpty;
 }
 
+// ---------------------------------------------------------------- the gap store
+
+void TgwMemoStrings::TStore::MoveGap(size_t pos)
+{
+    const size_t gap = Gap();
+    if (pos < FGapStart) {
+        std::move_backward(FItems.begin() + pos, FItems.begin() + FGapStart, FItems.begin() + FGapEnd);
+    } else if (pos > FGapStart) {
+        std::move(FItems.begin() + FGapEnd, FItems.begin() + pos + gap, FItems.begin() + FGapStart);
+    }
+    FGapStart = pos;
+    FGapEnd = pos + gap;
+}
+
+void TgwMemoStrings::TStore::Insert(int pos, std::vector<TLine>&& lines)
+{
+    const size_t n = lines.size();
+    if (n == 0)
+        return;
+    MoveGap(size_t(pos));
+    if (Gap() < n) {
+        // Grow the gap: a new vector with the gap at pos, big enough for this and later inserts.
+        const size_t size = size_t(Size());
+        const size_t gap = n + std::max<size_t>(64, size / 2);
+        std::vector<TLine> items(size + gap);
+        std::move(FItems.begin(), FItems.begin() + FGapStart, items.begin());
+        std::move(FItems.begin() + FGapEnd, FItems.end(), items.begin() + FGapStart + gap);
+        FItems.swap(items);
+        FGapEnd = FGapStart + gap;
+    }
+    std::move(lines.begin(), lines.end(), FItems.begin() + FGapStart);
+    FGapStart += n;
+}
+
+void TgwMemoStrings::TStore::Erase(int pos, int count)
+{
+    if (count <= 0)
+        return;
+    MoveGap(size_t(pos));
+    for (size_t i = FGapEnd; i < FGapEnd + size_t(count); ++i)
+        FItems[i] = TLine();
+    FGapEnd += size_t(count);
+}
+
+void TgwMemoStrings::TStore::Clear()
+{
+    FItems.clear();
+    FGapStart = FGapEnd = 0;
+}
+
+// ---------------------------------------------------------------- the buffer
+
 TgwMemoStrings::TgwMemoStrings()
 {
-    FLines.emplace_back();
+    InsertLines(0, QStringList{QString()});
 }
 
 void TgwMemoStrings::Check(int i) const
@@ -21,10 +73,47 @@ void TgwMemoStrings::Check(int i) const
         throw ERangeError(QStringLiteral("Incorrect index of list item ") + QString::number(i));
 }
 
+void TgwMemoStrings::Uncounted(const QString& s)
+{
+    auto it = FLengths.find(int(s.size()));
+    if (it != FLengths.end() && --it->second == 0)
+        FLengths.erase(it);
+}
+
+void TgwMemoStrings::Put(int i, const QString& s)
+{
+    QString& line = FLines.At(i).S;
+    if (line.size() != s.size()) {
+        Uncounted(line);
+        Counted(s);
+    }
+    line = s;
+}
+
+void TgwMemoStrings::InsertLines(int i, const QStringList& lines)
+{
+    std::vector<TLine> add;
+    add.reserve(size_t(lines.size()));
+    for (const QString& s : lines) {
+        add.push_back(TLine{s, nullptr});
+        Counted(s);
+    }
+    FLines.Insert(std::clamp(i, 0, Count()), std::move(add));
+}
+
+void TgwMemoStrings::RemoveLines(int first, int count)
+{
+    first = std::clamp(first, 0, Count());
+    count = std::clamp(count, 0, Count() - first);
+    for (int i = first; i < first + count; ++i)
+        Uncounted(FLines.At(i).S);
+    FLines.Erase(first, count);
+}
+
 TLineProp& TgwMemoStrings::MakeProp(int i)
 {
     Check(i);
-    auto& p = FLines[size_t(i)].Prop;
+    auto& p = FLines.At(i).Prop;
     if (!p)
         p = std::make_unique<TLineProp>();
     return *p;
@@ -33,26 +122,26 @@ TLineProp& TgwMemoStrings::MakeProp(int i)
 const QString& TgwMemoStrings::Strings(int i) const
 {
     Check(i);
-    return FLines[size_t(i)].S;
+    return FLines.At(i).S;
 }
 
 void TgwMemoStrings::SetStrings(int i, const QString& s)
 {
     Check(i);
-    if (FLines[size_t(i)].S == s)
+    if (FLines.At(i).S == s)
         return;
     if (Memo)
         Memo->ReplaceLine(i, s);
     else
-        FLines[size_t(i)].S = s;
+        Put(i, s);
 }
 
 QStringList TgwMemoStrings::ToStringList() const
 {
     QStringList out;
     out.reserve(Count());
-    for (const auto& l : FLines)
-        out.append(l.S);
+    for (int i = 0; i < Count(); ++i)
+        out.append(FLines.At(i).S);
     return out;
 }
 
@@ -64,7 +153,7 @@ QString TgwMemoStrings::Text() const
 QObject* TgwMemoStrings::Objects(int i) const
 {
     Check(i);
-    const auto& p = FLines[size_t(i)].Prop;
+    const auto& p = FLines.At(i).Prop;
     return p ? p->Data : nullptr;
 }
 
@@ -76,7 +165,7 @@ void TgwMemoStrings::SetObjects(int i, QObject* obj)
 int TgwMemoStrings::LineStyle(int i) const
 {
     Check(i);
-    const auto& p = FLines[size_t(i)].Prop;
+    const auto& p = FLines.At(i).Prop;
     return p ? p->Style : 0;
 }
 
@@ -88,7 +177,7 @@ void TgwMemoStrings::SetLineStyle(int i, int style)
 const QString& TgwMemoStrings::LineAttrs(int i) const
 {
     Check(i);
-    const auto& p = FLines[size_t(i)].Prop;
+    const auto& p = FLines.At(i).Prop;
     return p ? p->Attrs : kEmpty;
 }
 
@@ -100,7 +189,7 @@ void TgwMemoStrings::SetLineAttrs(int i, const QString& attrs)
 bool TgwMemoStrings::LineAttrsValid(int i) const
 {
     Check(i);
-    const auto& p = FLines[size_t(i)].Prop;
+    const auto& p = FLines.At(i).Prop;
     return p && p->AttrsValid;
 }
 
@@ -112,14 +201,14 @@ void TgwMemoStrings::SetLineAttrsValid(int i, bool valid)
 const TLineProp* TgwMemoStrings::Prop(int i) const
 {
     Check(i);
-    return FLines[size_t(i)].Prop.get();
+    return FLines.At(i).Prop.get();
 }
 
 int TgwMemoStrings::Add(const QString& s)
 {
     if (Memo)
         return Memo->AppendText(s);
-    FLines.push_back(TLine{s, nullptr});
+    InsertLines(Count(), QStringList{s});
     return Count() - 1;
 }
 
@@ -127,7 +216,7 @@ void TgwMemoStrings::AddObject(const QString& s, QObject* obj)
 {
     if (obj)
         throw EVentilonError(QStringLiteral("Связанные объекты не поддерживаются"));
-    FLines.push_back(TLine{s, nullptr});
+    InsertLines(Count(), QStringList{s});
 }
 
 void TgwMemoStrings::Insert(int i, const QString& s)
@@ -136,8 +225,7 @@ void TgwMemoStrings::Insert(int i, const QString& s)
         Memo->InsertLineText(i, s);
         return;
     }
-    i = std::clamp(i, 0, Count());
-    FLines.insert(FLines.begin() + i, TLine{s, nullptr});
+    InsertLines(i, QStringList{s});
 }
 
 void TgwMemoStrings::Delete(int i)
@@ -147,10 +235,10 @@ void TgwMemoStrings::Delete(int i)
     if (InternalDelete || !Memo) {
         InternalDelete = false;
         if (Count() == 1) {
-            FLines[0].S.clear();
-            FLines[0].Prop.reset();
+            Put(0, QString());
+            FLines.At(0).Prop.reset();
         } else {
-            FLines.erase(FLines.begin() + i);
+            RemoveLines(i, 1);
         }
         return;
     }
@@ -162,15 +250,15 @@ void TgwMemoStrings::Clear()
     if (Memo) {
         // One undoable step rather than a record per line; the text ends as a single empty line.
         const int last = Count() - 1;
-        Memo->DeleteRange(0, 0, int(FLines[size_t(last)].S.size()), last);
-        if (Count() != 1 || !FLines[0].S.isEmpty()) {
+        Memo->DeleteRange(0, 0, int(FLines.At(last).S.size()), last);
+        if (Count() != 1 || !FLines.At(0).S.isEmpty()) {
             RawClear();
-            FLines.emplace_back();
+            InsertLines(0, QStringList{QString()});
         }
         return;
     }
     RawClear();
-    FLines.emplace_back();
+    InsertLines(0, QStringList{QString()});
 }
 
 void TgwMemoStrings::Assign(const QStringList& lines)
@@ -184,12 +272,8 @@ void TgwMemoStrings::Assign(const QStringList& lines)
 void TgwMemoStrings::RawAssign(const QStringList& lines)
 {
     BeginUpdate();
-    FLines.clear();
-    FLines.reserve(size_t(lines.size()));
-    for (const QString& s : lines)
-        FLines.push_back(TLine{s, nullptr});
-    if (FLines.empty())
-        FLines.emplace_back();
+    RawClear();
+    InsertLines(0, lines.isEmpty() ? QStringList{QString()} : lines);
     EndUpdate();
 }
 
@@ -202,7 +286,7 @@ void TgwMemoStrings::LoadFromFile(const QString& fileName)
     QString text, error;
     if (!platform::ReadTextFile(fileName, text, &error))
         throw EVentilonError(error);
-    Assign(platform::SplitLines(text));
+    RawAssign(platform::SplitLines(text));
 }
 
 void TgwMemoStrings::SaveToFile(const QString& fileName) const
@@ -220,29 +304,24 @@ void TgwMemoStrings::EndUpdate()
 
 void TgwMemoStrings::RawInsert(int i, const QStringList& lines)
 {
-    i = std::clamp(i, 0, Count());
-    std::vector<TLine> add;
-    add.reserve(size_t(lines.size()));
-    for (const QString& s : lines)
-        add.push_back(TLine{s, nullptr});
-    FLines.insert(FLines.begin() + i, std::make_move_iterator(add.begin()), std::make_move_iterator(add.end()));
+    InsertLines(i, lines);
 }
 
 void TgwMemoStrings::RawRemove(int first, int count)
 {
-    first = std::clamp(first, 0, Count());
-    count = std::clamp(count, 0, Count() - first);
-    FLines.erase(FLines.begin() + first, FLines.begin() + first + count);
+    RemoveLines(first, count);
 }
 
 void TgwMemoStrings::RawClear()
 {
-    FLines.clear();
+    FLines.Clear();
+    FLengths.clear();
 }
 
 void TgwMemoStrings::RawPut(int i, const QString& s)
 {
-    FLines[size_t(i)].S = s;
+    Check(i);
+    Put(i, s);
 }
 
 void TgwMemoStrings::InvalidateAttrs(int first, int last)
@@ -250,14 +329,6 @@ void TgwMemoStrings::InvalidateAttrs(int first, int last)
     first = std::max(first, 0);
     last = std::min(last, Count() - 1);
     for (int i = first; i <= last; ++i)
-        if (auto& p = FLines[size_t(i)].Prop)
+        if (auto& p = FLines.At(i).Prop)
             p->AttrsValid = false;
-}
-
-int TgwMemoStrings::MaxLength() const
-{
-    qsizetype n = 0;
-    for (const auto& l : FLines)
-        n = std::max(n, l.S.size());
-    return int(n);
 }

@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -28,7 +29,7 @@ public:
     TgwCustomMemo* Memo = nullptr;  // the owning editor, set by the editor
     bool InternalDelete = false;    // the editor deletes a line itself: Delete must not call back
 
-    int Count() const { return int(FLines.size()); }
+    int Count() const { return FLines.Size(); }
     const QString& Strings(int i) const;
     const QString& operator[](int i) const { return Strings(i); }
     // Replaces a line's text; in an editor as one undoable change that fires OnChange.
@@ -72,20 +73,43 @@ public:
     void RawClear();  // no lines at all; the caller restores the invariant
     void RawAssign(const QStringList& lines);  // as Assign, without the editor
     void RawPut(int i, const QString& s);
-    QString& RawLine(int i) { return FLines[size_t(i)].S; }
     // Marks the attributes of lines first..last (inclusive, clamped) invalid.
     void InvalidateAttrs(int first, int last);
-    // Length of the longest line.
-    int MaxLength() const;
+    // Length of the longest line; kept up to date with every change, so it costs nothing to ask.
+    int MaxLength() const { return FLengths.empty() ? 0 : FLengths.rbegin()->first; }
 
 private:
     struct TLine {
         QString S;
         std::unique_ptr<TLineProp> Prop;
     };
+    // The lines in a vector with a gap at the last edit, so that edits near each other (typing
+    // Enter, pasting, deleting lines) move only the lines between them, not the rest of the text.
+    class TStore {
+    public:
+        int Size() const { return int(FItems.size() - Gap()); }
+        TLine& At(int i) { return FItems[Phys(i)]; }
+        const TLine& At(int i) const { return FItems[Phys(i)]; }
+        void Insert(int pos, std::vector<TLine>&& lines);
+        void Erase(int pos, int count);
+        void Clear();
+
+    private:
+        size_t Gap() const { return FGapEnd - FGapStart; }
+        size_t Phys(int i) const { return size_t(i) < FGapStart ? size_t(i) : size_t(i) + Gap(); }
+        void MoveGap(size_t pos);
+        std::vector<TLine> FItems;
+        size_t FGapStart = 0, FGapEnd = 0;
+    };
     void Check(int i) const;
     TLineProp& MakeProp(int i);
+    void Counted(const QString& s) { ++FLengths[int(s.size())]; }
+    void Uncounted(const QString& s);
+    void Put(int i, const QString& s);
+    void InsertLines(int i, const QStringList& lines);
+    void RemoveLines(int first, int count);
 
-    std::vector<TLine> FLines;
+    TStore FLines;
+    std::map<int, int> FLengths;  // line length -> how many lines have it
     int FUpdateCount = 0;
 };

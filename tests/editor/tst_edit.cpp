@@ -10,6 +10,7 @@
 #include <QMimeData>
 #include <QTemporaryDir>
 #include <QTest>
+#include <random>
 
 class TstEdit : public QObject {
     Q_OBJECT
@@ -321,6 +322,51 @@ private Q_SLOTS:
         QCOMPARE(plain.ToStringList(), QStringList({"y", "x"}));
         plain.Clear();
         QCOMPARE(plain.ToStringList(), QStringList({""}));
+    }
+
+    // The buffer keeps its lines with a gap at the last edit and tracks the longest line: compared
+    // with a plain list over random edits in all places.
+    void bufferMatchesAPlainList()
+    {
+        std::mt19937 rng(7);
+        TgwMemoStrings buf;
+        QStringList ref{""};
+        for (int step = 0; step < 3000; ++step) {
+            const int n = ref.size();
+            const int at = int(rng() % unsigned(n + 1));
+            switch (rng() % 4) {
+            case 0: {
+                QStringList add;
+                for (int k = int(rng() % 70); k >= 0; --k)
+                    add << QString(int(rng() % 40), QChar('a' + step % 26));
+                buf.RawInsert(at, add);
+                for (int k = 0; k < add.size(); ++k)
+                    ref.insert(at + k, add.at(k));
+                break;
+            }
+            case 1: {
+                const int first = std::min(at, n - 1), count = int(rng() % 50);
+                const int real = std::min(count, n - 1 - first);  // keep one line
+                buf.RawRemove(first, real);
+                ref.remove(first, real);
+                break;
+            }
+            default: {
+                const int i = std::min(at, n - 1);
+                const QString s(int(rng() % 90), QChar('x'));
+                buf.RawPut(i, s);
+                ref[i] = s;
+                break;
+            }
+            }
+            if (step % 100 == 0 || step > 2990) {
+                QCOMPARE(buf.ToStringList(), ref);
+                qsizetype longest = 0;
+                for (const QString& s : ref)
+                    longest = std::max(longest, s.size());
+                QCOMPARE(buf.MaxLength(), int(longest));
+            }
+        }
     }
 
     void filesLoadAndSave()
