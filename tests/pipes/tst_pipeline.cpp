@@ -298,13 +298,31 @@ private Q_SLOTS:
         QCOMPARE(QColor(shot.pixel(3 + 5, 3 + 6)), kBk);
     }
 
-    void hugeSegmentsDrawQuickly()
+    // Segments billions of pixels long draw at once and show the same dashes as short ones
+    // (starting just outside the picture) whose distance to each visible pixel differs by
+    // whole periods.
+    void hugeSegments_data()
     {
-        TPanel p({"s -214000 20", "r 2000000000", "s 50 -2000000000", "d 2000000040"});
-        p.w.Network().SetInputs(0, true);
-        p.w.Network().SetInputs(1, true);
-        QCOMPARE(p.At(20, 17), kBlack);
-        QCOMPARE(p.At(53, 30), kBlack);
+        QTest::addColumn<QString>("huge");
+        QTest::addColumn<QString>("reference");
+        QTest::newRow("right from far left") << "s -214000 20|r 214100" << "s -10 20|r 110";
+        QTest::newRow("left from far right") << "s 214000 60|l 214000" << "s 130 60|l 130";
+        QTest::newRow("down from far above") << "s 50 -2000000000|d 2000000080" << "s 50 -10|d 90";
+        QTest::newRow("up from far below") << "s 70 2000000000|u 2000000000" << "s 70 110|u 110";
+        QTest::newRow("right to far away") << "s 10 40|r 2000000000" << "s 10 40|r 2000";
+    }
+    void hugeSegments()
+    {
+        QFETCH(QString, huge);
+        QFETCH(QString, reference);
+        TPanel a(huge.split(u'|')), b(reference.split(u'|'));
+        a.w.Network().SetInputs(0, true);
+        b.w.Network().SetInputs(0, true);
+        for (int i = 0; i < 3; ++i) {
+            QCOMPARE(a.w.Picture(), b.w.Picture());
+            a.w.Network().Tick();
+            b.w.Network().Tick();
+        }
     }
 };
 
