@@ -257,6 +257,8 @@ void TMainForm::ShowPlayField()
     Panel1->show();
     PanelPic->hide();
     MainMenu1->show();
+    for (int n = 1; n <= 10; ++n)
+        addAction(LevMI[n]);
 }
 
 void TMainForm::PicExitBtnClick()
@@ -454,7 +456,10 @@ void TMainForm::EnterRecord()
 
 void TMainForm::ShowRewardPanel()
 {
+    // Without the menu its level shortcuts do not act either.
     MainMenu1->hide();
+    for (int n = 1; n <= 10; ++n)
+        removeAction(LevMI[n]);
     PanelUp->hide();
     Panel1->hide();
     PanelPic->setGeometry(0, 0, FClient->width(), height());

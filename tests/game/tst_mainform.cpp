@@ -1,5 +1,6 @@
 // The game window on a hand-advanced clock: its layout, the switch column under the mouse and
 // the pictures of both columns.
+#include "controls/drawbutton.h"
 #include "game/mainform.h"
 #include "game/polygon.h"
 #include "game/statusstrip.h"
@@ -60,6 +61,8 @@ private Q_SLOTS:
     void clickOnSwitchBox();
     void columnsDrawn();
     void armAndCrystalRedrawn();
+    void rewardPanel_data();
+    void rewardPanel();
 };
 
 void TstMainForm::layout()
@@ -160,6 +163,49 @@ void TstMainForm::armAndCrystalRedrawn()
     w.Clock.Advance(50);
     QCOMPARE(w.Game().CrystalY(), y + 10);
     QVERIFY(Shows(col, {117, y + 10}, f.CrystalBitmap));
+}
+
+void TstMainForm::rewardPanel_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::newRow("play again") << int(platform::TMsgResult::Yes);
+    QTest::newRow("leave") << int(platform::TMsgResult::No);
+}
+
+void TstMainForm::rewardPanel()
+{
+    QFETCH(int, answer);
+    TWindow w;
+    TMainForm& f = *w.Form;
+    f.show();
+    w.Game().StartLevel(7, false);
+    w.Game().SetScore(321);
+    f.FinishGame();
+    QCOMPARE(f.windowTitle(), QString("Задача решена! Счет: 321"));
+    QVERIFY(f.PanelPic->isVisible());
+    QVERIFY(!f.Panel1->isVisible());
+    QVERIFY(!f.MainMenu1->isVisible());
+    QCOMPARE(f.PicExitBtn->pos(), QPoint(478, 398));
+    QVERIFY(!f.actions().contains(f.LevMI[3]));
+    w.Clock.Advance(5000);
+    QCOMPARE(w.Game().Score(), 321);  // the score stands still on the reward panel
+
+    w.Dialogs.Answers = {platform::TMsgResult(answer)};
+    f.PicExitBtnClick();
+    QCOMPARE(w.Dialogs.Log.back().Text, QString("Будете играть еще, чтобы улучшить результат?"));
+    if (answer == int(platform::TMsgResult::Yes)) {
+        QVERIFY(f.isVisible());
+        QVERIFY(f.Panel1->isVisible());
+        QVERIFY(f.MainMenu1->isVisible());
+        QVERIFY(f.actions().contains(f.LevMI[3]));
+        QCOMPARE(w.Game().Level(), 1);
+        QCOMPARE(w.Game().Score(), 1000);
+        QCOMPARE(w.Game().SpareCrystals(), 4);
+        QCOMPARE(f.windowTitle(), QString("Вентилон"));
+        QVERIFY(w.Game().ScoreTimer().Enabled());
+    } else {
+        QVERIFY(!f.isVisible());
+    }
 }
 
 VENTILON_TEST(TstMainForm)
