@@ -31,7 +31,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     schemecheck::TLoadResult result = schemecheck::LoadLikeGame(model, platform::SplitLines(platform::FromCp1251(bytes)));
     for (size_t k = 0; result.Ok && k < model.Sources().size() && k < 2; ++k)
         schemecheck::Click(model, model.Sources()[k].Name, result);
-    model.Tick();
+    // The animation runs only after a load that succeeded.
+    if (result.Ok)
+        model.Tick();
     panel.grab();
     return 0;
 }

@@ -94,7 +94,10 @@ private Q_SLOTS:
     void corpus()
     {
         QFETCH(QString, file);
-        TLogSchemeModel model;
+        // Drawn like the game's panel: drawing rejects some schemes that build.
+        TgwLogScheme panel;
+        panel.resize(341, 383);
+        TLogSchemeModel& model = panel.Model();
         schemecheck::ApplyGameSettings(model);
         schemecheck::TLoadResult r = schemecheck::LoadLikeGame(model, ReadLines(SchemesDir() + u'/' + file));
         const bool mustFail = file.endsWith(QStringLiteral("Error.ls"));

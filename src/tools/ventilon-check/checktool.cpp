@@ -172,16 +172,11 @@ int Run(const QStringList& args)
         return ExitUsage;
     }
 
-    // Only a picture needs the panel; otherwise the bare model loads the same way.
-    std::unique_ptr<TgwLogScheme> panel;
-    std::unique_ptr<TLogSchemeModel> bare;
-    if (!options.Png.isEmpty()) {
-        panel = std::make_unique<TgwLogScheme>();
-        SetUpGamePanel(*panel);
-    } else {
-        bare = std::make_unique<TLogSchemeModel>();
-    }
-    TLogSchemeModel& model = panel ? panel->Model() : *bare;
+    // Always the drawn panel: drawing rejects some schemes (a pipe before the first source) that
+    // build without complaint, and the game draws every scheme it loads.
+    auto panel = std::make_unique<TgwLogScheme>();
+    SetUpGamePanel(*panel);
+    TLogSchemeModel& model = panel->Model();
     schemecheck::ApplyGameSettings(model);
     schemecheck::TLoadResult result = schemecheck::LoadLikeGame(model, lines);
     // A scheme that loads is played as a level: the clicks go through the game.
@@ -199,9 +194,9 @@ int Run(const QStringList& args)
     if (options.Solve && result.Ok)
         solution = gamesolver::Solve(lines);
 
-    if (panel && game)
+    if (game)
         ShowState(*panel, game->Scheme());
-    if (panel && !WritePng(*panel, options.Png, error)) {
+    if (!options.Png.isEmpty() && !WritePng(*panel, options.Png, error)) {
         Print(stderr, QStringLiteral("ventilon-check: %1\n").arg(error));
         return ExitUsage;
     }
