@@ -62,11 +62,16 @@ std::unique_ptr<QPlainTextEdit> MakePlain(int lines)
     return p;
 }
 
+// Each typed character is taken back (untimed) so the line keeps its length.
 template <class W>
 void TypeChar(benchmark::State& state, std::unique_ptr<W> w)
 {
-    for (auto _ : state)
+    for (auto _ : state) {
         Key(w.get(), Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
+        state.PauseTiming();
+        Key(w.get(), Qt::Key_Backspace, Qt::NoModifier, QStringLiteral("\b"));
+        state.ResumeTiming();
+    }
 }
 
 template <class W>

@@ -98,7 +98,10 @@ void TgwMemoStrings::InsertLines(int i, const QStringList& lines)
         add.push_back(TLine{s, nullptr});
         Counted(s);
     }
-    FLines.Insert(std::clamp(i, 0, Count()), std::move(add));
+    i = std::clamp(i, 0, Count());
+    if (FInvalidFrom != kNone && i < FInvalidFrom)
+        FInvalidFrom += int(add.size());
+    FLines.Insert(i, std::move(add));
 }
 
 void TgwMemoStrings::RemoveLines(int first, int count)
@@ -107,6 +110,8 @@ void TgwMemoStrings::RemoveLines(int first, int count)
     count = std::clamp(count, 0, Count() - first);
     for (int i = first; i < first + count; ++i)
         Uncounted(FLines.At(i).S);
+    if (FInvalidFrom != kNone && FInvalidFrom > first)
+        FInvalidFrom = std::max(first, FInvalidFrom - count);
     FLines.Erase(first, count);
 }
 
@@ -190,12 +195,23 @@ bool TgwMemoStrings::LineAttrsValid(int i) const
 {
     Check(i);
     const auto& p = FLines.At(i).Prop;
-    return p && p->AttrsValid;
+    return p && p->AttrsValid && i < FInvalidFrom;
 }
 
 void TgwMemoStrings::SetLineAttrsValid(int i, bool valid)
 {
+    Check(i);
+    if (i >= FInvalidFrom)
+        SettleInvalid();
     MakeProp(i).AttrsValid = valid;
+}
+
+void TgwMemoStrings::SettleInvalid()
+{
+    for (int i = FInvalidFrom; i < Count(); ++i)
+        if (auto& p = FLines.At(i).Prop)
+            p->AttrsValid = false;
+    FInvalidFrom = kNone;
 }
 
 const TLineProp* TgwMemoStrings::Prop(int i) const
@@ -316,6 +332,7 @@ void TgwMemoStrings::RawClear()
 {
     FLines.Clear();
     FLengths.clear();
+    FInvalidFrom = kNone;
 }
 
 void TgwMemoStrings::RawPut(int i, const QString& s)
@@ -327,7 +344,10 @@ void TgwMemoStrings::RawPut(int i, const QString& s)
 void TgwMemoStrings::InvalidateAttrs(int first, int last)
 {
     first = std::max(first, 0);
-    last = std::min(last, Count() - 1);
+    if (last >= Count() - 1) {
+        FInvalidFrom = std::min(FInvalidFrom, first);
+        return;
+    }
     for (int i = first; i <= last; ++i)
         if (auto& p = FLines.At(i).Prop)
             p->AttrsValid = false;

@@ -45,7 +45,8 @@ public:
     void SetLineAttrs(int i, const QString& attrs);
     bool LineAttrsValid(int i) const;
     void SetLineAttrsValid(int i, bool valid);
-    // The record of a line, or null when it has none.
+    // The record of a line, or null when it has none. Its AttrsValid may lag behind a change of
+    // the lines below an edit; LineAttrsValid is the one to ask.
     const TLineProp* Prop(int i) const;
 
     // Through the editor when there is one (each edit then has its undo record and fires OnChange).
@@ -73,7 +74,8 @@ public:
     void RawClear();  // no lines at all; the caller restores the invariant
     void RawAssign(const QStringList& lines);  // as Assign, without the editor
     void RawPut(int i, const QString& s);
-    // Marks the attributes of lines first..last (inclusive, clamped) invalid.
+    // Marks the attributes of lines first..last (inclusive, clamped) invalid. To the last line
+    // this costs nothing: the lines from first on are marked as a whole.
     void InvalidateAttrs(int first, int last);
     // Length of the longest line; kept up to date with every change, so it costs nothing to ask.
     int MaxLength() const { return FLengths.empty() ? 0 : FLengths.rbegin()->first; }
@@ -108,8 +110,12 @@ private:
     void Put(int i, const QString& s);
     void InsertLines(int i, const QStringList& lines);
     void RemoveLines(int first, int count);
+    // Writes the marks of the lines from FInvalidFrom on into their records.
+    void SettleInvalid();
 
     TStore FLines;
     std::map<int, int> FLengths;  // line length -> how many lines have it
+    static constexpr int kNone = 0x7fffffff;
+    int FInvalidFrom = kNone;  // every line from this one on has invalid attributes
     int FUpdateCount = 0;
 };

@@ -369,6 +369,40 @@ private Q_SLOTS:
         }
     }
 
+    // A change invalidates the attributes of the lines it touches and, when lines come or go,
+    // of every line below; the lines above keep theirs.
+    void attributesInvalidation()
+    {
+        auto m = MakeMemo({"a", "b", "c", "d", "e", "f"});
+        auto validity = [&] {
+            QString v;
+            for (int i = 0; i < m->LineCount(); ++i)
+                v += m->LineAttrsValid(i) ? '1' : '0';
+            return v;
+        };
+        auto validateAll = [&] {
+            for (int i = 0; i < m->LineCount(); ++i)
+                m->SetLineAttrsValid(i, true);
+        };
+        validateAll();
+        m->PlaceCaret(1, 2);
+        m->InsertChar('x');
+        QCOMPARE(validity(), QString("110111"));
+        validateAll();
+        m->KeyPress(13);
+        QCOMPARE(validity(), QString("1100000"));
+        m->SetLineAttrsValid(5, true);
+        QCOMPARE(validity(), QString("1100010"));
+        validateAll();
+        m->PlaceCaret(0, 4);
+        m->KeyPress(25);  // a removed line: the ones below it move up, invalid
+        QCOMPARE(validity(), QString("111100"));
+        validateAll();
+        m->SetSelBounds(0, 0, 1, 1);
+        m->DeleteSelection();
+        QCOMPARE(validity(), QString("00000"));
+    }
+
     void filesLoadAndSave()
     {
         QTemporaryDir dir;
