@@ -2,6 +2,7 @@
 #include "editor/memo.h"
 
 #include <QApplication>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <benchmark/benchmark.h>
@@ -17,7 +18,10 @@ QStringList SchemeText(int lines)
     QStringList out;
     out.reserve(lines);
     for (int i = 0; i < lines; ++i)
-        out << QString::fromLatin1(kinds[i % 10]).arg(i);
+    {
+        const QString k = QString::fromLatin1(kinds[i % 10]);
+        out << (k.contains(QLatin1String("%1")) ? k.arg(i) : k);
+    }
     return out;
 }
 
@@ -75,6 +79,17 @@ void BM_MemoFullPaint(benchmark::State& state)
         s.memo->repaint();
 }
 
+// Our painting alone, into an image: no window system in the way.
+void BM_MemoPaintIntoImage(benchmark::State& state)
+{
+    MemoSetup s(int(state.range(0)));
+    QImage img(s.memo->size(), QImage::Format_RGB32);
+    for (auto _ : state) {
+        QPainter p(&img);
+        s.memo->View().Paint(p, img.rect());
+    }
+}
+
 void BM_PlainFullPaint(benchmark::State& state)
 {
     PlainSetup s(int(state.range(0)));
@@ -118,6 +133,7 @@ void BM_PlainScrollStep(benchmark::State& state)
 }  // namespace
 
 BENCHMARK(BM_MemoFullPaint)->Arg(1000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MemoPaintIntoImage)->Arg(1000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PlainFullPaint)->Arg(1000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MemoScrollStep)->Arg(1000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PlainScrollStep)->Arg(1000)->Arg(100000)->Unit(benchmark::kMicrosecond);

@@ -222,7 +222,7 @@ void TgwIntScrollBar::Paint(QPainter& p) const
 
     const QRect track = TrackRect();
     if (track.width() > 0 && track.height() > 0)
-        p.fillRect(track, QBrush(scrollpics::TrackPattern()));
+        PaintTrack(p, track);
     if (PressedPart == spPageBefore || PressedPart == spPageAfter) {
         const QRect r = PartRect(PressedPart);
         if (r.width() > 0 && r.height() > 0)
@@ -233,6 +233,23 @@ void TgwIntScrollBar::Paint(QPainter& p) const
         p.fillRect(th, kSilver);
         Frame3D(p, th, Qt::white, kGrey);
     }
+}
+
+void TgwIntScrollBar::PaintTrack(QPainter& p, const QRect& track) const
+{
+    // The pattern is anchored at the control's corner, as a brush would be.
+    if (FTrack.size() != track.size() || FTrackAt != track.topLeft()) {
+        FTrack = QImage(track.size(), QImage::Format_RGB32);
+        const QImage& pat = scrollpics::TrackPattern();
+        for (int y = 0; y < track.height(); ++y) {
+            auto* line = reinterpret_cast<QRgb*>(FTrack.scanLine(y));
+            const int py = (track.top() + y) & 7;
+            for (int x = 0; x < track.width(); ++x)
+                line[x] = pat.pixel((track.left() + x) & 7, py);
+        }
+        FTrackAt = track.topLeft();
+    }
+    p.drawImage(track.topLeft(), FTrack);
 }
 
 void TgwIntScrollBar::Repaint(const QRect& r) const

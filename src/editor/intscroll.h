@@ -84,6 +84,12 @@ public:
 
 private:
     void Repaint(const QRect& r) const;
+    void PaintTrack(QPainter& p, const QRect& track) const;
+
+    // The track pattern laid out once for the track's place; filling with a pattern brush costs
+    // far more on every paint.
+    mutable QImage FTrack;
+    mutable QPoint FTrackAt;
 };
 
 // Rectangles given by their edges; right and bottom are exclusive when drawn and included in hit tests.

@@ -85,7 +85,7 @@ void TMemoPainter::PaintRow(QPainter& target, QPoint topLeft, int width, const T
         return;
     const QSize px(qCeil(width * dpr), qCeil(FLineHeight * dpr));
     if (FRow.size() != px || FRow.devicePixelRatio() != dpr) {
-        FRow = QImage(px, QImage::Format_ARGB32_Premultiplied);
+        FRow = QImage(px, QImage::Format_RGB32);
         FRow.setDevicePixelRatio(dpr);
     }
     // A style index that names no style draws as style 0.
