@@ -57,6 +57,8 @@ void TMemoPainter::DrawRun(QPainter& p, QStringView text, int x, const TLook& lo
     for (QChar& c : s) {
         if (c.unicode() < 32)
             c = QLatin1Char(' ');
+        else if (c.isSurrogate())
+            c = QLatin1Char('?');  // one glyph per column, always
         if (c != QLatin1Char(' '))
             any = true;
     }

@@ -121,6 +121,58 @@ private Q_SLOTS:
         QCOMPARE(f.Bk(5, 0), QColor(255, 255, 200));  // style 0 follows BkColor
     }
 
+    // Attributes are asked for every line whose attributes are not valid, then kept.
+    void lineAttributes()
+    {
+        QStringList lines;
+        for (int i = 0; i < 60; ++i)
+            lines << QStringLiteral("WWWW");
+        MemoFixture f(lines);
+        QList<int> asked;
+        int attrChanges = 0;
+        f.m().OnAttrChange = [&](TgwCustomMemo&) { ++attrChanges; };
+        f.memo.OnGetLineAttrs = [&](TgwMemo&, int line, QString& attrs) {
+            asked << line;
+            attrs = QString(QChar(0)) + QChar(line % 2 ? f.error : f.source) + QChar(99);
+        };
+        f.Grab();
+        QCOMPARE(asked.size(), 60);  // the lines out of view too
+        QVERIFY(attrChanges > 0);
+        QCOMPARE(f.Bk(0, 1), QColor(Qt::white));
+        QCOMPARE(f.Bk(1, 1), QColor(Qt::red));
+        QVERIFY(f.HasInk(1, 1, Qt::yellow));
+        QVERIFY(f.HasInk(1, 0, QColor(0, 204, 0)));
+        QCOMPARE(f.Bk(2, 1), QColor(Qt::white));  // an index naming no style is style 0
+        QCOMPARE(f.Bk(3, 1), QColor(Qt::white));  // past the attributes
+        asked.clear();
+        f.Grab();
+        QVERIFY(asked.isEmpty());
+        f.m().SetLineAttrsValid(5, false);
+        f.Grab();
+        QCOMPARE(asked, QList<int>{5});
+    }
+
+    // Whatever the size, painting stays inside the control and nothing breaks.
+    void tinySizes_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("empty") << QSize(0, 0);
+        QTest::newRow("frame only") << QSize(4, 4);
+        QTest::newRow("narrower than a bar") << QSize(12, 60);
+        QTest::newRow("one row") << QSize(100, 40);
+    }
+    void tinySizes()
+    {
+        QFETCH(QSize, size);
+        MemoFixture f({QStringLiteral("abc"), QStringLiteral("def")}, size);
+        f.memo.SetGutterWidth(8);
+        f.memo.View().FocusIn();
+        f.m().PlaceCaret(2, 1);
+        f.memo.Scroll(f.memo.View().VertBar(), 1);
+        f.Grab();
+        QCOMPARE(f.shot.size(), size.expandedTo(QSize(0, 0)));
+    }
+
     void nothingPaintedWhileUpdating()
     {
         MemoFixture f({QStringLiteral("text")});
