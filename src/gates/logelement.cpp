@@ -31,7 +31,6 @@ QString SymbolFontText(const QString& text)
 
 TgwLogElement::TgwLogElement(TLogGate* gate, QWidget* parent) : QWidget(parent), FGate(gate)
 {
-    setAttribute(Qt::WA_OpaquePaintEvent);
     FBkColor = palette().color(QPalette::Button);
     if (FGate) {
         FGate->OnInvalidate = [this](TLogGate&) {

@@ -183,13 +183,12 @@ void TgwPipeline::DrawNetwork(bool full)
     const auto Line = [&c, black](platform::TPixelCanvas&, qint64 x1, qint64 y1, qint64 x2, qint64 y2) {
         c.Line(x1, y1, x2, y2, black);
     };
+    // The pieces of one segment join into one band, so the region takes the band whole.
+    QRect band;
     const auto Fill = [&](qint64 l, qint64 t, qint64 r, qint64 b, QRgb color) {
         c.FillRect(l, t, r, b, color);
-        if (out) {
-            const QRect rect = platform::ExclRect(Clip(l), Clip(t), Clip(r), Clip(b)) & bounds;
-            if (!rect.isEmpty())
-                out->push_back(rect);
-        }
+        if (out)
+            band |= platform::ExclRect(Clip(l), Clip(t), Clip(r), Clip(b)) & bounds;
     };
 
     const auto drawSegment = [&](const TPipeElement& e, bool v) {
@@ -334,7 +333,10 @@ void TgwPipeline::DrawNetwork(bool full)
         }
         if (e.Kind == pkJoint)
             continue;
+        band = QRect();
         drawSegment(e, net.Inputs(e.Source));
+        if (out && !band.isEmpty())
+            out->push_back(band);
         if (ring) {
             const TPipeElement& p = els[i - 1];
             c.Stamp(RingStamp(), p.X, p.Y, {FBkColor.rgb()});
