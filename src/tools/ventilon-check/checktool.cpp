@@ -1,7 +1,9 @@
 #include "checktool.h"
 
+#include "game/polygon.h"
 #include "game/solver.h"
 #include "platform/codec.h"
+#include "platform/resourcebitmap.h"
 
 #include <QFile>
 #include <QPixmap>
@@ -103,28 +105,13 @@ QString TextReport(const TOptions& options, const TLogSchemeModel& model, const 
     return QStringLiteral("%1:%2: %3\n").arg(options.File).arg(result.Line + 1).arg(result.Message);
 }
 
-void SetUpGamePanel(TgwLogScheme& panel)
+std::unique_ptr<TgwLogScheme> MakeGamePanel()
 {
-    panel.resize(341, 383);
-    panel.SetAltColor(QColor(255, 255, 255));
-    panel.SetFlowColor(QColor(0, 128, 0));
-    panel.SetBkColor(QColor(213, 210, 205));
-    panel.SetColor(QColor(0, 128, 0));
-    panel.SetJointColor(QColor(255, 255, 0));
-    panel.SetPipeWidth(7);
-    panel.SetHasLabels(false);
-    panel.SetLogElColor(QColor(255, 255, 255));
-    TLogSchemeModel& m = panel.Model();
-    m.SetTickLength(5);
-    m.SetPeriod(1000);
-    m.SetMoveStep(2);
-    // The game's pictures, where the program has them; the plain colour otherwise.
-    const QImage tile(QStringLiteral(":/bitmaps/RBACK"));
-    if (!tile.isNull())
-        panel.SetBkBitmap(tile);
-    const QImage gate(QStringLiteral(":/bitmaps/RLOGEL"));
-    if (!gate.isNull())
-        panel.SetLogElPicture(gate);
+    // The game's own set-up, with the pictures the game loads.
+    TLogSchemeModel* model = nullptr;
+    QWidget* panel = gamepolygon::Create(nullptr, 0, GamePanelHeight, model, platform::LoadResourceBitmap(QStringLiteral("RBACK")),
+                                         platform::LoadResourceBitmap(QStringLiteral("RLOGEL")));
+    return std::unique_ptr<TgwLogScheme>(static_cast<TgwLogScheme*>(panel));
 }
 
 void ShowState(TgwLogScheme& panel, const TLogSchemeModel& state)
@@ -174,8 +161,7 @@ int Run(const QStringList& args)
 
     // Always the drawn panel: drawing rejects some schemes (a pipe before the first source) that
     // build without complaint, and the game draws every scheme it loads.
-    auto panel = std::make_unique<TgwLogScheme>();
-    SetUpGamePanel(*panel);
+    const std::unique_ptr<TgwLogScheme> panel = MakeGamePanel();
     TLogSchemeModel& model = panel->Model();
     schemecheck::ApplyGameSettings(model);
     schemecheck::TLoadResult result = schemecheck::LoadLikeGame(model, lines);

@@ -7,6 +7,7 @@
 #include <QJsonObject>
 #include <QString>
 #include <QStringList>
+#include <memory>
 
 namespace checktool {
 
@@ -31,8 +32,11 @@ bool ReadScheme(const QString& file, QStringList& lines, QString& error);
 // "FILE: summary" or "FILE:N: MESSAGE" with N counted from 1.
 QString TextReport(const TOptions& options, const TLogSchemeModel& model, const schemecheck::TLoadResult& result);
 
+// The height of the game's play field, and so of its scheme panel.
+constexpr int GamePanelHeight = 383;
+
 // The scheme panel as the game sets it up: 341 x 383, its colours, background tile and gate picture.
-void SetUpGamePanel(TgwLogScheme& panel);
+std::unique_ptr<TgwLogScheme> MakeGamePanel();
 
 // Makes the panel show the source values of state (the same scheme, played elsewhere).
 void ShowState(TgwLogScheme& panel, const TLogSchemeModel& state);
