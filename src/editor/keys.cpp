@@ -16,6 +16,9 @@ QString KeyChars(int key, Qt::KeyboardModifiers mods, const QString& text)
     }
     if (ctrl && !alt && key >= Qt::Key_A && key <= Qt::Key_Z)
         return QString(QChar(key - Qt::Key_A + 1));
+    // Alt with a letter is a menu accelerator, not typing; Ctrl+Alt is AltGr and types.
+    if (alt && !ctrl)
+        return QString();
     QString out;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text.at(i);
@@ -33,6 +36,10 @@ QString KeyChars(int key, Qt::KeyboardModifiers mods, const QString& text)
 
 bool IsMemoKey(int key, Qt::KeyboardModifiers mods, const QString& text)
 {
+    const bool ctrl = mods & Qt::ControlModifier;
+    const bool alt = mods & Qt::AltModifier;
+    if (alt && !ctrl)
+        return false;
     switch (key) {
     case Qt::Key_Left:
     case Qt::Key_Right:
@@ -51,8 +58,7 @@ bool IsMemoKey(int key, Qt::KeyboardModifiers mods, const QString& text)
         return true;
     default: break;
     }
-    const bool ctrl = mods & Qt::ControlModifier;
-    if (ctrl && !(mods & Qt::AltModifier)) {
+    if (ctrl && !alt) {
         switch (key) {
         case Qt::Key_C:
         case Qt::Key_V:

@@ -5,8 +5,8 @@
 #include <Qt>
 
 // The characters a key stands for: printable text, Tab (9), Enter (13), Backspace (8),
-// Ctrl+Backspace (127) and Ctrl+letter control codes (1..26). Characters Windows-1251 cannot hold
-// arrive as '?', one per character.
+// Ctrl+Backspace (127) and Ctrl+letter control codes (1..26); nothing for Alt+key (a menu's).
+// Characters Windows-1251 cannot hold arrive as '?', one per character.
 QString KeyChars(int key, Qt::KeyboardModifiers mods, const QString& text);
 
 // True for keys the editor acts on, so that shortcuts of the window around it do not take them.

@@ -1,6 +1,7 @@
 // The editor widget: keys, characters and mouse events reach the model's commands.
 #include "testmain.h"
 
+#include "editor/keys.h"
 #include "editor/memo.h"
 
 #include <QApplication>
@@ -71,6 +72,34 @@ private:
     }
 
 private Q_SLOTS:
+    void keyChars_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("mods");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("chars");
+        QTest::addColumn<bool>("claimed");
+        QTest::newRow("letter") << int(Qt::Key_A) << 0 << "a" << "a" << true;
+        QTest::newRow("cyrillic") << 0 << 0 << QString::fromUtf8("Ж") << QString::fromUtf8("Ж") << true;
+        QTest::newRow("outside the code page") << 0 << 0 << QString::fromUtf8("é") << "?" << true;
+        QTest::newRow("one ? for a surrogate pair") << 0 << 0 << QString::fromUtf8("\U0001F600") << "?" << true;
+        QTest::newRow("Ctrl+C") << int(Qt::Key_C) << int(Qt::ControlModifier) << "" << "\x03" << true;
+        QTest::newRow("Ctrl+H is Backspace") << int(Qt::Key_H) << int(Qt::ControlModifier) << "" << "\b" << false;
+        QTest::newRow("Ctrl+Backspace") << int(Qt::Key_Backspace) << int(Qt::ControlModifier) << "" << "\x7f" << true;
+        QTest::newRow("Shift+Tab types a Tab") << int(Qt::Key_Backtab) << int(Qt::ShiftModifier) << "" << "\t" << false;
+        QTest::newRow("Alt+letter is the menu's") << int(Qt::Key_F) << int(Qt::AltModifier) << "f" << "" << false;
+        QTest::newRow("AltGr types") << int(Qt::Key_Q) << int(Qt::ControlModifier | Qt::AltModifier) << "@" << "@" << true;
+        QTest::newRow("Alt+Left is not claimed") << int(Qt::Key_Left) << int(Qt::AltModifier) << "" << "" << false;
+    }
+    void keyChars()
+    {
+        QFETCH(int, key);
+        QFETCH(int, mods);
+        QFETCH(QString, text);
+        QTEST(KeyChars(key, Qt::KeyboardModifiers(mods), text), "chars");
+        QTEST(IsMemoKey(key, Qt::KeyboardModifiers(mods), text), "claimed");
+    }
+
     void keys_data()
     {
         QTest::addColumn<QStringList>("lines");
