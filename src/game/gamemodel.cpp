@@ -232,7 +232,7 @@ void TGameModel::ReadSwitches()
     }
 }
 
-int TGameModel::SwitchIndex(const QString& name) const
+int TGameModel::SourceOf(const QString& name) const
 {
     return FNetwork.SourceIndex(name);
 }
@@ -270,7 +270,7 @@ void TGameModel::SwitchAllOff()
             continue;
         s.Changed = true;
         s.Value = false;
-        FNetwork.SetInputs(SwitchIndex(s.Name), false);
+        FNetwork.SetInputs(SourceOf(s.Name), false);
         DrawSwitch(i);
     }
 }
@@ -279,7 +279,7 @@ bool TGameModel::ClickSwitch(int i)
 {
     if (FFallTimer->Enabled() || FInCrash || i < 0 || i >= FSwitchCount)
         return false;
-    const int k = SwitchIndex(FSwitches[i].Name);
+    const int k = SourceOf(FSwitches[i].Name);
     FNetwork.SetInputs(k, !FNetwork.Inputs(k));
     FSwitches[i].Value = FNetwork.Inputs(k);
     DrawSwitch(i);
@@ -347,7 +347,9 @@ void TGameModel::PolygonChange()
 
 void TGameModel::UpdateMechanism(int i, bool step)
 {
-    if (i < 0 || i >= FMechanismCount) {
+    if (i < 0 || i >= MaxInOuts)
+        return;
+    if (i >= FMechanismCount) {
         // A tick left over for a record no longer in use.
         FMechTimers[i]->SetEnabled(false);
         return;

@@ -139,7 +139,8 @@ public:
     // Top of switch i's picture, moved apart from crowding neighbours.
     int SwitchPictureTop(int i) const;
     int SwitchBoxTop(int i) const { return FSwitches[i].Y - gamegeo::SwitchWidth / 2 + 2; }
-    int SwitchIndex(const QString& name) const;
+    // The index in the network's sources of the switch named name (letter case ignored).
+    int SourceOf(const QString& name) const;
 
     // Mechanisms.
     void ReadMechanisms();
