@@ -261,33 +261,6 @@ void TgwMemoView::DrawCaret(QPainter& p, const QRect& area)
     p.setCompositionMode(QPainter::CompositionMode_SourceOver);
 }
 
-QRect TgwMemoView::LinesRect(int first, int last) const
-{
-    TgwCustomMemo& m = const_cast<TgwMemoView*>(this)->Model();
-    const int lh = m.LineHeight();
-    const QRect text = m.TextRect();
-    if (lh <= 0)
-        return text;
-    const int lastVisible = m.TopLine() + text.height() / lh;  // the partly shown row too
-    if (last < first)
-        last = lastVisible;
-    first = std::max(first, m.TopLine());
-    last = std::min(last, lastVisible);
-    if (last < first)
-        return QRect();
-    const int left = m.GutterWidth() > 2 ? FGutter.Left : text.left();
-    QRect r(QPoint(left, text.top() + (first - m.TopLine()) * lh),
-            QPoint(text.right(), text.top() + (last - m.TopLine() + 1) * lh - 1));
-    return r & QRect(QPoint(left, text.top()), text.bottomRight());
-}
-
-void TgwMemoView::RepaintLines(int first, int last)
-{
-    const QRect r = LinesRect(first, last);
-    if (!r.isEmpty())
-        FOwner.update(r);
-}
-
 void TgwMemoView::RepaintGutter()
 {
     if (Model().GutterWidth() > 1)
@@ -471,13 +444,6 @@ bool TgwMemoView::GutterMouseDown(int x, int y)
         return false;
     FOwner.OnGutterClick(FOwner, line);
     return true;
-}
-
-void TgwMemoView::UpdateCursor(int x, int y)
-{
-    const Qt::CursorShape shape = Model().TextRect().contains(x, y) ? Qt::IBeamCursor : Qt::ArrowCursor;
-    if (FOwner.cursor().shape() != shape)
-        FOwner.setCursor(shape);
 }
 
 // ---- caret

@@ -64,9 +64,6 @@ public:
     // ---- painting
     void Paint(QPainter& p, const QRect& clip);
     void PaintLine(QPainter& p, int line);
-    // The rows of lines first..last on the control (last below first: to the end of the view).
-    QRect LinesRect(int first, int last) const;
-    void RepaintLines(int first, int last);
 
     // ---- scrolling
     void Scroll(TgwIntScrollBar& bar, int delta) override;
@@ -81,8 +78,6 @@ public:
     bool BarsMouseMove(Qt::KeyboardModifiers shift, int x, int y);
     bool BarsMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
     bool GutterMouseDown(int x, int y);
-    // The I-beam over the text, the arrow elsewhere.
-    void UpdateCursor(int x, int y);
 
     // ---- caret, drawn by the control and blinking
     void ShowCaret(bool show);
