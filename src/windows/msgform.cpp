@@ -39,8 +39,12 @@ void TMsgForm::ShowPlate(const QImage& plate, int interval)
         FTimer1.setInterval(interval);
     FImage1.setPixmap(QPixmap::fromImage(plate));
     FImage1.resize(plate.size());
-    if (!isVisible())
-        show();
+    if (isVisible())
+        return;
+    // Width and place are set only as the notice appears.
+    setFixedSize(FLevelImage.isVisibleTo(this) ? 224 : 254, 60);
+    CentreOver(*this, FOwner);
+    show();
 }
 
 void TMsgForm::ShowLevelMessage(int level)
@@ -61,8 +65,6 @@ void TMsgForm::ShowCrashMessage()
 void TMsgForm::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    setFixedSize(FLevelImage.isVisibleTo(this) ? 224 : 254, 60);
-    CentreOver(*this, FOwner);
     FTimer1.start();
 }
 
