@@ -283,7 +283,6 @@ void TgwMemoView::Scroll(TgwIntScrollBar& bar, int delta)
     if (now == old)
         return;
     const bool wasShown = FCaretShown;
-    const QRect oldCaret = FCaretRect;
     ShowCaret(false);
     if (vert)
         m.SetTopLine(now);
@@ -297,10 +296,9 @@ void TgwMemoView::Scroll(TgwIntScrollBar& bar, int delta)
     if (FInPaint || !FOwner.isVisible() || std::abs(d) >= (vert ? text.height() : text.width())) {
         FOwner.update(text);
     } else {
+        // The caret's pixels travel with the text: to where its line now stands, which is
+        // repainted when the caret is shown again, or out of the view.
         FOwner.scroll(vert ? 0 : d, vert ? d : 0, text);
-        // The caret's pixels travelled with the text.
-        if (wasShown)
-            FOwner.update(oldCaret.translated(vert ? 0 : d, vert ? d : 0) & text);
     }
 
     if (vert) {

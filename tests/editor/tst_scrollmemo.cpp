@@ -241,10 +241,22 @@ private Q_SLOTS:
     }
 
     // A one-line scroll moves the pixels and paints only what was uncovered.
+    void scrollMovesPixels_data()
+    {
+        QTest::addColumn<bool>("caret");
+        QTest::newRow("caret hidden") << false;
+        QTest::newRow("caret shown, travelling with its line") << true;
+    }
     void scrollMovesPixels()
     {
+        QFETCH(bool, caret);
         ScrollFixture f;
         f.memo.View().FocusOut();
+        if (caret) {
+            f.m().PlaceCaret(2, 8);
+            f.memo.View().FocusIn();
+            QVERIFY(f.memo.View().CaretShown());
+        }
         f.m().SetSelBounds(1, 3, 4, 6);
         f.memo.repaint();
         f.memo.Painted = QRegion();
