@@ -86,6 +86,7 @@ struct TGame {
 class TstGameModel : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    void timerRules();
     void setUpReadsTheScheme();
     void switchPicturesMoveApartWhenCrowded();
     void switchClickBoxes_data();
@@ -119,6 +120,31 @@ private Q_SLOTS:
     void designerStopsTheCrystal();
     void startCountsDownOnce();
 };
+
+void TstGameModel::timerRules()
+{
+    TManualClock clock;
+    auto t = clock.NewTimer();
+    QList<qint64> ticks;
+    t->OnTimer = [&] { ticks << clock.Now(); };
+    t->SetInterval(50);
+    t->SetEnabled(true);
+    clock.Advance(30);
+    t->SetEnabled(true);  // already running: keeps its rhythm
+    clock.Advance(40);
+    QCOMPARE(ticks, QList<qint64>{50});
+    t->SetInterval(100);  // a new interval counts again from now
+    clock.Advance(100);
+    QCOMPARE(ticks, (QList<qint64>{50, 170}));
+    t->SetEnabled(false);
+    t->SetEnabled(true);  // off and on again: a fresh countdown
+    clock.Advance(150);
+    QCOMPARE(ticks, (QList<qint64>{50, 170, 270}));
+    t->SetInterval(0);
+    clock.Advance(1000);
+    QCOMPARE(ticks.size(), 3);
+    QCOMPARE(clock.Running(), 0);
+}
 
 void TstGameModel::setUpReadsTheScheme()
 {
