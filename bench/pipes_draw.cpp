@@ -52,6 +52,7 @@ void BM_LevelTick(benchmark::State& state)
         p.model->Tick();
         QCoreApplication::processEvents();
     }
+    state.counters["copyRects"] = p.panel->FlowCopyRegion().rectCount();
 }
 
 // The drawing pass of a tick alone, without the copy to the screen.

@@ -83,6 +83,7 @@ void TgwPipeline::SetFlowColor(const QColor& v)
     if (v == FFlowColor)
         return;
     FFlowColor = v;
+    FCopyAll = true;
     FNetwork->RedrawFlow();
 }
 
@@ -91,6 +92,7 @@ void TgwPipeline::SetAltColor(const QColor& v)
     if (v == FAltColor)
         return;
     FAltColor = v;
+    FCopyAll = true;
     FNetwork->RedrawFlow();
 }
 
@@ -99,6 +101,7 @@ void TgwPipeline::SetJointColor(const QColor& v)
     if (v == FJointColor)
         return;
     FJointColor = v;
+    FCopyAll = true;
     FNetwork->RedrawFlow();
 }
 
@@ -173,9 +176,12 @@ void TgwPipeline::DrawNetwork(bool full)
             if (full) {
                 self->FRegion = platform::UniteRects(rects).united(round);
                 self->FFlowCacheValid = false;
+                self->FCopyAll = true;
             }
         }
     } commit{this, full, rects, round};
+    if (full)
+        FBands.clear();
 
     platform::TPixelCanvas c(FPicture);
     const QRect bounds = FPicture.rect();
@@ -335,8 +341,10 @@ void TgwPipeline::DrawNetwork(bool full)
             continue;
         band = QRect();
         drawSegment(e, net.Inputs(e.Source));
-        if (out && !band.isEmpty())
+        if (out && !band.isEmpty()) {
             out->push_back(band);
+            FBands.push_back({band, e.Source});
+        }
         if (ring) {
             const TPipeElement& p = els[i - 1];
             c.Stamp(RingStamp(), p.X, p.Y, {FBkColor.rgb()});
@@ -352,8 +360,10 @@ void TgwPipeline::DrawNetwork(bool full)
         const bool v = net.Inputs(e.Source);
         const int x = Clip(e.X), y = Clip(e.Y);
         c.Stamp(JointStamp(), x, y, {black, FJointColor.rgb(), v ? flow : alt});
-        if (full)
+        if (full) {
             round += platform::EllipseRegion(x - 6, y - 6, x + 6, y + 6);
+            FBands.push_back({platform::ExclRect(x - 6, y - 6, x + 6, y + 6), e.Source});
+        }
     }
 
     if (!full || !FHasLabels)
@@ -406,16 +416,42 @@ QRegion TgwPipeline::FlowUpdateRegion() const
         FFlowCovered = std::move(covered);
         FFlowInner = inner;
         FFlowCacheValid = true;
+        ++FFlowGeneration;
     }
     return FFlowCache;
 }
 
+QRegion TgwPipeline::FlowCopyRegion() const
+{
+    const QRegion& all = FlowUpdateRegion();
+    if (FCopyAll)
+        return all;
+    const auto& values = FNetwork->SourceValues();
+    if (!FMovingValid || values != FMovingValues || FShownValues != FMovingShown || FMovingBase != FFlowGeneration) {
+        std::vector<QRect> moving;
+        for (const TBand& b : FBands)
+            if (b.Source >= 0 && b.Source < TPipeNetwork::MaxValues
+                && (values[b.Source] || values[b.Source] != FShownValues[b.Source]))
+                moving.push_back(b.Rect);
+        const int m = FNetwork->Margin();
+        FMoving = platform::UniteRects(moving).translated(m, m).intersected(all);
+        FMovingValues = values;
+        FMovingShown = FShownValues;
+        FMovingBase = FFlowGeneration;
+        FMovingValid = true;
+    }
+    return FMoving;
+}
+
 void TgwPipeline::ShowPicture(bool clipped)
 {
-    if (clipped)
-        update(FlowUpdateRegion());
-    else
+    if (clipped) {
+        update(FlowCopyRegion());
+        FCopyAll = false;
+    } else {
         update();
+    }
+    FShownValues = FNetwork->SourceValues();
 }
 
 void TgwPipeline::FrameChanged()

@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QRegion>
 #include <QWidget>
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -46,6 +47,10 @@ public:
     // Where the flow redraw copies to the screen: the pipe region in control coordinates,
     // without the child controls lying over it.
     QRegion FlowUpdateRegion() const;
+    // What the next flow redraw copies: the pipes that carry current (their dashes move) and
+    // those whose value changed since the last copy; all of FlowUpdateRegion after a full draw
+    // or a colour change. Nothing else can differ from the screen.
+    QRegion FlowCopyRegion() const;
 
     void FillBackground() override;
     void DrawNetwork(bool rebuildRegion) override;
@@ -78,4 +83,19 @@ private:
     mutable std::vector<QRect> FFlowCovered;
     mutable QRect FFlowInner;
     mutable bool FFlowCacheValid = false;
+    mutable quint64 FFlowGeneration = 0;
+
+    // Each segment's band and each joint's box, with the source that colours it.
+    struct TBand {
+        QRect Rect;
+        qint32 Source;
+    };
+    std::vector<TBand> FBands;
+    std::array<bool, TPipeNetwork::MaxValues> FShownValues{};
+    bool FCopyAll = true;
+    mutable QRegion FMoving;
+    mutable std::array<bool, TPipeNetwork::MaxValues> FMovingValues{};
+    mutable std::array<bool, TPipeNetwork::MaxValues> FMovingShown{};
+    mutable quint64 FMovingBase = 0;
+    mutable bool FMovingValid = false;
 };

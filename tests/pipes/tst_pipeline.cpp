@@ -50,6 +50,19 @@ struct TPanel {
     }
 };
 
+// A panel that notes where it was painted.
+class TRecorder : public TgwPipeline {
+public:
+    QRegion painted;
+
+protected:
+    void paintEvent(QPaintEvent* e) override
+    {
+        painted += e->region();
+        TgwPipeline::paintEvent(e);
+    }
+};
+
 // A child control that counts its paints, standing in for a gate.
 class TCounter : public QWidget {
 public:
@@ -193,6 +206,42 @@ private Q_SLOTS:
         w.Network().Rebuild();
         QCoreApplication::processEvents();
         QVERIFY(gate->paints > paints);
+    }
+
+    void flowCopiesOnlyWhatCanChange()
+    {
+        TRecorder w;
+        w.resize(120, 100);
+        w.Network().SetMapList({"s 0 20", "r 100", "t", "s 0 60", "r 100", "j k", "r 10", "t"});
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const QPoint first(50, 20), second(50, 60), joint(100, 60);
+        const auto step = [&](auto change) {
+            QCoreApplication::processEvents();
+            w.painted = QRegion();
+            change();
+            QCoreApplication::processEvents();
+            return w.painted;
+        };
+        // After a full draw the first copy takes the whole pipe region (labels drawn over
+        // pipes are replaced there).
+        QRegion r = step([&] { w.Network().SetInputs(0, true); });
+        QVERIFY(r.contains(first) && r.contains(second));
+        QVERIFY(!r.contains(QPoint(50, 40)));
+        // Dashes move only on the live pipe; the dead one is left as it is on the screen.
+        r = step([&] { w.Network().Tick(); });
+        QVERIFY(r.contains(first));
+        QVERIFY(!r.contains(second) && !r.contains(joint));
+        // A pipe switched off is copied once more, then it rests.
+        r = step([&] { w.Network().SetInputs(0, false); });
+        QVERIFY(r.contains(first));
+        r = step([&] { w.Network().Tick(); });
+        QVERIFY(r.isEmpty());
+        r = step([&] { w.Network().SetInputs(1, true); });
+        QVERIFY(r.contains(second) && r.contains(joint) && !r.contains(first));
+        // A colour change repaints every pipe.
+        r = step([&] { w.SetAltColor(QColor(250, 250, 250)); });
+        QVERIFY(r.contains(first) && r.contains(second));
     }
 
     void labels()
