@@ -186,9 +186,7 @@ void TgwPipeline::DrawNetwork(bool full)
     platform::TPixelCanvas c(FPicture);
     const QRect bounds = FPicture.rect();
     const QRgb black = kBlack.rgb(), flow = FFlowColor.rgb(), alt = FAltColor.rgb();
-    const auto Line = [&c, black](platform::TPixelCanvas&, qint64 x1, qint64 y1, qint64 x2, qint64 y2) {
-        c.Line(x1, y1, x2, y2, black);
-    };
+    const auto line = [&c, black](qint64 x1, qint64 y1, qint64 x2, qint64 y2) { c.Line(x1, y1, x2, y2, black); };
     // The pieces of one segment join into one band, so the region takes the band whole.
     QRect band;
     const auto Fill = [&](qint64 l, qint64 t, qint64 r, qint64 b, QRgb color) {
@@ -210,63 +208,63 @@ void TgwPipeline::DrawNetwork(bool full)
         if (K == P || P >= pkJoint) {
             switch (K) {
             case pkUp:
-                Line(c, X0 - w, Y0, X0 - w, Y0 - L - 1);
-                Line(c, X0 + w, Y0, X0 + w, Y0 - L - 1);
+                line(X0 - w, Y0, X0 - w, Y0 - L - 1);
+                line(X0 + w, Y0, X0 + w, Y0 - L - 1);
                 break;
             case pkDown:
-                Line(c, X0 - w, Y0, X0 - w, Y0 + L + 1);
-                Line(c, X0 + w, Y0, X0 + w, Y0 + L + 1);
+                line(X0 - w, Y0, X0 - w, Y0 + L + 1);
+                line(X0 + w, Y0, X0 + w, Y0 + L + 1);
                 break;
             case pkLeft:
-                Line(c, X0, Y0 - w, X0 - L - 1, Y0 - w);
-                Line(c, X0, Y0 + w, X0 - L - 1, Y0 + w);
+                line(X0, Y0 - w, X0 - L - 1, Y0 - w);
+                line(X0, Y0 + w, X0 - L - 1, Y0 + w);
                 break;
             default:
-                Line(c, X0, Y0 - w, X0 + L + 1, Y0 - w);
-                Line(c, X0, Y0 + w, X0 + L + 1, Y0 + w);
+                line(X0, Y0 - w, X0 + L + 1, Y0 - w);
+                line(X0, Y0 + w, X0 + L + 1, Y0 + w);
                 break;
             }
         }
         if (K != P && P != pkSource) {
             switch (K) {
             case pkUp:
-                Line(c, X0 - w, Y0 + w, X0 + w + 1, Y0 + w);
+                line(X0 - w, Y0 + w, X0 + w + 1, Y0 + w);
                 if (P == pkRight) {
-                    Line(c, X0 - w, Y0 - w, X0 - w, Y0 - L - 1);
-                    Line(c, X0 + w, Y0 + w, X0 + w, Y0 - L - 1);
+                    line(X0 - w, Y0 - w, X0 - w, Y0 - L - 1);
+                    line(X0 + w, Y0 + w, X0 + w, Y0 - L - 1);
                 } else {
-                    Line(c, X0 - w, Y0 + w, X0 - w, Y0 - L - 1);
-                    Line(c, X0 + w, Y0 - w, X0 + w, Y0 - L - 1);
+                    line(X0 - w, Y0 + w, X0 - w, Y0 - L - 1);
+                    line(X0 + w, Y0 - w, X0 + w, Y0 - L - 1);
                 }
                 break;
             case pkDown:
-                Line(c, X0 - w, Y0 - w, X0 + w + 1, Y0 - w);
+                line(X0 - w, Y0 - w, X0 + w + 1, Y0 - w);
                 if (P == pkRight) {
-                    Line(c, X0 - w, Y0 + w, X0 - w, Y0 + L + 1);
-                    Line(c, X0 + w, Y0 - w, X0 + w, Y0 + L + 1);
+                    line(X0 - w, Y0 + w, X0 - w, Y0 + L + 1);
+                    line(X0 + w, Y0 - w, X0 + w, Y0 + L + 1);
                 } else {
-                    Line(c, X0 - w, Y0 - w, X0 - w, Y0 + L + 1);
-                    Line(c, X0 + w, Y0 + w, X0 + w, Y0 + L + 1);
+                    line(X0 - w, Y0 - w, X0 - w, Y0 + L + 1);
+                    line(X0 + w, Y0 + w, X0 + w, Y0 + L + 1);
                 }
                 break;
             case pkLeft:
-                Line(c, X0 + w, Y0 - w, X0 + w, Y0 + w + 1);
+                line(X0 + w, Y0 - w, X0 + w, Y0 + w + 1);
                 if (P == pkUp) {
-                    Line(c, X0 + w, Y0 - w, X0 - L - 1, Y0 - w);
-                    Line(c, X0 - w, Y0 + w, X0 - L - 1, Y0 + w);
+                    line(X0 + w, Y0 - w, X0 - L - 1, Y0 - w);
+                    line(X0 - w, Y0 + w, X0 - L - 1, Y0 + w);
                 } else {
-                    Line(c, X0 - w, Y0 - w, X0 - L - 1, Y0 - w);
-                    Line(c, X0 + w, Y0 + w, X0 - L - 1, Y0 + w);
+                    line(X0 - w, Y0 - w, X0 - L - 1, Y0 - w);
+                    line(X0 + w, Y0 + w, X0 - L - 1, Y0 + w);
                 }
                 break;
             default:
-                Line(c, X0 - w, Y0 - w, X0 - w, Y0 + w + 1);
+                line(X0 - w, Y0 - w, X0 - w, Y0 + w + 1);
                 if (P == pkUp) {
-                    Line(c, X0 - w, Y0 - w, X0 + L + 1, Y0 - w);
-                    Line(c, X0 + w, Y0 + w, X0 + L + 1, Y0 + w);
+                    line(X0 - w, Y0 - w, X0 + L + 1, Y0 - w);
+                    line(X0 + w, Y0 + w, X0 + L + 1, Y0 + w);
                 } else {
-                    Line(c, X0 + w, Y0 - w, X0 + L + 1, Y0 - w);
-                    Line(c, X0 - w, Y0 + w, X0 + L + 1, Y0 + w);
+                    line(X0 + w, Y0 - w, X0 + L + 1, Y0 - w);
+                    line(X0 - w, Y0 + w, X0 + L + 1, Y0 + w);
                 }
                 break;
             }
