@@ -28,5 +28,8 @@ void TFinishForm::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     CentreOver(*this, FOwner);
+    // Enter and Escape must reach this window, not the game window behind it.
+    raise();
+    activateWindow();
     FNewBtn.setFocus();
 }
