@@ -2,6 +2,8 @@
 // offers a palette of its owner's choosing to the window.
 #pragma once
 
+#include "platform/bevel.h"
+
 #include <QColor>
 #include <QImage>
 #include <QList>
@@ -12,7 +14,6 @@ class QPainter;
 // A colour table shared by pictures; only matters on a palette display.
 using TPaletteHandle = const QList<QRgb>*;
 
-enum class TBevelCut { bvNone, bvLowered, bvRaised };
 
 class TgwPalettePanel : public QWidget {
     Q_OBJECT

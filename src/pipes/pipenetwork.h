@@ -2,6 +2,8 @@
 // holds the source values, propagates changes through linked gates and keeps the animation state.
 #pragma once
 
+#include "platform/bevel.h"
+
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -26,8 +28,6 @@ enum TPipeElementKind : quint8 {
     pkNone
 };
 
-// Panel frame styles; anything but bvNone takes BevelWidth of the margin.
-enum TBevelCut : quint8 { bvNone, bvLowered, bvRaised, bvSpace };
 
 // One drawable element: a segment, a joint or a ring mark.
 struct TPipeElement {
