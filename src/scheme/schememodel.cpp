@@ -232,6 +232,9 @@ private:
         const qint32 top = Checked(qint64(FY) - LogPinPos(height, gate->InputCount(), pin) + margin);
         const qint32 nextX = Checked(qint64(FX) + m.FLogElWidth);
         const qint32 nextY = Checked(qint64(top) - margin + LogPinPos(height, gate->OutputCount(), 1));
+        // The gate's far edges must be coordinates too.
+        Checked(qint64(left) + width);
+        Checked(qint64(top) + height);
 
         gate->SetName(name);
         gate->SetBounds(left, top, width, height);
