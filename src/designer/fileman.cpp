@@ -1,0 +1,288 @@
+#include "designer/fileman.h"
+
+#include <QDialog>
+#include <QFileDialog>
+
+using platform::TMsgResult;
+
+namespace {
+bool IsPathDelimiter(QChar c)
+{
+#ifdef Q_OS_WIN
+    return c == u'/' || c == u'\\' || c == u':';
+#else
+    return c == u'/';
+#endif
+}
+
+int NamePartStart(const QString& path)
+{
+    int i = path.size();
+    while (i > 0 && !IsPathDelimiter(path[i - 1]))
+        --i;
+    return i;
+}
+}  // namespace
+
+TgwFileMan::TgwFileMan(QWidget* owner, IFileManUI* ui) : FOwner(owner), FUI(ui)
+{
+    SetUI(ui);
+}
+
+TgwFileMan::~TgwFileMan() = default;
+
+void TgwFileMan::SetUI(IFileManUI* ui)
+{
+    if (ui) {
+        FUI = ui;
+        FOwnUI.reset();
+    } else {
+        FOwnUI = std::make_unique<TFileManDialogs>(FOwner);
+        FUI = FOwnUI.get();
+    }
+}
+
+QString TgwFileMan::ExtractFileName(const QString& path)
+{
+    return path.mid(NamePartStart(path));
+}
+
+QString TgwFileMan::ExtractFileExt(const QString& path)
+{
+    const int start = NamePartStart(path);
+    const int dot = path.lastIndexOf(u'.');
+    return dot >= start ? path.mid(dot) : QString();
+}
+
+QString TgwFileMan::DefaultExtPart(const QString& defaultExt)
+{
+    const int dot = defaultExt.lastIndexOf(u'.');
+    return dot >= 0 ? defaultExt.mid(dot) : QString();
+}
+
+void TgwFileMan::SetFileName(const QString& name)
+{
+    FFileName = name;
+    if (OnNameChanged)
+        OnNameChanged(*this, FFileName);
+}
+
+TMsgResult TgwFileMan::CheckSave()
+{
+    if (!FModified)
+        return TMsgResult::Ok;
+    QString question = CheckMsg;
+    const int at = question.indexOf(QStringLiteral("%s"));
+    if (at >= 0) {
+        QString name = ExtractFileName(FFileName);
+        if (name.isEmpty() && IsMultiFile()) {
+            const int cur = FTabControl->CurrentIndex();
+            if (cur >= 0 && cur < FTabControl->Count())
+                name = FTabControl->Caption(cur);
+        }
+        if (OnGetFileName)
+            OnGetFileName(*this, name);
+        question.replace(at, 2, name);
+    }
+    const TMsgResult answer = FUI->AskSave(question);
+    if (answer == TMsgResult::Yes && !Save()) {
+        // The player wanted the text kept: when it was not written it must not be dropped.
+        return TMsgResult::Cancel;
+    }
+    return answer == TMsgResult::Yes || answer == TMsgResult::No ? answer : TMsgResult::Cancel;
+}
+
+void TgwFileMan::DropPristineTabOrKeep()
+{
+    if (FTabControl->Count() == 1 && FFileName.isEmpty() && !FModified) {
+        if (!FFileList.empty())
+            FFileList.erase(FFileList.begin());
+        FTabControl->Delete(0);
+    } else {
+        FTabControl->FireChanging(*this);
+    }
+}
+
+int TgwFileMan::FindInFileList(const QString& name) const
+{
+    for (size_t i = 0; i < FFileList.size(); ++i)
+        if (FFileList[i].Name == name)
+            return int(i);
+    return -1;
+}
+
+void TgwFileMan::New()
+{
+    if (!IsMultiFile() && CheckSave() == TMsgResult::Cancel)
+        return;
+    if (!OnReadyCreate)
+        return;
+    const bool multi = IsMultiFile();
+    if (multi)
+        DropPristineTabOrKeep();
+    QString name = FUntitledName;
+    OnReadyCreate(*this, name);
+    if (multi) {
+        FFileList.push_back({QString(), QByteArray("0")});
+        FTabControl->Add(name);
+        FTabControl->SetCurrentIndex(FTabControl->Count() - 1);
+        FTabControl->FireChange();
+    }
+    FModified = false;
+    SetFileName(FUntitledName);
+}
+
+bool TgwFileMan::Open(const QString& fileName)
+{
+    if (!MultiFile && CheckSave() == TMsgResult::Cancel)
+        return false;
+    FOpenDialog.Save = false;
+    FOpenDialog.DefaultExt = DefaultExt;
+    FOpenDialog.Filter = Filter;
+    FOpenDialog.FilterIndex = FilterIndex;
+    FOpenDialog.HelpContext = HelpContext;
+    FOpenDialog.InitialDir = InitialDir;
+    FOpenDialog.Options = OpenOptions;
+    FOpenDialog.Title = OpenTitle;
+    QString name = fileName;
+    if (name.isEmpty()) {
+        const QString chosen = FUI->Execute(FOpenDialog);
+        if (chosen.isEmpty())
+            return false;
+        FOpenDialog.FileName = chosen;
+        name = chosen;
+    }
+    if (!OnReadyOpen)
+        return false;
+    const bool multi = IsMultiFile();
+    if (multi) {
+        const int known = FindInFileList(name);
+        if (known >= 0) {
+            if (FTabControl->CurrentIndex() != known) {
+                FTabControl->SetCurrentIndex(known);
+                FTabControl->FireChange();
+            }
+            return false;
+        }
+        DropPristineTabOrKeep();
+    }
+    std::unique_ptr<QByteArray> data;
+    if (!OnReadyOpen(*this, name, data))
+        return false;
+    if (multi) {
+        QByteArray stream("0");
+        if (data)
+            stream += *data;
+        FFileList.push_back({name, stream});
+        FTabControl->Add(ExtractFileName(name));
+        FTabControl->SetCurrentIndex(FTabControl->Count() - 1);
+    }
+    SetFileName(name);
+    FModified = false;
+    return true;
+}
+
+bool TgwFileMan::DoSave(bool useCurrentName)
+{
+    const QString ext = DefaultExtPart(DefaultExt);
+    FSaveDialog.FileName = FFileName;
+    if (!ext.isEmpty() && ExtractFileExt(FFileName) == ext)
+        FSaveDialog.FileName = FFileName.left(FFileName.size() - ext.size());
+    FSaveDialog.Save = true;
+    FSaveDialog.DefaultExt = DefaultExt;
+    FSaveDialog.Filter = Filter;
+    FSaveDialog.FilterIndex = FilterIndex;
+    FSaveDialog.HelpContext = HelpContext;
+    FSaveDialog.InitialDir = InitialDir;
+    FSaveDialog.Options = SaveOptions;
+    FSaveDialog.Title = SaveTitle;
+    const bool current = useCurrentName && !FFileName.isEmpty();
+    QString name = FFileName;
+    if (!current) {
+        name = FUI->Execute(FSaveDialog);
+        if (name.isEmpty())
+            return false;
+    }
+    if (!OnReadySave)
+        return false;
+    if (ExtractFileExt(name).isEmpty())
+        name += ext;
+    FSaveDialog.FileName = name;
+    if (!OnReadySave(*this, name))
+        return false;
+    if (MultiFile && FTabControl) {
+        const int cur = FTabControl->CurrentIndex();
+        if (cur >= 0 && cur < FTabControl->Count())
+            FTabControl->SetCaption(cur, ExtractFileName(name));
+        if (cur >= 0 && cur < int(FFileList.size()))
+            FFileList[cur].Name = name;
+    }
+    SetFileName(name);
+    FModified = false;
+    return true;
+}
+
+bool TgwFileMan::Save()
+{
+    return DoSave(true) || SaveAs();
+}
+
+bool TgwFileMan::SaveAs()
+{
+    return DoSave(false);
+}
+
+TMsgResult TFileManDialogs::AskSave(const QString& text)
+{
+    const TMsgResult r = platform::Dialogs().Message(FOwner, platform::TMsgKind::Warning, text,
+                                                     platform::TMsgButtons::YesNoCancel);
+    return r == TMsgResult::Yes || r == TMsgResult::No ? r : TMsgResult::Cancel;
+}
+
+QStringList TFileManDialogs::QtNameFilters(const QString& filter)
+{
+    QStringList result;
+    const QStringList parts = filter.split(u'|');
+    for (int i = 0; i + 1 < parts.size(); i += 2) {
+        const QString desc = parts[i].trimmed();
+        QStringList patterns = parts[i + 1].split(u';', Qt::SkipEmptyParts);
+        for (QString& p : patterns)
+            p = p.trimmed();
+        const QString list = patterns.join(u' ');
+        // Qt reads the patterns from the parentheses at the end of the description.
+        if (desc.endsWith(QStringLiteral("(") + list + QStringLiteral(")")))
+            result.append(desc);
+        else
+            result.append(desc + QStringLiteral(" (") + list + QStringLiteral(")"));
+    }
+    return result;
+}
+
+QString TFileManDialogs::Execute(const TFileDialogSetup& setup)
+{
+    QFileDialog dialog(FOwner, setup.Title);
+    dialog.setAcceptMode(setup.Save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(!setup.Save && (setup.Options & ofFileMustExist) ? QFileDialog::ExistingFile
+                                                                        : QFileDialog::AnyFile);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, !(setup.Options & ofOverwritePrompt));
+    const QStringList filters = QtNameFilters(setup.Filter);
+    if (!filters.isEmpty()) {
+        dialog.setNameFilters(filters);
+        if (setup.FilterIndex >= 1 && setup.FilterIndex <= filters.size())
+            dialog.selectNameFilter(filters[setup.FilterIndex - 1]);
+    }
+    // The dialog adds the extension itself, so its overwrite question sees the name written.
+    QString suffix = TgwFileMan::DefaultExtPart(setup.DefaultExt);
+    if (suffix.startsWith(u'.'))
+        suffix.remove(0, 1);
+    if (!suffix.isEmpty() && !suffix.contains(u'*') && !suffix.contains(u'?'))
+        dialog.setDefaultSuffix(suffix);
+    if (!setup.InitialDir.isEmpty())
+        dialog.setDirectory(setup.InitialDir);
+    if (!setup.FileName.isEmpty())
+        dialog.selectFile(setup.FileName);
+    if (platform::Dialogs().Exec(&dialog) != QDialog::Accepted)
+        return {};
+    const QStringList chosen = dialog.selectedFiles();
+    return chosen.isEmpty() ? QString() : chosen.first();
+}
