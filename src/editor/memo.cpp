@@ -216,8 +216,10 @@ void TgwMemo::mouseReleaseEvent(QMouseEvent* e)
 
 void TgwMemo::mouseDoubleClickEvent(QMouseEvent* e)
 {
-    // The platform's order: the double-click first, then the press it stands for.
-    if (e->button() == Qt::LeftButton)
+    // The platform's order: the double-click first, then the press it stands for. A double-click
+    // on a scroll bar or the gutter is two presses there: the last release in the text may lie
+    // far back and must not select a word.
+    if (e->button() == Qt::LeftButton && FMemo.TextRect().contains(e->position().toPoint()))
         FMemo.DblClick();
     mousePressEvent(e);
 }

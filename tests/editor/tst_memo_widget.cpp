@@ -220,6 +220,28 @@ private Q_SLOTS:
         QCOMPARE(w->Memo().CaretY(), 0);
     }
 
+    void doubleClickOnScrollBarSelectsNothing()
+    {
+        QStringList lines{"alpha beta"};
+        for (int i = 0; i < 60; ++i)
+            lines << QString("line %1").arg(i);
+        auto w = Make(lines);
+        QTest::mouseClick(w.get(), Qt::LeftButton, Qt::NoModifier, CellPoint(*w, 1, 0));
+        // Quick clicks on the down arrow: each press and release scrolls, none selects a word.
+        const QPoint arrow(w->width() - 10, w->height() - 2 - 16 - 8);
+        auto send = [&](QEvent::Type type) {
+            QMouseEvent e(type, arrow, w->mapToGlobal(arrow), Qt::LeftButton,
+                          type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(w.get(), &e);
+        };
+        send(QEvent::MouseButtonPress);
+        send(QEvent::MouseButtonRelease);
+        send(QEvent::MouseButtonDblClick);
+        send(QEvent::MouseButtonRelease);
+        QVERIFY(w->Selection().isEmpty());
+        QCOMPARE(w->Memo().TopLine(), 2);
+    }
+
     void paintsTextAndSelection()
     {
         auto w = Make({"WWWW", "x"});
