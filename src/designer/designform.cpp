@@ -1,0 +1,421 @@
+#include "designer/designform.h"
+
+#include "editor/memo.h"
+#include "platform/dialogs.h"
+#include "platform/errorreport.h"
+#include "platform/errors.h"
+#include "windows/helpform.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QScreen>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+const QString kStartCaption = QStringLiteral("Редактор схем");
+const QString kMarker = QStringLiteral(" [*]");
+const QString kNamePrefix = QStringLiteral("Схема ");
+const QString kReadFailed = QStringLiteral("Не удалось прочитать файл %s");
+const QString kWriteFailed = QStringLiteral("Не удалось сохранить файл %s");
+constexpr int kIcon = 20;
+
+// The toolbar pictures, drawn here so they stay sharp at any scale.
+QIcon ToolIcon(int index)
+{
+    QPixmap pm(kIcon, kIcon);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QPen outline(QColor(40, 40, 40), 1);
+    auto page = [&](QColor fill) {
+        QPainterPath path;
+        path.moveTo(4.5, 1.5);
+        path.lineTo(12.5, 1.5);
+        path.lineTo(16.5, 5.5);
+        path.lineTo(16.5, 18.5);
+        path.lineTo(4.5, 18.5);
+        path.closeSubpath();
+        p.setPen(outline);
+        p.setBrush(fill);
+        p.drawPath(path);
+        p.drawPolyline(QPolygonF({QPointF(12.5, 1.5), QPointF(12.5, 5.5), QPointF(16.5, 5.5)}));
+    };
+    auto floppy = [&](QRectF r) {
+        p.setPen(outline);
+        p.setBrush(QColor(40, 70, 160));
+        p.drawRoundedRect(r, 1.5, 1.5);
+        p.setBrush(Qt::white);
+        p.drawRect(QRectF(r.left() + 3, r.top() + 1, r.width() - 6, r.height() * 0.38));
+        p.setBrush(QColor(200, 200, 200));
+        p.drawRect(QRectF(r.left() + 4, r.bottom() - r.height() * 0.38, r.width() - 8, r.height() * 0.38 - 1));
+    };
+    switch (index) {
+    case 0:  // new scheme: a blank page
+        page(Qt::white);
+        break;
+    case 1: {  // open: a folder
+        p.setPen(outline);
+        p.setBrush(QColor(230, 180, 60));
+        p.drawPolygon(QPolygonF({QPointF(1.5, 4.5), QPointF(7.5, 4.5), QPointF(9.5, 6.5), QPointF(17.5, 6.5),
+                                 QPointF(17.5, 16.5), QPointF(1.5, 16.5)}));
+        p.setBrush(QColor(250, 215, 100));
+        p.drawPolygon(QPolygonF({QPointF(1.5, 16.5), QPointF(4.5, 9.5), QPointF(19.5, 9.5), QPointF(17.5, 16.5)}));
+        break;
+    }
+    case 2:  // save: a disk
+        floppy(QRectF(2.5, 2.5, 15, 15));
+        break;
+    case 3:  // save as: a disk and a pen
+        floppy(QRectF(1.5, 1.5, 13, 13));
+        p.setPen(QPen(QColor(160, 40, 40), 2.5, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(11, 18), QPointF(18.5, 10.5));
+        p.setPen(QPen(QColor(40, 40, 40), 1.5, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(10, 19), QPointF(11, 18));
+        break;
+    case 4: {  // test: a switch's current reaching a lamp
+        p.setPen(QPen(QColor(0, 150, 0), 2));
+        p.drawLine(QPointF(2, 10), QPointF(10, 10));
+        p.setPen(outline);
+        p.setBrush(QColor(255, 230, 40));
+        p.drawEllipse(QPointF(14, 10), 4.5, 4.5);
+        p.setPen(QPen(QColor(0, 110, 0), 1.5));
+        p.drawLine(QPointF(11.8, 10.2), QPointF(13.5, 12));
+        p.drawLine(QPointF(13.5, 12), QPointF(16.5, 7.5));
+        break;
+    }
+    case 5: {  // help: a question mark
+        p.setPen(outline);
+        p.setBrush(QColor(40, 90, 200));
+        p.drawEllipse(QRectF(2.5, 2.5, 15, 15));
+        QFont f(QStringLiteral("Liberation Sans"));
+        f.setPixelSize(12);
+        f.setBold(true);
+        p.setFont(f);
+        p.setPen(Qt::white);
+        p.drawText(QRectF(2.5, 2.5, 15, 15), Qt::AlignCenter, QStringLiteral("?"));
+        break;
+    }
+    default: break;
+    }
+    return QIcon(pm);
+}
+}  // namespace
+
+TDesignForm::TDesignForm(IDesignHost* host, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                          Qt::WindowStaysOnTopHint),
+      gwFileMan1(this),
+      FHost(host)
+{
+    FormCreate();
+}
+
+TDesignForm::~TDesignForm() = default;
+
+void TDesignForm::FormCreate()
+{
+    setObjectName(QStringLiteral("DesignForm"));
+    // Only the game window ends the program.
+    setAttribute(Qt::WA_QuitOnClose, false);
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPixelSize(11);
+    setFont(font);
+    setMinimumWidth(210);
+    move(354, 171);
+    resize(216, 377);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    CreateToolBar();
+    layout->addWidget(ToolBar1);
+
+    Text = new TgwMemo(this);
+    Text->setObjectName(QStringLiteral("Text"));
+    Text->setCursor(Qt::IBeamCursor);
+    Text->setFocusPolicy(Qt::StrongFocus);
+    TgwCustomMemo& m = Text->Memo();
+    m.SetReadOnly(false);
+    m.SetAutoIndent(true);
+    Text->SetGutterColor(palette().color(QPalette::Button));
+    Text->SetGutterWidth(0);
+    QFont mono(QStringLiteral("Liberation Mono"));
+    mono.setStyleHint(QFont::TypeWriter);
+    mono.setPixelSize(13);
+    Text->SetFont(mono);
+    Text->SetBkColor(Qt::white);
+    Text->SetSelColor(Qt::white);
+    Text->SetSelBkColor(QColor(0, 0, 128));
+    Text->SetLines(QStringList{QString()});
+    Text->SetHiddenCaret(false);
+    m.SetTabSize(4);
+    m.SetUndoLimit(100);
+    m.SetDelErase(true);
+    Text->SetScrollBars(ssBoth);
+    m.SetScrollMode(smAuto);
+    layout->addWidget(Text, 1);
+    Text->installEventFilter(this);
+
+    TStyleList& styles = Text->Styles();
+    SourceStyle = styles.Add(QColor(0, 204, 0), Qt::white, fsBold);
+    JointStyle = styles.Add(QColor(255, 0, 255), Qt::white, fsBold);
+    GateStyle = styles.Add(QColor(128, 0, 0), Qt::white, fsBold);
+    InputStyle = styles.Add(QColor(128, 0, 0), Qt::white, 0);
+    TerminalStyle = styles.Add(QColor(0, 0, 128), Qt::white, fsBold);
+    ErrorStyle = styles.Add(QColor(255, 255, 0), QColor(255, 0, 0), fsBold);
+    FTextModified = false;
+    m.OnChange = [this](TgwCustomMemo&) { TextChange(); };
+
+    gwFileMan1.CheckMsg = QStringLiteral("Логическая схема не была записана на диск. Записать?");
+    gwFileMan1.DefaultExt = QStringLiteral("*.ls");
+    gwFileMan1.Filter = QStringLiteral("Логические схемы (*.ls)|*.ls|Все файлы (*.*)|*.*");
+    gwFileMan1.FilterIndex = 1;
+    gwFileMan1.HelpContext = 0;
+    gwFileMan1.OpenTitle = QStringLiteral("Загрузка логической схемы");
+    gwFileMan1.SaveTitle = QStringLiteral("Сохранение логической схемы");
+    gwFileMan1.MultiFile = false;
+    gwFileMan1.OpenOptions = ofPathMustExist | ofFileMustExist;
+    gwFileMan1.SaveOptions = ofOverwritePrompt | ofPathMustExist;
+    gwFileMan1.OnReadyCreate = [this](TgwFileMan&, QString& name) { gwFileMan1ReadyCreate(name); };
+    gwFileMan1.OnReadyOpen = [this](TgwFileMan&, const QString& name, std::unique_ptr<QByteArray>&) {
+        return gwFileMan1ReadyOpen(name);
+    };
+    gwFileMan1.OnReadySave = [this](TgwFileMan&, const QString& name) { return gwFileMan1ReadySave(name); };
+    gwFileMan1.OnNameChanged = [this](TgwFileMan&, const QString& name) { gwFileMan1NameChanged(name); };
+
+    SetCaption(kStartCaption);
+    setFocusProxy(Text);
+}
+
+void TDesignForm::CreateToolBar()
+{
+    ToolBar1 = new QToolBar(this);
+    ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
+    ToolBar1->setFixedHeight(34);
+    ToolBar1->setContentsMargins(2, 2, 2, 2);
+    ToolBar1->setIconSize(QSize(kIcon, kIcon));
+    ToolBar1->setMovable(false);
+    ToolBar1->setFloatable(false);
+    ToolBar1->setFocusPolicy(Qt::NoFocus);
+    auto button = [this](const char* name, int picture, const QString& hint, void (TDesignForm::*click)()) {
+        auto* b = new QToolButton(ToolBar1);
+        b->setObjectName(QLatin1String(name));
+        b->setIcon(ToolIcon(picture));
+        b->setIconSize(QSize(kIcon, kIcon));
+        b->setFixedSize(30, 27);
+        b->setAutoRaise(true);
+        b->setFocusPolicy(Qt::NoFocus);
+        if (!hint.isEmpty())
+            b->setToolTip(hint);
+        connect(b, &QToolButton::clicked, this, [this, click] { platform::Guarded([&] { (this->*click)(); }); });
+        ToolBar1->addWidget(b);
+        return b;
+    };
+    auto separator = [this] {
+        auto* gap = new QWidget(ToolBar1);
+        gap->setFixedSize(8, 27);
+        ToolBar1->addWidget(gap);
+    };
+    NewBtn = button("NewBtn", 0, QStringLiteral("Новая схема"), &TDesignForm::NewBtnClick);
+    OpenBtn = button("OpenBtn", 1, QStringLiteral("Загрузить схему"), &TDesignForm::OpenBtnClick);
+    SaveBtn = button("SaveBtn", 2, QStringLiteral("Сохранить схему"), &TDesignForm::SaveBtnClick);
+    SaveAsBtn = button("SaveAsBtn", 3, QStringLiteral("Сохранить схему как"), &TDesignForm::SaveAsBtnClick);
+    separator();
+    TestBtn = button("TestBtn", 4, QStringLiteral("Проверить схему"), &TDesignForm::TestBtnClick);
+    separator();
+    HelpBtn = button("HelpBtn", 5, QString(), &TDesignForm::HelpBtnClick);
+}
+
+void TDesignForm::SetCaption(const QString& caption)
+{
+    FCaption = caption;
+    // Qt reads "[*]" in a title as its own placeholder; doubled it shows as written.
+    QString shown = caption;
+    shown.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
+    setWindowTitle(shown);
+}
+
+int TDesignForm::StyleOfLine(const QString& line) const
+{
+    switch (line.front().unicode()) {
+    case u'#':
+    case u'$': return InputStyle;
+    case u'@': return GateStyle;
+    case u'j': return JointStyle;
+    case u's': return SourceStyle;
+    case u't': return TerminalStyle;
+    default: return 0;
+    }
+}
+
+void TDesignForm::TextChange()
+{
+    if (!FTextModified)
+        SetCaption(FCaption + kMarker);
+    FTextModified = true;
+    gwFileMan1.SetModified();
+    TgwCustomMemo& m = Text->Memo();
+    for (int i = 0, n = m.LineCount(); i < n; ++i) {
+        const QString& line = m.Line(i);
+        // An empty line keeps what it had, so an emptied error line stays marked.
+        if (line.isEmpty())
+            continue;
+        const int style = StyleOfLine(line);
+        if (m.LineStyle(i) != style)
+            m.SetLineStyle(i, style);
+    }
+}
+
+void TDesignForm::NewBtnClick()
+{
+    gwFileMan1.New();
+}
+
+void TDesignForm::OpenBtnClick()
+{
+    gwFileMan1.Open();
+}
+
+void TDesignForm::SaveBtnClick()
+{
+    gwFileMan1.Save();
+}
+
+void TDesignForm::SaveAsBtnClick()
+{
+    gwFileMan1.SaveAs();
+}
+
+void TDesignForm::TestBtnClick()
+{
+    if (!FHost)
+        return;
+    try {
+        FHost->LoadScheme(Text->Lines().ToStringList(), false);
+    } catch (const std::exception& e) {
+        TgwCustomMemo& m = Text->Memo();
+        const int line = FHost->CurrentSchemeLine();
+        // A fault found after the lines were read names no line of this text.
+        if (line >= 0 && line < m.LineCount())
+            m.SetLineStyle(line, ErrorStyle);
+        if (isVisible())
+            Text->setFocus();
+        // Shown here rather than thrown on through the window toolkit's frames.
+        platform::ReportException(e);
+    }
+}
+
+void TDesignForm::HelpBtnClick()
+{
+    if (FHelpForm)
+        FHelpForm->ShowHelp(QStringLiteral("RSCHEMELANG"));
+}
+
+void TDesignForm::FormKeyDown(int key, Qt::KeyboardModifiers shift)
+{
+    const bool ctrl = shift & Qt::ControlModifier;
+    if (key == Qt::Key_F3 || (ctrl && key == Qt::Key_O))
+        OpenBtnClick();
+    // Ctrl+Shift+S is Save As, the one key for it; Ctrl+S with or without Alt is Save.
+    if (key == Qt::Key_F2 || (ctrl && key == Qt::Key_S && !(shift & Qt::ShiftModifier)))
+        SaveBtnClick();
+    if (ctrl && key == Qt::Key_S && (shift & Qt::ShiftModifier))
+        SaveAsBtnClick();
+    if (ctrl && key == Qt::Key_N)
+        NewBtnClick();
+    if (key == Qt::Key_F9)
+        TestBtnClick();
+    if (key == Qt::Key_F1)
+        HelpBtnClick();
+    if (ctrl && key == Qt::Key_A)
+        Text->SelectAll();
+}
+
+bool TDesignForm::eventFilter(QObject* watched, QEvent* e)
+{
+    if (watched == Text && e->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        platform::Guarded([&] { FormKeyDown(k->key(), k->modifiers()); });
+    }
+    return QWidget::eventFilter(watched, e);
+}
+
+void TDesignForm::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+    if (e->spontaneous())
+        return;
+    if (FHost)
+        FHost->SetGateLabels(true);
+    const int frameExtra = frameGeometry().height() - geometry().height();
+    move(0, 0);
+    if (const QScreen* s = screen())
+        resize(width(), s->geometry().height() - 40 - frameExtra);
+}
+
+void TDesignForm::hideEvent(QHideEvent* e)
+{
+    QWidget::hideEvent(e);
+    if (e->spontaneous())
+        return;
+    if (FHost)
+        FHost->SetGateLabels(false);
+}
+
+void TDesignForm::closeEvent(QCloseEvent* e)
+{
+    if (!gwFileMan1.CloseQuery()) {
+        e->ignore();
+        return;
+    }
+    // The game comes back while this window still counts as shown; hiding follows.
+    if (FHost)
+        FHost->EndDesignMode();
+    e->accept();
+}
+
+void TDesignForm::gwFileMan1ReadyCreate(QString&)
+{
+    Text->Clear();
+    FTextModified = false;
+}
+
+bool TDesignForm::gwFileMan1ReadyOpen(const QString& fName)
+{
+    Text->Clear();
+    try {
+        Text->Memo().LoadFromFile(fName);
+    } catch (const std::exception&) {
+        platform::Dialogs().Message(this, platform::TMsgKind::Error, FormatMsg(kReadFailed, fName),
+                                    platform::TMsgButtons::Ok);
+        return false;
+    }
+    FTextModified = false;
+    return true;
+}
+
+bool TDesignForm::gwFileMan1ReadySave(const QString& fName)
+{
+    try {
+        Text->Lines().SaveToFile(fName);
+    } catch (const std::exception&) {
+        platform::Dialogs().Message(this, platform::TMsgKind::Error, FormatMsg(kWriteFailed, fName),
+                                    platform::TMsgButtons::Ok);
+        return false;
+    }
+    if (FTextModified)
+        SetCaption(FCaption.chopped(kMarker.size()));
+    FTextModified = false;
+    return true;
+}
+
+void TDesignForm::gwFileMan1NameChanged(const QString& fName)
+{
+    SetCaption(kNamePrefix + TgwFileMan::ExtractFileName(fName));
+    FTextModified = false;
+}

@@ -1,0 +1,84 @@
+// TDesignForm: the scheme designer window. The player writes a scheme in its editor, loads and
+// saves it as a file and tries it in the game window; lines are coloured by their first character.
+#pragma once
+
+#include "designer/designhost.h"
+#include "designer/fileman.h"
+
+#include <QString>
+#include <QWidget>
+
+class QToolBar;
+class QToolButton;
+class THelpForm;
+class TgwMemo;
+
+class TDesignForm : public QWidget {
+    Q_OBJECT
+public:
+    // host: the game window; neither it nor the help window is owned.
+    explicit TDesignForm(IDesignHost* host = nullptr, QWidget* parent = nullptr);
+    ~TDesignForm() override;
+
+    void SetHost(IDesignHost* host) { FHost = host; }
+    void SetHelpForm(THelpForm* help) { FHelpForm = help; }
+
+    // The window's caption as the program keeps it (the change marker " [*]" included).
+    const QString& Caption() const { return FCaption; }
+    bool TextModified() const { return FTextModified; }
+
+    // Controls.
+    QToolBar* ToolBar1 = nullptr;
+    QToolButton* NewBtn = nullptr;
+    QToolButton* OpenBtn = nullptr;
+    QToolButton* SaveBtn = nullptr;
+    QToolButton* SaveAsBtn = nullptr;
+    QToolButton* TestBtn = nullptr;
+    QToolButton* HelpBtn = nullptr;
+    TgwMemo* Text = nullptr;
+    TgwFileMan gwFileMan1;
+
+    // Line styles made at creation, in this order after the editor's style 0.
+    int SourceStyle = 0;
+    int JointStyle = 0;
+    int GateStyle = 0;
+    int InputStyle = 0;
+    int TerminalStyle = 0;
+    int ErrorStyle = 0;
+
+    // Handlers.
+    void NewBtnClick();
+    void OpenBtnClick();
+    void SaveBtnClick();
+    void SaveAsBtnClick();
+    // Hands the text to the game window; a faulty line is marked and the error reported.
+    void TestBtnClick();
+    void HelpBtnClick();
+    void TextChange();
+    // A key seen before the editor (the editor holds the window's focus); the key goes on to the
+    // editor afterwards.
+    void FormKeyDown(int key, Qt::KeyboardModifiers shift);
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void hideEvent(QHideEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    void FormCreate();
+    void CreateToolBar();
+    void SetCaption(const QString& caption);
+    // The style a line gets by its first character.
+    int StyleOfLine(const QString& line) const;
+
+    void gwFileMan1ReadyCreate(QString& fName);
+    bool gwFileMan1ReadyOpen(const QString& fName);
+    bool gwFileMan1ReadySave(const QString& fName);
+    void gwFileMan1NameChanged(const QString& fName);
+
+    IDesignHost* FHost;
+    THelpForm* FHelpForm = nullptr;
+    QString FCaption;
+    bool FTextModified = false;
+};

@@ -1,0 +1,348 @@
+#include "designer/designform.h"
+#include "editor/memo.h"
+#include "platform/codec.h"
+#include "platform/dialogs.h"
+#include "scheme/schememodel.h"
+#include "windows/helpform.h"
+#include "testmain.h"
+
+#include <QFile>
+#include <QFileDialog>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBrowser>
+#include <QToolButton>
+#include <QWindow>
+
+using platform::TMsgKind;
+using platform::TMsgResult;
+
+namespace {
+// The game window as the designer sees it, with a real scheme model behind LoadScheme.
+class TSchemeHost : public IDesignHost {
+public:
+    TLogSchemeModel Model;
+    int Line = -1;
+    int ForcedLine = -1;  // when set, a failed load claims this line
+    QStringList Calls;
+
+    TSchemeHost()
+    {
+        Model.OnProcessLine = [this](TPipeNetwork&, int n) { Line = n; };
+    }
+    void LoadScheme(const QStringList& lines, bool showCrystal) override
+    {
+        Calls << QStringLiteral("load:%1").arg(showCrystal);
+        try {
+            Model.SetScheme(lines);
+        } catch (...) {
+            if (ForcedLine >= 0)
+                Line = ForcedLine;
+            throw;
+        }
+    }
+    void EndDesignMode() override { Calls << QStringLiteral("end"); }
+    int CurrentSchemeLine() const override { return Line; }
+    void SetGateLabels(bool on) override { Calls << (on ? QStringLiteral("labels:on") : QStringLiteral("labels:off")); }
+};
+
+// Message boxes from a script; file dialogs pick the next scripted name or are cancelled.
+class TDesignerDialogs : public platform::TScriptedDialogs {
+public:
+    int Exec(QDialog* dialog) override
+    {
+        TScriptedDialogs::Exec(dialog);
+        auto* fd = qobject_cast<QFileDialog*>(dialog);
+        if (!fd || FileNames.empty())
+            return QDialog::Rejected;
+        const QString f = FileNames.front();
+        FileNames.pop_front();
+        if (f.isEmpty())
+            return QDialog::Rejected;
+        fd->selectFile(f);
+        return QDialog::Accepted;
+    }
+    QStringList Texts() const
+    {
+        QStringList t;
+        for (const Asked& a : Log)
+            t << a.Text;
+        return t;
+    }
+};
+
+struct TFixture {
+    TDesignerDialogs Dialogs;
+    QTemporaryDir Dir;
+    TSchemeHost Host;
+    TDesignForm Form{&Host};
+    TFixture() { platform::SetDialogs(&Dialogs); }
+    ~TFixture() { platform::SetDialogs(nullptr); }
+
+    QString Path(const QString& name) const { return Dir.filePath(name); }
+    void Write(const QString& name, const QByteArray& bytes) const
+    {
+        QFile f(Path(name));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    QByteArray Read(const QString& name) const
+    {
+        QFile f(Path(name));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    QStringList Lines() { return Form.Text->Lines().ToStringList(); }
+    int Style(int line) const { return Form.Text->Memo().LineStyle(line); }
+};
+
+const QStringList kGoodScheme = {"s 0 45 a", "r 30", "@ n not", "r 10", "t x"};
+// The fourth line names a source that is already there.
+const QStringList kFaultyScheme = {"s 0 45 a", "r 10", "t", "s 0 80 A", "r 10", "t"};
+constexpr int kFaultyLine = 3;
+}  // namespace
+
+class TestDesignForm : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void startsEmptyAndHidden()
+    {
+        TFixture f;
+        QVERIFY(f.Form.isHidden());
+        QCOMPARE(f.Form.Caption(), QStringLiteral("Редактор схем"));
+        QCOMPARE(f.Lines(), QStringList({""}));
+        QVERIFY(!f.Form.gwFileMan1.Modified());
+        QVERIFY(f.Form.gwFileMan1.FileName().isEmpty());
+        QCOMPARE(f.Form.Text->Styles().Count(), 7);
+        QCOMPARE(f.Form.ErrorStyle, 6);
+        QCOMPARE(f.Form.Text->Styles().BkColor(f.Form.ErrorStyle), QColor(255, 0, 0));
+        QCOMPARE(f.Form.NewBtn->toolTip(), QStringLiteral("Новая схема"));
+        QVERIFY(f.Form.HelpBtn->toolTip().isEmpty());
+    }
+
+    void typingMarksTheCaptionOnce()
+    {
+        TFixture f;
+        f.Form.show();
+        QTest::keyClicks(f.Form.Text, QStringLiteral("s"));
+        QCOMPARE(f.Form.Caption(), QStringLiteral("Редактор схем [*]"));
+        QTest::keyClicks(f.Form.Text, QStringLiteral(" 0 45 a"));
+        QCOMPARE(f.Form.Caption(), QStringLiteral("Редактор схем [*]"));
+        // The marker is shown as written, not taken for Qt's modified placeholder.
+        QCOMPARE(f.Form.windowHandle()->title(), QStringLiteral("Редактор схем [*]"));
+        QVERIFY(f.Form.gwFileMan1.Modified());
+        QCOMPARE(f.Lines(), QStringList({"s 0 45 a"}));
+        QCOMPARE(f.Style(0), f.Form.SourceStyle);
+    }
+
+    void savesAsEightBitTextWithCrLf()
+    {
+        TFixture f;
+        f.Form.Text->SetLines({"s 0 45 а", "; ключ"});
+        f.Dialogs.FileNames = {f.Path("схема")};
+        f.Form.SaveBtnClick();
+        QCOMPARE(f.Read("схема.ls"), platform::ToCp1251(QStringLiteral("s 0 45 а\r\n; ключ\r\n")));
+        QCOMPARE(f.Form.Caption(), QStringLiteral("Схема схема.ls"));
+        QVERIFY(!f.Form.TextModified());
+        QVERIFY(!f.Form.gwFileMan1.Modified());
+
+        // A save of the unchanged text writes again without a dialog, under the same caption.
+        QFile::remove(f.Path("схема.ls"));
+        f.Form.SaveBtnClick();
+        QVERIFY(QFile::exists(f.Path("схема.ls")));
+        QCOMPARE(f.Form.Caption(), QStringLiteral("Схема схема.ls"));
+        QCOMPARE(f.Dialogs.ExecTitles, QStringList({"Сохранение логической схемы"}));
+    }
+
+    void failedSaveKeepsCaptionAndFlags()
+    {
+        TFixture f;
+        f.Form.Text->SetLines({"r 10"});
+        const QString bad = f.Path("нет/a.ls");
+        f.Dialogs.FileNames = {bad};
+        f.Form.SaveAsBtnClick();
+        QCOMPARE(f.Dialogs.Texts(), QStringList({"Не удалось сохранить файл " + bad}));
+        QCOMPARE(f.Dialogs.Log.front().Kind, TMsgKind::Error);
+        QCOMPARE(f.Form.Caption(), QStringLiteral("Редактор схем [*]"));
+        QVERIFY(f.Form.TextModified());
+        QVERIFY(f.Form.gwFileMan1.Modified());
+        QVERIFY(f.Form.gwFileMan1.FileName().isEmpty());
+    }
+
+    void openColoursLinesByFirstCharacter()
+    {
+        TFixture f;
+        f.Write("a.ls", "s 0 45 a\nj k\r@ g and\r\n# g 1\n$ g\nt x\nS 0 1 b\n s\nr 10\n\n");
+        QVERIFY(f.Form.gwFileMan1.Open(f.Path("a.ls")));
+        QCOMPARE(f.Lines(), QStringList({"s 0 45 a", "j k", "@ g and", "# g 1", "$ g", "t x", "S 0 1 b", " s",
+                                         "r 10", ""}));
+        const TDesignForm& d = f.Form;
+        const QList<int> expected = {d.SourceStyle, d.JointStyle, d.GateStyle, d.InputStyle, d.InputStyle,
+                                     d.TerminalStyle, 0, 0, 0, 0};
+        for (int i = 0; i < expected.size(); ++i)
+            QCOMPARE(f.Style(i), expected[i]);
+        QCOMPARE(f.Form.Caption(), QStringLiteral("Схема a.ls"));
+        QVERIFY(!f.Form.TextModified());
+        QVERIFY(!f.Form.gwFileMan1.Modified());
+        QVERIFY(f.Dialogs.Log.empty());
+    }
+
+    void failedOpenLeavesAnEmptyModifiedText()
+    {
+        TFixture f;
+        f.Write("a.ls", "t x\n");
+        QVERIFY(f.Form.gwFileMan1.Open(f.Path("a.ls")));
+        const QString missing = f.Path("нет.ls");
+        QVERIFY(!f.Form.gwFileMan1.Open(missing));
+        QCOMPARE(f.Dialogs.Texts(), QStringList({"Не удалось прочитать файл " + missing}));
+        QCOMPARE(f.Lines(), QStringList({""}));
+        QCOMPARE(f.Form.Caption(), QStringLiteral("Схема a.ls [*]"));
+        QVERIFY(f.Form.gwFileMan1.Modified());
+        QCOMPARE(f.Form.gwFileMan1.FileName(), f.Path("a.ls"));
+    }
+
+    void newClearsUnderAnUntitledCaption()
+    {
+        TFixture f;
+        f.Form.Text->SetLines({"t x"});
+        f.Dialogs.Answers = {TMsgResult::No};
+        f.Form.NewBtnClick();
+        QCOMPARE(f.Dialogs.Texts(), QStringList({"Логическая схема не была записана на диск. Записать?"}));
+        QCOMPARE(f.Lines(), QStringList({""}));
+        QCOMPARE(f.Form.Caption(), QStringLiteral("Схема "));
+        QVERIFY(!f.Form.TextModified());
+        QVERIFY(!f.Form.gwFileMan1.Modified());
+    }
+
+    void testHandsTheTextToTheGame()
+    {
+        TFixture f;
+        f.Form.Text->SetLines(kGoodScheme);
+        f.Form.TestBtnClick();
+        QCOMPARE(f.Host.Calls, QStringList({"load:0"}));
+        QCOMPARE(f.Host.Model.Scheme(), kGoodScheme);
+        QCOMPARE(f.Host.Model.LogElementCount(), 1);
+        QVERIFY(f.Dialogs.Log.empty());
+    }
+
+    void testMarksTheFaultyLine()
+    {
+        TFixture f;
+        f.Form.show();
+        f.Form.Text->SetLines(kFaultyScheme);
+        QTest::keyClick(f.Form.Text, Qt::Key_F9);
+        QCOMPARE(f.Host.Calls, QStringList({"labels:on", "load:0"}));
+        QCOMPARE(f.Style(kFaultyLine), f.Form.ErrorStyle);
+        QCOMPARE(f.Dialogs.Log.size(), size_t(1));
+        QCOMPARE(f.Dialogs.Log.front().Title, QStringLiteral("Вентилон"));
+        QCOMPARE(f.Dialogs.Log.front().Text, QStringLiteral("Источник 'A' уже есть в схеме."));
+        QCOMPARE(f.Lines(), kFaultyScheme);  // F9 typed nothing
+        QVERIFY(f.Form.isVisible());
+
+        // The next change recolours the line by its first character...
+        QTest::keyClick(f.Form.Text, Qt::Key_Space);
+        QCOMPARE(f.Style(kFaultyLine), f.Form.SourceStyle);
+        // ...but an emptied error line keeps its mark.
+        QTest::keyClick(f.Form.Text, Qt::Key_F9);
+        QCOMPARE(f.Style(kFaultyLine), f.Form.ErrorStyle);
+        f.Form.Text->Lines().SetStrings(kFaultyLine, QString());
+        QCOMPARE(f.Style(kFaultyLine), f.Form.ErrorStyle);
+    }
+
+    void faultBeyondTheTextIsStillReported()
+    {
+        TFixture f;
+        f.Host.ForcedLine = 7;
+        f.Form.Text->SetLines(kFaultyScheme);
+        f.Form.TestBtnClick();
+        QCOMPARE(f.Dialogs.Log.size(), size_t(1));
+        for (int i = 0; i < kFaultyScheme.size(); ++i)
+            QVERIFY(f.Style(i) != f.Form.ErrorStyle);
+    }
+
+    void showAndClose_data()
+    {
+        QTest::addColumn<bool>("changed");
+        QTest::addColumn<TMsgResult>("answer");
+        QTest::addColumn<bool>("closed");
+        QTest::newRow("clean text closes without a question") << false << TMsgResult::Ok << true;
+        QTest::newRow("unsaved text, no") << true << TMsgResult::No << true;
+        QTest::newRow("unsaved text, cancel") << true << TMsgResult::Cancel << false;
+    }
+    void showAndClose()
+    {
+        QFETCH(bool, changed);
+        QFETCH(TMsgResult, answer);
+        QFETCH(bool, closed);
+        TFixture f;
+        f.Form.show();
+        QCOMPARE(f.Form.pos(), QPoint(0, 0));
+        QCOMPARE(f.Form.frameGeometry().height(), f.Form.screen()->geometry().height() - 40);
+        if (changed)
+            QTest::keyClicks(f.Form.Text, QStringLiteral("t"));
+        f.Dialogs.Answers = {answer};
+        QCOMPARE(f.Form.close(), closed);
+        QCOMPARE(f.Dialogs.Log.size(), size_t(changed ? 1 : 0));
+        QCOMPARE(f.Form.isVisible(), !closed);
+        QCOMPARE(f.Host.Calls, closed ? QStringList({"labels:on", "end", "labels:off"}) : QStringList({"labels:on"}));
+        if (closed) {
+            // The text waits for the next opening.
+            f.Form.show();
+            QCOMPARE(f.Lines(), QStringList({changed ? "t" : ""}));
+        }
+    }
+
+    void keys_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("command");
+        const int ctrl = Qt::ControlModifier, shift = Qt::ShiftModifier;
+        QTest::newRow("F3") << int(Qt::Key_F3) << 0 << "open";
+        QTest::newRow("Shift+F3") << int(Qt::Key_F3) << shift << "open";
+        QTest::newRow("Ctrl+O") << int(Qt::Key_O) << ctrl << "open";
+        QTest::newRow("F2") << int(Qt::Key_F2) << 0 << "save";
+        QTest::newRow("Ctrl+S") << int(Qt::Key_S) << ctrl << "save";
+        QTest::newRow("Ctrl+Shift+S") << int(Qt::Key_S) << (ctrl | shift) << "saveas";
+        QTest::newRow("Ctrl+N") << int(Qt::Key_N) << ctrl << "new";
+        QTest::newRow("Ctrl+Shift+N") << int(Qt::Key_N) << (ctrl | shift) << "new";
+        QTest::newRow("F9") << int(Qt::Key_F9) << 0 << "test";
+        QTest::newRow("Ctrl+F9") << int(Qt::Key_F9) << ctrl << "test";
+        QTest::newRow("F1") << int(Qt::Key_F1) << 0 << "help";
+        QTest::newRow("Ctrl+A") << int(Qt::Key_A) << ctrl << "selectall";
+        QTest::newRow("plain O") << int(Qt::Key_O) << 0 << "typed";
+    }
+    void keys()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QString, command);
+        TFixture f;
+        THelpForm help;
+        f.Form.SetHelpForm(&help);
+        f.Write("a.ls", "t x\r\n");
+        QVERIFY(f.Form.gwFileMan1.Open(f.Path("a.ls")));
+        QFile::remove(f.Path("a.ls"));
+        f.Form.show();
+
+        QTest::keyClick(f.Form.Text, Qt::Key(key), Qt::KeyboardModifiers(modifiers), -1);
+
+        QCOMPARE(f.Dialogs.ExecTitles.contains(QStringLiteral("Загрузка логической схемы")), command == "open");
+        QCOMPARE(f.Dialogs.ExecTitles.contains(QStringLiteral("Сохранение логической схемы")), command == "saveas");
+        QCOMPARE(QFile::exists(f.Path("a.ls")), command == "save");
+        QCOMPARE(f.Form.Caption(), command == "new"     ? QStringLiteral("Схема ")
+                                   : command == "typed" ? QStringLiteral("Схема a.ls [*]")
+                                                        : QStringLiteral("Схема a.ls"));
+        QCOMPARE(f.Host.Calls.contains(QStringLiteral("load:0")), command == "test");
+        QCOMPARE(help.isVisible(), command == "help");
+        if (command == "help")
+            QVERIFY(!help.REdit()->toPlainText().isEmpty());
+        QCOMPARE(f.Form.Text->Selection(), command == "selectall" ? QStringLiteral("t x") : QString());
+        QCOMPARE(f.Lines(), command == "new"     ? QStringList({""})
+                            : command == "typed" ? QStringList({"ot x"})
+                                                 : QStringList({"t x"}));
+    }
+};
+
+VENTILON_TEST(TestDesignForm)
+#include "tst_designform.moc"
