@@ -568,13 +568,13 @@ void TgwCustomMemo::DeleteChar(int x, int y)
         line.remove(FCaretX, 1);
         FLines->RawPut(cy, line);
         LinesChanged(cy, cy);
-        Record(std::make_unique<TDeleteCharUndo>(x, y, FCaretX, FCaretY, QString(removed), byBackspace));
+        Record(std::make_unique<TDeleteCharUndo>(x, y, FCaretX, FCaretY, QString(removed), byBackspace, false));
     } else if (cy < LineCount() - 1) {
         line += Line(cy + 1);
         FLines->RawPut(cy, line);
         FLines->RawRemove(cy + 1, 1);
         LinesChanged(cy, -1);
-        Record(std::make_unique<TDeleteCharUndo>(x, y, FCaretX, FCaretY, QStringLiteral("\r"), byBackspace));
+        Record(std::make_unique<TDeleteCharUndo>(x, y, FCaretX, FCaretY, QStringLiteral("\r"), byBackspace, true));
         RepaintAll();
     } else if (line != before) {
         // Only trailing blanks went: not a change of the text.
@@ -691,12 +691,11 @@ void TgwCustomMemo::SetSelection(const QString& text)
     InsertPieces(text.split(kCrLf), text);
 }
 
-void TgwCustomMemo::InsertRaw(int x, int y, const QString& text)
+void TgwCustomMemo::InsertRaw(int x, int y, const QStringList& pieces)
 {
     TCaretHider hide(*this);
     MoveCaretTo(x, y, true);
     CollapseSelection();
-    const QStringList pieces = text.split(QLatin1Char('\r'));
     InsertPieces(pieces, pieces.join(kCrLf));
 }
 
@@ -843,7 +842,7 @@ void TgwCustomMemo::ReplaceLine(int i, const QString& s)
     TCaretHider hide(*this);
     const int cx = FCaretX, cy = FCaretY;
     DeleteRange(0, i, int(Line(i).size()), i);
-    InsertRaw(0, i, QString(s).remove(QLatin1Char('\r')));
+    InsertRaw(0, i, QStringList{s});
     PlaceCaret(cx, cy);
     CollapseSelection();
 }

@@ -191,8 +191,9 @@ public:
     TUndoChangeEvent OnUndoChange;
 
     // ---- exact edits, for the undo records and the buffer (recorded unless the undo list is Locked)
-    // Inserts text at (x, y), CR or CR LF breaking lines, nothing stripped; the caret ends after it.
-    void InsertRaw(int x, int y, const QString& text);
+    // Inserts the pieces at (x, y), each after the first on a new line, nothing stripped; the caret
+    // ends after them. Breaks are given apart from the text, since a line may hold a CR itself.
+    void InsertRaw(int x, int y, const QStringList& pieces);
     // Removes (x1, y1)..(x2, y2) as DeleteSelection does; the caret ends at (x1, y1).
     void DeleteRange(int x1, int y1, int x2, int y2);
     // Lines y1..y2 become the one line s; the caret goes to (x, y1).

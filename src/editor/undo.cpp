@@ -48,7 +48,7 @@ void TInsertCharUndo::Redo()
         qsizetype j = i;
         while (j < Text.size() && Text.at(j) != QLatin1Char('\r'))
             ++j;
-        Memo->InsertRaw(Memo->CaretX(), Memo->CaretY(), Text.mid(i, j - i));
+        Memo->InsertRaw(Memo->CaretX(), Memo->CaretY(), QStringList{Text.mid(i, j - i)});
         i = j;
     }
     Memo->PlaceCaret(NewX, NewY);
@@ -63,22 +63,40 @@ bool TDeleteCharUndo::Merge(const TUndo& next)
     if (!m || m->OldX != NewX || m->OldY != NewY || m->ByBackspace != ByBackspace)
         return false;
     Text = m->Text + Text;
+    Joins.insert(Joins.begin(), m->Joins.begin(), m->Joins.end());
     NewX = m->NewX;
     NewY = m->NewY;
     return true;
 }
 
+// The characters of Text in the given order, cut into lines at the joined line ends.
+QStringList TDeleteCharUndo::Pieces(bool reversed) const
+{
+    QStringList out{QString()};
+    const qsizetype n = Text.size();
+    for (qsizetype k = 0; k < n; ++k) {
+        const qsizetype i = reversed ? n - 1 - k : k;
+        if (Joined(i))
+            out.append(QString());
+        else
+            out.last().append(Text.at(i));
+    }
+    return out;
+}
+
+bool TDeleteCharUndo::Joined(qsizetype i) const
+{
+    return size_t(i) < Joins.size() ? Joins[size_t(i)] : Text.at(i) == QLatin1Char('\r');
+}
+
 // Text holds the characters with the newest first: for Backspace that is their order in the line,
-// for Delete the reverse. CR is a joined line end, put back as a plain split (no indentation).
+// for Delete the reverse. A joined line end is put back as a plain split (no indentation).
 void TDeleteCharUndo::Undo()
 {
-    if (ByBackspace) {
-        Memo->InsertRaw(NewX, NewY, Text);
-    } else {
-        QString inOrder = Text;
-        std::reverse(inOrder.begin(), inOrder.end());
-        Memo->InsertRaw(OldX, OldY, inOrder);
-    }
+    if (ByBackspace)
+        Memo->InsertRaw(NewX, NewY, Pieces(false));
+    else
+        Memo->InsertRaw(OldX, OldY, Pieces(true));
     Memo->PlaceCaret(OldX, OldY);
     Memo->CollapseSelection();
 }
@@ -93,7 +111,7 @@ void TDeleteCharUndo::Redo()
     }
     int x = OldX, y = OldY;
     for (qsizetype i = Text.size() - 1; i >= 0; --i) {
-        if (Text.at(i) == QLatin1Char('\r')) {
+        if (Joined(i)) {
             ++y;
             x = 0;
         } else {
@@ -112,11 +130,11 @@ void TDeleteLineUndo::Undo()
     Memo->CollapseSelection();
     const int count = Memo->LineCount();
     if (OnlyLine && count == 1)
-        Memo->InsertRaw(0, 0, Text);
+        Memo->InsertRaw(0, 0, QStringList{Text});
     else if (LineIndex < count)
-        Memo->InsertRaw(0, LineIndex, Text + QLatin1Char('\r'));
+        Memo->InsertRaw(0, LineIndex, QStringList{Text, QString()});
     else
-        Memo->InsertRaw(int(Memo->Line(count - 1).size()), count - 1, QLatin1Char('\r') + Text);
+        Memo->InsertRaw(int(Memo->Line(count - 1).size()), count - 1, QStringList{QString(), Text});
     Memo->PlaceCaret(OldX, OldY);
     Memo->CollapseSelection();
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -48,12 +49,18 @@ public:
 // Delete and Backspace; a run of either at one place is one record.
 class TDeleteCharUndo : public TUndo {
 public:
-    TDeleteCharUndo(int oldX, int oldY, int newX, int newY, const QString& text, bool byBackspace)
-        : TUndo(oldX, oldY, newX, newY, text), ByBackspace(byBackspace) {}
+    // joined: the removed text is a line end (Text a CR); a CR of the line itself is not.
+    TDeleteCharUndo(int oldX, int oldY, int newX, int newY, const QString& text, bool byBackspace, bool joined)
+        : TUndo(oldX, oldY, newX, newY, text), ByBackspace(byBackspace), Joins(size_t(text.size()), joined) {}
     bool ByBackspace;
+    std::vector<bool> Joins;  // per character of Text: true where it stands for a joined line end
     bool Merge(const TUndo& next) override;
     void Undo() override;
     void Redo() override;
+
+private:
+    bool Joined(qsizetype i) const;
+    QStringList Pieces(bool reversed) const;
 };
 
 // A whole line removed (Ctrl+Y, the buffer's Delete).

@@ -185,6 +185,13 @@ private Q_SLOTS:
                                                      << QStringList{"x       q"};
         QTest::newRow("a mixture") << QStringList{"a b", "c", "  d"} << QPoint(1, 0) << "\x7f\n\b>\x19v\t\n"
                                    << QStringList{"c", "", "    d"};
+        // A CR that the program put into a line is a character there, not a line break.
+        QTest::newRow("Backspace over a CR in the line") << QStringList{"a\rb"} << QPoint(2, 0) << "\b"
+                                                       << QStringList{"ab"};
+        QTest::newRow("Delete of a CR, then a join") << QStringList{"a\r", "b"} << QPoint(1, 0) << "\x7f\x7f"
+                                                   << QStringList{"ab"};
+        QTest::newRow("Ctrl+Y of a line holding a CR") << QStringList{"x", "a\rb", "y"} << QPoint(0, 1) << "\x19"
+                                                     << QStringList{"x", "y"};
     }
     void roundTrip()
     {
