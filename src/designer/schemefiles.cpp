@@ -1,0 +1,49 @@
+#include "designer/schemefiles.h"
+
+#include "platform/codec.h"
+
+TGameSchemeFiles::TGameSchemeFiles(QWidget* owner, const QString& programDir, IFileManUI* ui)
+    : gwFileMan1(owner, ui)
+{
+    gwFileMan1.CheckMsg = QStringLiteral("Логическая схема не была записана на диск. Записать?");
+    gwFileMan1.DefaultExt = QStringLiteral("*.ls");
+    gwFileMan1.Filter = QStringLiteral("Логические схемы (*.ls)|*.ls|Все файлы (*.*)|*.*");
+    gwFileMan1.FilterIndex = 1;
+    gwFileMan1.InitialDir = programDir;
+    gwFileMan1.OpenTitle = QStringLiteral("Загрузить логическую схему");
+    gwFileMan1.SaveTitle = QStringLiteral("Сохранить логическую схему");
+    gwFileMan1.MultiFile = false;
+    gwFileMan1.OpenOptions = ofPathMustExist | ofFileMustExist;
+    gwFileMan1.SaveOptions = ofPathMustExist | ofCreatePrompt;
+    gwFileMan1.OnReadyOpen = [this](TgwFileMan&, const QString& name, std::unique_ptr<QByteArray>&) {
+        return gwFileMan1ReadyOpen(name);
+    };
+    gwFileMan1.OnReadySave = [this](TgwFileMan&, const QString& name) { return gwFileMan1ReadySave(name); };
+    gwFileMan1.OnNameChanged = [this](TgwFileMan&, const QString& name) { gwFileMan1NameChanged(name); };
+}
+
+bool TGameSchemeFiles::gwFileMan1ReadyOpen(const QString& fName)
+{
+    QString text;
+    if (!LoadScheme || !platform::ReadTextFile(fName, text))
+        return false;
+    try {
+        LoadScheme(platform::SplitLines(text));
+    } catch (const std::exception&) {
+        return false;
+    }
+    return true;
+}
+
+bool TGameSchemeFiles::gwFileMan1ReadySave(const QString& fName)
+{
+    if (!SchemeLines)
+        return false;
+    return platform::WriteTextFile(fName, platform::JoinLinesCrLf(SchemeLines()));
+}
+
+void TGameSchemeFiles::gwFileMan1NameChanged(const QString& fName)
+{
+    if (SetCaption)
+        SetCaption(QStringLiteral("Вентилон: ") + TgwFileMan::ExtractFileName(fName));
+}

@@ -1,0 +1,33 @@
+// The game window's own file manager: the hidden key that plays a scheme file chosen in the
+// open dialog, outside the level order.
+#pragma once
+
+#include "designer/fileman.h"
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+class TGameSchemeFiles {
+public:
+    // programDir: where the open dialog starts.
+    TGameSchemeFiles(QWidget* owner, const QString& programDir, IFileManUI* ui = nullptr);
+
+    TgwFileMan gwFileMan1;
+
+    // Sets the game up for the lines with the crystal shown; throws on a faulty text.
+    std::function<void(const QStringList& lines)> LoadScheme;
+    // The lines the game is playing (what a save would write).
+    std::function<QStringList()> SchemeLines;
+    // The game window's caption.
+    std::function<void(const QString& caption)> SetCaption;
+
+    // Shows the open dialog and plays the chosen file; false when nothing new is played. A file
+    // that cannot be read or set up is passed over without a word.
+    bool OpenAndPlay() { return gwFileMan1.Open(); }
+
+private:
+    bool gwFileMan1ReadyOpen(const QString& fName);
+    bool gwFileMan1ReadySave(const QString& fName);
+    void gwFileMan1NameChanged(const QString& fName);
+};
