@@ -3,6 +3,7 @@
 #include "editor/keys.h"
 
 #include <QFocusEvent>
+#include <QInputMethodEvent>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -163,6 +164,25 @@ void TgwMemo::keyPressEvent(QKeyEvent* e)
     for (QChar c : chars)
         FMemo.KeyPress(c.unicode());
     e->accept();
+}
+
+// Text composed by an input method (dead keys, compose sequences) comes here, not as key presses.
+void TgwMemo::inputMethodEvent(QInputMethodEvent* e)
+{
+    const QString chars = KeyChars(0, Qt::NoModifier, e->commitString());
+    for (QChar c : chars)
+        FMemo.KeyPress(c.unicode());
+    e->accept();
+}
+
+QVariant TgwMemo::inputMethodQuery(Qt::InputMethodQuery query) const
+{
+    switch (query) {
+    case Qt::ImCursorRectangle:
+        return FMemo.CellRect(FMemo.CaretX() - FMemo.LeftCol(), FMemo.CaretY() - FMemo.TopLine());
+    case Qt::ImFont: return Font();
+    default: return QWidget::inputMethodQuery(query);
+    }
 }
 
 // ---------------------------------------------------------------- mouse

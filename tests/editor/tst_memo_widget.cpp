@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QInputMethodEvent>
 #include <QMouseEvent>
 #include <QTest>
 
@@ -218,6 +219,20 @@ private Q_SLOTS:
         QTest::mouseClick(w.get(), Qt::LeftButton, Qt::NoModifier, CellPoint(*w, 0, 0));
         QVERIFY(w->Selection().isEmpty());
         QCOMPARE(w->Memo().CaretY(), 0);
+    }
+
+    void inputMethodText()
+    {
+        auto w = Make({"ab"});
+        QInputMethodEvent e;
+        e.setCommitString(QString::fromUtf8("Жä"));
+        QApplication::sendEvent(w.get(), &e);
+        QCOMPARE(TextOf(*w), QStringList({QString::fromUtf8("Ж?ab")}));
+        QCOMPARE(static_cast<QWidget*>(w.get())->inputMethodQuery(Qt::ImCursorRectangle).toRect(),
+                 w->Memo().CellRect(2, 0));
+        w->Memo().SetReadOnly(true);
+        QApplication::sendEvent(w.get(), &e);
+        QCOMPARE(TextOf(*w), QStringList({QString::fromUtf8("Ж?ab")}));
     }
 
     void doubleClickOnScrollBarSelectsNothing()
