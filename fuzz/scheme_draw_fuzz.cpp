@@ -8,16 +8,12 @@
 #include <QPixmap>
 #include <cstddef>
 #include <cstdint>
-#include <memory>
-
-namespace {
-std::unique_ptr<QApplication> gApp;
-}
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    gApp = std::make_unique<QApplication>(*argc, *argv);
+    // Never destroyed: at exit Qt's own statics may already be gone.
+    new QApplication(*argc, *argv);
     return 0;
 }
 
