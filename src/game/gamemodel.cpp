@@ -454,9 +454,11 @@ void TGameModel::CrystalStep()
         LevelSolved();
 }
 
-void TGameModel::ShowCrashFrame(int picture, int ms)
+void TGameModel::ShowCrashFrame(const QPoint& at, int picture, int ms)
 {
-    FView->PaintCrystal(FCrystalX, FCrystalY, picture);
+    // Like the crystal itself, the breaking one is not drawn while the designer is up.
+    if (!FView->DesignerVisible())
+        FView->PaintCrystal(at.x(), at.y(), picture);
     if (ms <= 0)
         return;
     FCrashWaitOver = false;
@@ -472,11 +474,14 @@ void TGameModel::Crash()
     FScoreTimer->SetEnabled(false);
     if (FSpareCrystals > 0)
         FView->ShowCrashMessage();
-    ShowCrashFrame(1, 200);
-    ShowCrashFrame(2, 200);
-    ShowCrashFrame(3, 200);
-    ShowCrashFrame(4, 1500);
-    ShowCrashFrame(-1, 0);
+    // The frames stay where the crystal broke, even if a level is started meanwhile (the menu
+    // works during the animation): the new level's crystal must not be drawn breaking.
+    const QPoint at(FCrystalX, FCrystalY);
+    ShowCrashFrame(at, 1, 200);
+    ShowCrashFrame(at, 2, 200);
+    ShowCrashFrame(at, 3, 200);
+    ShowCrashFrame(at, 4, 1500);
+    ShowCrashFrame(at, -1, 0);
     if (FSpareCrystals <= 0) {
         if (!FView->ShowFinishWindow()) {
             FInCrash = false;

@@ -5,6 +5,7 @@
 #include "game/gametimer.h"
 #include "platform/dialogs.h"
 
+#include <QPoint>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -196,7 +197,7 @@ public:
 private:
     void SetCaption(const QString& caption);
     void Crash();
-    void ShowCrashFrame(int picture, int ms);
+    void ShowCrashFrame(const QPoint& at, int picture, int ms);
     void LevelSolved();
     void NewGame();
     void StopMotion();

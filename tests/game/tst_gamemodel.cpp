@@ -3,6 +3,8 @@
 #include "pipes/pipenetwork.h"
 #include "platform/codec.h"
 #include "platform/errors.h"
+#include "scheme/schemecheck.h"
+#include "scheme/schememodel.h"
 #include "testmain.h"
 
 #include <QSet>
@@ -16,6 +18,7 @@ class TRecordingView : public IGameView {
 public:
     QStringList Log;
     QList<int> CrystalPictures;  // pictures drawn, in order, -1 for a plain erase
+    QList<QPoint> CrystalPlaces;  // where each of them went
     QStringList Errors;
     QStringList Asked;
     QList<platform::TMsgResult> Answers;
@@ -26,7 +29,11 @@ public:
     QList<int> LevelMessages;
     bool Designer = false;
 
-    void PaintCrystal(int, int, int picture, bool) override { CrystalPictures << picture; }
+    void PaintCrystal(int x, int y, int picture, bool) override
+    {
+        CrystalPictures << picture;
+        CrystalPlaces << QPoint(x, y);
+    }
     void ShowLevelMessage(int level) override { LevelMessages << level; }
     void ShowCrashMessage() override { ++CrashMessages; }
     bool ShowFinishWindow() override
@@ -50,15 +57,28 @@ public:
 const QStringList kThree = {"s 0 50 s1", "r 100", "t t1", "s 0 150 s2", "r 100", "t t2",
                             "s 0 250 s3", "r 100", "t t3"};
 
+std::unique_ptr<TPipeNetwork> MakeNetwork(bool gates)
+{
+    if (!gates)
+        return std::make_unique<TPipeNetwork>();
+    auto scheme = std::make_unique<TLogSchemeModel>();
+    schemecheck::ApplyGameSettings(*scheme);
+    return scheme;
+}
+
 struct TGame {
     TManualClock Clock;
-    TPipeNetwork Net;
+    std::unique_ptr<TPipeNetwork> OwnNet;
+    TPipeNetwork& Net;
     TGameModel Game{Net, Clock};
     TRecordingView View;
     QList<QStringList> Levels;  // built-in schemes 1..n, index 0 unused
 
-    TGame(const QStringList& scheme = kThree)
+    // gates: the text is in the scheme language (with gates), else a plain pipe map.
+    TGame(const QStringList& scheme = kThree, bool gates = false) : OwnNet(MakeNetwork(gates)), Net(*OwnNet)
     {
+        if (gates)
+            Game.SetSchemeText = [this](const QStringList& l) { static_cast<TLogSchemeModel&>(Net).SetScheme(l); };
         Game.SetView(&View);
         Levels = {QStringList(), scheme, scheme, scheme};
         Game.BuiltInScheme = [this](int n) { return n < Levels.size() ? Levels[n] : Levels[1]; };
@@ -103,6 +123,9 @@ private Q_SLOTS:
     void crashOverAPlatform();
     void crashFromTopOntoCushion();
     void crashShutsOutClicksAndSteps();
+    void restartLeavesCrystalOnTop();
+    void crashFramesStayWhereItBroke_data();
+    void crashFramesStayWhereItBroke();
     void lastPlatformOntoCushionSolvesLevel();
     void tenthLevelFinishesGame();
     void lostGameAndNewOne();
@@ -437,6 +460,86 @@ void TstGameModel::crashShutsOutClicksAndSteps()
     QCOMPARE(g.Game.CrashCount(), 1);
     QCOMPARE(g.Game.SpareCrystals(), 3);
     QCOMPARE(g.Game.CrystalLevel(), 0);
+}
+
+void TstGameModel::restartLeavesCrystalOnTop()
+{
+    // With every switch off the top and third platforms have current, the second has none (as on
+    // the first level). After the restart the crystal stays on top, however long nobody clicks;
+    // only the next click of the top switch drops it past the second platform onto the third
+    // again, where it breaks once more.
+    TGame g({"s 0 50 s1", "r 100", "@ n1 not", "r 50", "t t1", "s 0 150 s2", "r 100", "t t2", "s 0 250 s3",
+             "r 100", "@ n3 not", "r 50", "t t3", "s 0 330 s4", "r 100", "t t4"},
+            true);
+    QVERIFY(g.Mech(0).Value && !g.Mech(1).Value && g.Mech(2).Value);
+    g.Click("s1");
+    g.Clock.Advance(150);
+    QCOMPARE(g.Game.CrystalLevel(), 2);
+    QVERIFY(g.Game.Crashed());
+    g.Clock.Advance(5000);
+    QCOMPARE(g.Game.CrashCount(), 1);
+    QVERIFY(!g.Game.InCrash());
+    QCOMPARE(g.Game.CrystalLevel(), 0);
+    QCOMPARE(g.Game.CrystalY(), 15);
+    QCOMPARE(g.Mech(0).Extension, 4);
+    QCOMPARE(g.Mech(1).Extension, 0);
+    QCOMPARE(g.View.CrystalPlaces.last(), QPoint(117, 15));
+    QCOMPARE(g.View.CrystalPictures.last(), 0);
+    QCOMPARE(g.Clock.Running(), 1);  // only the score timer
+    g.Clock.Advance(10000);
+    QCOMPARE(g.Game.CrystalLevel(), 0);
+    QCOMPARE(g.Game.CrystalY(), 15);
+    QCOMPARE(g.Game.CrashCount(), 1);
+
+    g.Click("s1");
+    g.Clock.Advance(5000);
+    QCOMPARE(g.Game.CrashCount(), 2);
+    QCOMPARE(g.View.CrystalPlaces.at(g.View.CrystalPictures.lastIndexOf(4)), QPoint(117, 250 - 35));
+}
+
+void TstGameModel::crashFramesStayWhereItBroke_data()
+{
+    QTest::addColumn<bool>("designer");
+    QTest::newRow("a level started meanwhile") << false;
+    QTest::newRow("the designer opened meanwhile") << true;
+}
+
+void TstGameModel::crashFramesStayWhereItBroke()
+{
+    // The menu works during the animation. A level started then must not have its own crystal
+    // drawn breaking; with the designer up no breaking crystal is drawn at all.
+    QFETCH(bool, designer);
+    TGame g;
+    g.Set("s1");
+    g.Set("s3");
+    bool acted = false;
+    g.Game.CrashTimer().OnTimer = [&, inner = g.Game.CrashTimer().OnTimer] {
+        if (!acted) {
+            acted = true;
+            if (designer)
+                g.View.Designer = true;
+            else
+                g.Game.StartLevel(2, false);
+            g.View.CrystalPictures.clear();
+            g.View.CrystalPlaces.clear();
+        }
+        inner();
+    };
+    g.Click("s1");
+    g.Clock.Advance(6000);
+    QVERIFY(acted);
+    QCOMPARE(g.Game.CrashCount(), 1);
+    QCOMPARE(g.Game.SpareCrystals(), 3);
+    QVERIFY(!g.Game.InCrash());
+    if (designer) {
+        QVERIFY(g.View.CrystalPictures.isEmpty());
+        return;
+    }
+    QCOMPARE(g.Game.Level(), 2);
+    // Frames 2 to 4 and the erase where it broke, then the crystal back on top.
+    QCOMPARE(g.View.CrystalPictures, (QList<int>{2, 3, 4, -1, 0}));
+    const QPoint broke(117, 250 - 35);
+    QCOMPARE(g.View.CrystalPlaces, (QList<QPoint>{broke, broke, broke, broke, QPoint(117, 15)}));
 }
 
 void TstGameModel::lastPlatformOntoCushionSolvesLevel()
