@@ -29,7 +29,18 @@ TgwFileMan::TgwFileMan(QWidget* owner, IFileManUI* ui) : FOwner(owner), FUI(ui)
     SetUI(ui);
 }
 
-TgwFileMan::~TgwFileMan() = default;
+TgwFileMan::~TgwFileMan()
+{
+    QObject::disconnect(FTabsGone);
+}
+
+void TgwFileMan::SetTabControl(IFileManTabs* tabs)
+{
+    QObject::disconnect(FTabsGone);
+    FTabControl = tabs;
+    if (auto* obj = dynamic_cast<QObject*>(tabs))
+        FTabsGone = QObject::connect(obj, &QObject::destroyed, [this] { FTabControl = nullptr; });
+}
 
 void TgwFileMan::SetUI(IFileManUI* ui)
 {
@@ -285,4 +296,40 @@ QString TFileManDialogs::Execute(const TFileDialogSetup& setup)
         return {};
     const QStringList chosen = dialog.selectedFiles();
     return chosen.isEmpty() ? QString() : chosen.first();
+}
+
+TgwFileTabs::TgwFileTabs(QWidget* parent) : QTabBar(parent)
+{
+    // A tab the player picks is a change of document the owner must hear of.
+    connect(this, &QTabBar::currentChanged, this, [this](int) {
+        if (!FQuiet && OnChange)
+            OnChange(*this);
+    });
+}
+
+void TgwFileTabs::SetCurrentIndex(int i)
+{
+    Quietly([&] { setCurrentIndex(i); });
+}
+
+void TgwFileTabs::Add(const QString& caption)
+{
+    Quietly([&] { addTab(caption); });
+}
+
+void TgwFileTabs::Delete(int i)
+{
+    Quietly([&] { removeTab(i); });
+}
+
+void TgwFileTabs::FireChanging(TgwFileMan& sender)
+{
+    if (OnChanging)
+        OnChanging(sender);
+}
+
+void TgwFileTabs::FireChange()
+{
+    if (OnChange)
+        OnChange(*this);
 }

@@ -6,7 +6,9 @@
 #include "platform/dialogs.h"
 
 #include <QByteArray>
+#include <QMetaObject>
 #include <QString>
+#include <QTabBar>
 #include <QStringList>
 #include <functional>
 #include <memory>
@@ -94,9 +96,10 @@ public:
     bool MultiFile = false;
     TFileManOptions OpenOptions = 0;
     TFileManOptions SaveOptions = 0;
-    // Not owned; the owner clears it (SetTabControl(nullptr)) before the control goes.
+    // Not owned. A tab control that is a QObject is let go of by itself when it is destroyed;
+    // any other must be cleared (SetTabControl(nullptr)) by the owner before it goes.
     IFileManTabs* TabControl() const { return FTabControl; }
-    void SetTabControl(IFileManTabs* tabs) { FTabControl = tabs; }
+    void SetTabControl(IFileManTabs* tabs);
 
     TFileManCreateEvent OnReadyCreate;
     TFileManOpenEvent OnReadyOpen;
@@ -152,6 +155,7 @@ private:
     IFileManUI* FUI;
     std::unique_ptr<IFileManUI> FOwnUI;
     IFileManTabs* FTabControl = nullptr;
+    QMetaObject::Connection FTabsGone;
     bool FModified = false;
     QString FFileName;
     QString FUntitledName;
@@ -173,4 +177,37 @@ public:
 
 private:
     QWidget* FOwner;
+};
+
+// A tab bar for multi-file mode, with the two events the file manager fires on its behalf.
+class TgwFileTabs : public QTabBar, public IFileManTabs {
+    Q_OBJECT
+public:
+    explicit TgwFileTabs(QWidget* parent = nullptr);
+
+    // Before the file manager replaces the current tab's document, and after a tab is chosen.
+    std::function<void(TgwFileMan& sender)> OnChanging;
+    std::function<void(TgwFileTabs& sender)> OnChange;
+
+    int Count() const override { return count(); }
+    QString Caption(int i) const override { return tabText(i); }
+    void SetCaption(int i, const QString& caption) override { setTabText(i, caption); }
+    void Add(const QString& caption) override;
+    void Delete(int i) override;
+    int CurrentIndex() const override { return currentIndex(); }
+    void SetCurrentIndex(int i) override;
+    void FireChanging(TgwFileMan& sender) override;
+    void FireChange() override;
+
+private:
+    // The file manager changes the tabs: the bar's own change notices are not the player's.
+    template <class F>
+    void Quietly(F f)
+    {
+        const bool was = FQuiet;
+        FQuiet = true;
+        f();
+        FQuiet = was;
+    }
+    bool FQuiet = false;
 };

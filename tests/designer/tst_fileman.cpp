@@ -403,6 +403,33 @@ private Q_SLOTS:
         QCOMPARE(d.Fm.FileList()[1].Stream, QByteArray("0"));
     }
 
+    void tabBarFollowsTheFiles()
+    {
+        TDoc d;
+        auto* tabs = new TgwFileTabs;
+        QStringList events;
+        tabs->OnChanging = [&](TgwFileMan& sender) { events << (&sender == &d.Fm ? "changing" : "?"); };
+        tabs->OnChange = [&](TgwFileTabs&) { events << "change"; };
+        d.Fm.MultiFile = true;
+        d.Fm.SetTabControl(tabs);
+        QVERIFY(d.Fm.Open(QStringLiteral("/x/a.ls")));
+        QVERIFY(d.Fm.Open(QStringLiteral("/x/b.ls")));
+        QCOMPARE(tabs->count(), 2);
+        QCOMPARE(tabs->tabText(1), QStringLiteral("b.ls"));
+        QCOMPARE(tabs->currentIndex(), 1);
+        // No pristine tab to drop: the owner hears before each file takes the bar over.
+        QCOMPARE(events, QStringList({"changing", "changing"}));
+        // The player's own choice of a tab is heard too.
+        tabs->setCurrentIndex(0);
+        QCOMPARE(events, QStringList({"changing", "changing", "change"}));
+        // The file manager lets go of a tab bar that is destroyed.
+        delete tabs;
+        QVERIFY(!d.Fm.TabControl());
+        QVERIFY(!d.Fm.IsMultiFile());
+        d.Fm.New();
+        QCOMPARE(d.Fm.FileName(), QString());
+    }
+
     void qtNameFilters_data()
     {
         QTest::addColumn<QString>("filter");
