@@ -51,6 +51,13 @@ const QHash<QString, TKnown>& Known()
 
 }  // namespace
 
+QStringList KnownBitmapNames()
+{
+    QStringList names = Known().keys();
+    names.sort();
+    return names;
+}
+
 QSize KnownBitmapSize(const QString& resourceName)
 {
     auto it = Known().find(resourceName.toUpper());

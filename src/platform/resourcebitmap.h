@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
 namespace platform {
 
@@ -13,5 +14,7 @@ QImage LoadResourceBitmap(const QString& resourceName);
 
 // The size a known picture has, or an empty size for a name the program does not use.
 QSize KnownBitmapSize(const QString& resourceName);
+// Every picture name the program uses.
+QStringList KnownBitmapNames();
 
 }  // namespace platform
