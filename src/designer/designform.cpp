@@ -115,7 +115,11 @@ TDesignForm::TDesignForm(IDesignHost* host, QWidget* parent)
     FormCreate();
 }
 
-TDesignForm::~TDesignForm() = default;
+TDesignForm::~TDesignForm()
+{
+    // Being destroyed hides the window; the game window may already be gone by then.
+    FHost = nullptr;
+}
 
 void TDesignForm::FormCreate()
 {
