@@ -234,7 +234,13 @@ void TGameModel::ReadSwitches()
 
 int TGameModel::SourceOf(const QString& name) const
 {
-    return FNetwork.SourceIndex(name);
+    // Compared as the switch was named: without blanks around it, which the network may keep
+    // (a no-break space, say).
+    const auto& sources = FNetwork.Sources();
+    for (int k = 0; k < int(sources.size()); ++k)
+        if (sources[k].Name.trimmed().compare(name, Qt::CaseInsensitive) == 0)
+            return k;
+    return -1;
 }
 
 int TGameModel::SwitchPictureTop(int i) const

@@ -108,6 +108,7 @@ class TstGameModel : public QObject {
 private Q_SLOTS:
     void timerRules();
     void setUpReadsTheScheme();
+    void switchNamedWithNoBreakSpace();
     void switchPicturesMoveApartWhenCrowded();
     void switchClickBoxes_data();
     void switchClickBoxes();
@@ -174,6 +175,7 @@ void TstGameModel::setUpReadsTheScheme()
     TGame g({"s 0 50 a", "r 10", "t x", "s 0 90  ", "r 10", "t  ", "s 0 70 b", "r 10", "t y"});
     QCOMPARE(g.Game.SwitchCount(), 2);
     QCOMPARE(g.Game.Switches(0).Name, QString("a"));
+    QCOMPARE(g.Game.SourceOf("B"), 2);
     QCOMPARE(g.Game.Switches(1).Name, QString("b"));
     QCOMPARE(g.Game.Switches(1).Y, 70);
     QCOMPARE(g.Game.MechanismCount(), 2);
@@ -184,6 +186,18 @@ void TstGameModel::setUpReadsTheScheme()
     QCOMPARE(g.Game.CrystalY(), 50 - 35);
     QCOMPARE(g.Game.CrystalX(), 117);
     QCOMPARE(g.View.CrystalPictures, QList<int>{0});
+}
+
+void TstGameModel::switchNamedWithNoBreakSpace()
+{
+    // The network keeps a trailing no-break space in the name; the switch must still find its source.
+    TGame g({QStringLiteral("s 0 50 a\u00A0"), "r 10", "t x", "s 0 100 b", "r 10", "t y"});
+    QCOMPARE(g.Game.Switches(0).Name, QString("a"));
+    QVERIFY(g.Game.ClickSwitch(0));
+    QVERIFY(g.Net.Inputs(0));
+    QVERIFY(g.Game.Mechanisms(0).Value);
+    g.Game.SwitchAllOff();
+    QVERIFY(!g.Net.Inputs(0));
 }
 
 void TstGameModel::switchPicturesMoveApartWhenCrowded()
