@@ -347,7 +347,7 @@ void TgwPipeline::DrawNetwork(bool full)
             const TPipeElement& p = els[i - 1];
             c.Stamp(RingStamp(), p.X, p.Y, {FBkColor.rgb()});
             if (full)
-                round += platform::EllipseRegion(Clip(p.X - 12), Clip(p.Y - 12), Clip(p.X + 13), Clip(p.Y + 13));
+                round += platform::EllipseRegion(Clip(qint64(p.X) - 12), Clip(qint64(p.Y) - 12), Clip(qint64(p.X) + 13), Clip(qint64(p.Y) + 13));
             ring = false;
         }
     }
