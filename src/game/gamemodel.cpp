@@ -556,6 +556,9 @@ void TGameModel::FinishGame()
             FView->CloseGame();
         return;
     }
+    // The hidden key can end the game while the crystal falls: its landing must not break a
+    // crystal or solve a level behind the reward panel.
+    StopMotion();
     FScoreTimer->SetEnabled(false);
     FView->EnterRecord();
     SetCaption(QStringLiteral("Задача решена! Счет: ") + QString::number(FScore));

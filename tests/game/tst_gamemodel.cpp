@@ -129,6 +129,7 @@ private Q_SLOTS:
     void crashFramesStayWhereItBroke();
     void lastPlatformOntoCushionSolvesLevel();
     void tenthLevelFinishesGame();
+    void finishDuringAFall();
     void lostGameAndNewOne();
     void lostGameExit();
     void scoreFallsAndStopsAtZero();
@@ -593,6 +594,25 @@ void TstGameModel::tenthLevelFinishesGame()
     QVERIFY(!g.Game.ScoreTimer().Enabled());
     QCOMPARE(g.Game.Caption(), QStringLiteral("Задача решена! Счет: %1").arg(g.Game.Score()));
     QCOMPARE(g.Game.Level(), 10);
+}
+
+void TstGameModel::finishDuringAFall()
+{
+    // Ended with the hidden key while the crystal falls over a platform: nothing breaks behind
+    // the reward panel and the score stands still.
+    TGame g;
+    g.Set("s1");
+    g.Set("s3");
+    g.Click("s1");
+    g.Clock.Advance(200);
+    QVERIFY(g.Game.Falling());
+    g.Game.SetScore(500);
+    g.Game.FinishGame();
+    g.Clock.Advance(10000);
+    QCOMPARE(g.Game.CrashCount(), 0);
+    QCOMPARE(g.View.CrashMessages, 0);
+    QCOMPARE(g.Game.Score(), 500);
+    QCOMPARE(g.View.Log, (QStringList{"record", "reward"}));
 }
 
 void TstGameModel::lostGameAndNewOne()
