@@ -184,6 +184,7 @@ void TGameModel::LoadScheme(const QStringList& lines, bool showCrystal)
         m.Extension = 0;
     }
     StopMotion();
+    FCrashOnShow = false;
     FNetwork.SetAnimate(false);
     try {
         const auto write = SetSchemeText ? SetSchemeText
@@ -462,8 +463,9 @@ void TGameModel::CrystalStep()
 
 void TGameModel::ShowCrashFrame(const QPoint& at, int picture, int ms)
 {
-    // Like the crystal itself, the breaking one is not drawn while the designer is up.
-    if (!FView->DesignerVisible())
+    // Like the crystal itself, the breaking one is not drawn while the designer is up, nor over
+    // a scheme set up during the animation.
+    if (FCrashOnShow && !FView->DesignerVisible())
         FView->PaintCrystal(at.x(), at.y(), picture);
     if (ms <= 0)
         return;
@@ -480,8 +482,9 @@ void TGameModel::Crash()
     FScoreTimer->SetEnabled(false);
     if (FSpareCrystals > 0)
         FView->ShowCrashMessage();
-    // The frames stay where the crystal broke, even if a level is started meanwhile (the menu
-    // works during the animation): the new level's crystal must not be drawn breaking.
+    // The menu works during the animation; a level started meanwhile must not have its crystal
+    // drawn breaking.
+    FCrashOnShow = true;
     const QPoint at(FCrystalX, FCrystalY);
     ShowCrashFrame(at, 1, 200);
     ShowCrashFrame(at, 2, 200);

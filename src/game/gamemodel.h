@@ -225,6 +225,7 @@ private:
     bool FBusy = false;
     bool FInCrash = false;
     bool FCrashWaitOver = false;
+    bool FCrashOnShow = false;  // the crash frames are drawn (no scheme set up since it began)
     int FCurrentSchemeLine = 0;
     int FCrashCount = 0;
     QString FCaption;

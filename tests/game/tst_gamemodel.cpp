@@ -125,8 +125,8 @@ private Q_SLOTS:
     void crashFromTopOntoCushion();
     void crashShutsOutClicksAndSteps();
     void restartLeavesCrystalOnTop();
-    void crashFramesStayWhereItBroke_data();
-    void crashFramesStayWhereItBroke();
+    void crashFramesOnlyOverTheirLevel_data();
+    void crashFramesOnlyOverTheirLevel();
     void lastPlatformOntoCushionSolvesLevel();
     void tenthLevelFinishesGame();
     void finishDuringAFall();
@@ -512,17 +512,17 @@ void TstGameModel::restartLeavesCrystalOnTop()
     QCOMPARE(g.View.CrystalPlaces.at(g.View.CrystalPictures.lastIndexOf(4)), QPoint(117, 250 - 35));
 }
 
-void TstGameModel::crashFramesStayWhereItBroke_data()
+void TstGameModel::crashFramesOnlyOverTheirLevel_data()
 {
     QTest::addColumn<bool>("designer");
     QTest::newRow("a level started meanwhile") << false;
     QTest::newRow("the designer opened meanwhile") << true;
 }
 
-void TstGameModel::crashFramesStayWhereItBroke()
+void TstGameModel::crashFramesOnlyOverTheirLevel()
 {
-    // The menu works during the animation. A level started then must not have its own crystal
-    // drawn breaking; with the designer up no breaking crystal is drawn at all.
+    // The menu works during the animation. A level started then must not have its own crystal,
+    // nor its column, drawn over with the breaking one; with the designer up none is drawn at all.
     QFETCH(bool, designer);
     TGame g;
     g.Set("s1");
@@ -551,10 +551,9 @@ void TstGameModel::crashFramesStayWhereItBroke()
         return;
     }
     QCOMPARE(g.Game.Level(), 2);
-    // Frames 2 to 4 and the erase where it broke, then the crystal back on top.
-    QCOMPARE(g.View.CrystalPictures, (QList<int>{2, 3, 4, -1, 0}));
-    const QPoint broke(117, 250 - 35);
-    QCOMPARE(g.View.CrystalPlaces, (QList<QPoint>{broke, broke, broke, broke, QPoint(117, 15)}));
+    // No more frames over the new level, only its crystal on top after the restart.
+    QCOMPARE(g.View.CrystalPictures, QList<int>{0});
+    QCOMPARE(g.View.CrystalPlaces, QList<QPoint>{QPoint(117, 15)});
 }
 
 void TstGameModel::lastPlatformOntoCushionSolvesLevel()
