@@ -5,6 +5,7 @@
 #include "windows/finishform.h"
 #include "windows/helpform.h"
 #include "windows/msgform.h"
+#include "windows/recform.h"
 
 int main(int argc, char** argv)
 {
@@ -14,11 +15,15 @@ int main(int argc, char** argv)
 
     TMainForm mainForm;
     THelpForm helpForm;
+    TRecForm recForm(&mainForm);
     TMsgForm msgForm(&mainForm);
     TFinishForm finishForm(&mainForm);
     TAboutBox aboutBox(&mainForm);
     mainForm.SetMsgForm(&msgForm);
     mainForm.SetFinishForm(&finishForm);
+    mainForm.SetHelpForm(&helpForm);
+    mainForm.SetAboutBox(&aboutBox);
+    mainForm.SetRecForm(&recForm);
     mainForm.show();
     return app.exec();
 }

@@ -1,18 +1,25 @@
 #include "game/mainform.h"
 
 #include "controls/drawbutton.h"
+#include "game/gamekeys.h"
 #include "game/polygon.h"
+#include "game/settings.h"
 #include "game/statusstrip.h"
 #include "platform/dialogs.h"
 #include "platform/resourcebitmap.h"
 #include "scheme/levels.h"
+#include "platform/recordstore.h"
+#include "windows/aboutbox.h"
 #include "windows/finishform.h"
+#include "windows/helpform.h"
 #include "windows/msgform.h"
+#include "windows/recform.h"
 
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -54,6 +61,7 @@ TMainForm::TMainForm(IGameClock* clock, bool start) : QMainWindow(nullptr)
 
 TMainForm::~TMainForm()
 {
+    qApp->removeEventFilter(this);
     // The model drops its hooks into the network before the network goes.
     FGame.reset();
 }
@@ -109,6 +117,9 @@ void TMainForm::FormCreate(bool start)
 
     CreateMenu();
     CreatePanels();
+    GamePalette = CrystalBitmap.colorTable();
+    // The window looks at every key before the control that has the focus.
+    qApp->installEventFilter(this);
 
     FGame = std::make_unique<TGameModel>(gamepolygon::Network(*FSchemeModel), *FClock);
     FGame->SetView(this);
@@ -151,6 +162,8 @@ void TMainForm::CreateMenu()
     ToolMI = MainMenu1->addAction(QStringLiteral("Настройка"));
     RecMI = MainMenu1->addAction(QStringLiteral("Рекорды"));
     HelpMI = MainMenu1->addAction(QStringLiteral("?"));
+    connect(RulesMI, &QAction::triggered, this, [this] { RulesMIClick(); });
+    connect(HelpMI, &QAction::triggered, this, [this] { HelpMIClick(); });
 }
 
 void TMainForm::CreatePanels()
@@ -451,7 +464,76 @@ bool TMainForm::DesignerVisible()
 
 void TMainForm::EnterRecord()
 {
-    // The records table takes the score here.
+    const int place = EnterResult(Records, FGame->Score());
+    if (place <= RecordCount && FRecForm)
+        ShowRecords(*FRecForm, Records, place, [this] { SaveSettings(); });
+}
+
+void TMainForm::SaveSettings()
+{
+    TGameSettings settings;
+    settings.AnimFlag = FGame->AnimFlag;
+    settings.AnimSpeed = FGame->AnimSpeed;
+    settings.AltSchemes = FGame->AltSchemes;
+    settings.Save(FGame->ProgramFolder);
+    SaveRecords(Records, platform::TRecordStore());
+}
+
+void TMainForm::RulesMIClick()
+{
+    if (FHelpForm)
+        FHelpForm->ShowHelp(QStringLiteral("RRULES"));
+}
+
+void TMainForm::HelpMIClick()
+{
+    if (FAboutBox)
+        platform::Dialogs().Exec(FAboutBox);
+}
+
+bool TMainForm::FormKeyDown(int key, Qt::KeyboardModifiers modifiers)
+{
+    switch (GameKeyCommand(key, modifiers)) {
+    case TGameKey::None: return false;
+    case TGameKey::OpenScheme: return true;
+    case TGameKey::Finish:
+        // Once the reward panel shows, the game is over: a second finish would enter the same
+        // result into the records table again.
+        if (!PanelPic->isVisible())
+            FinishGame();
+        return true;
+    case TGameKey::Rules: RulesMIClick(); return true;
+    // The keys act even while their menu items are disabled, so they run the items' handlers
+    // without going through the items.
+    case TGameKey::Designer: Q_EMIT DesgnMI->triggered(); return true;
+    case TGameKey::Settings: Q_EMIT ToolMI->triggered(); return true;
+    }
+    return false;
+}
+
+bool TMainForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress && watched->isWidgetType()
+        && static_cast<QWidget*>(watched)->window() == this) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (FormKeyDown(key->key(), key->modifiers()))
+            return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TMainForm::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        FormActivate();
+}
+
+void TMainForm::FormActivate()
+{
+    const bool reward = PanelPic && PanelPic->isVisible();
+    GamePalette = RealizeGamePalette(*this, reward, reward ? PicImage->pixmap().toImage() : QImage(),
+                                     CrystalBitmap);
 }
 
 void TMainForm::ShowRewardPanel()

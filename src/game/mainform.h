@@ -5,6 +5,7 @@
 #include "game/gamemodel.h"
 #include "game/gametimer.h"
 #include "game/polygon.h"
+#include "game/records.h"
 
 #include <QImage>
 #include <QMainWindow>
@@ -21,6 +22,9 @@ class TLogSchemeModel;
 class TMsgForm;
 class TStatusStrip;
 class TFinishForm;
+class THelpForm;
+class TRecForm;
+class TAboutBox;
 
 // A drawing area without logic of its own: its owner paints it and hears its mouse releases.
 class TPaintBox : public QWidget {
@@ -75,10 +79,20 @@ public:
     void SetMsgForm(TMsgForm* form);
     void SetFinishForm(TFinishForm* form) { FFinishForm = form; }
     void SetDesignForm(QWidget* form) { FDesignForm = form; }
+    void SetHelpForm(THelpForm* form) { FHelpForm = form; }
+    void SetAboutBox(TAboutBox* box) { FAboutBox = box; }
+    void SetRecForm(TRecForm* form) { FRecForm = form; }
 
     // The menu and the reward panel.
     void Lev1MIClick(QAction* item);
     void PicExitBtnClick();
+    // "Правила" and F1: the rules in the help window; "?": the about box.
+    void RulesMIClick();
+    void HelpMIClick();
+    // The window's keys, seen before any of its controls; true when the key was used.
+    bool FormKeyDown(int key, Qt::KeyboardModifiers modifiers);
+    // The window became active: the game palette is realized and everything repainted.
+    void FormActivate();
     // Enables or disables the six top menu items (designer mode).
     void SetMenuEnabled(bool enabled);
     // Shows or hides the six boxes of the status strip (designer mode).
@@ -115,8 +129,18 @@ public:
     QImage LevelMarkBitmap, ScoreMarkBitmap, JemsMarkBitmap;
     QImage SwitchColumnImage, MechanismColumnImage;
 
+    // The palette the game's pictures share: the reward picture's while it shows, else the
+    // crystal's.
+    QList<QRgb> GamePalette;
+    // The ten best results, scrambled as the records store keeps them.
+    TRecords Records;
+    // Writes the settings file and the records store.
+    void SaveSettings();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
@@ -154,6 +178,9 @@ private:
     TMsgForm* FMsgForm = nullptr;
     TFinishForm* FFinishForm = nullptr;
     QWidget* FDesignForm = nullptr;
+    THelpForm* FHelpForm = nullptr;
+    TAboutBox* FAboutBox = nullptr;
+    TRecForm* FRecForm = nullptr;
     QWidget* FClient = nullptr;
     bool FShownOnce = false;
 };

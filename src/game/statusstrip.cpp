@@ -142,5 +142,12 @@ QList<QRgb> RealizeGamePalette(QWidget& window, bool rewardShown, const QImage& 
 {
     QList<QRgb> palette = rewardShown ? rewardPicture.colorTable() : crystal.colorTable();
     window.repaint();
+    // A repaint stops at children that paint their whole area themselves, so those are
+    // repainted one by one; each takes its own see-through children along.
+    for (QWidget* w : window.findChildren<QWidget*>()) {
+        const bool opaque = w->autoFillBackground() || w->testAttribute(Qt::WA_OpaquePaintEvent);
+        if (opaque && w->isVisible() && !w->isWindow())
+            w->repaint();
+    }
     return palette;
 }
