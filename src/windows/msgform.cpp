@@ -39,10 +39,20 @@ void TMsgForm::ShowPlate(const QImage& plate, int interval)
         FTimer1.setInterval(interval);
     FImage1.setPixmap(QPixmap::fromImage(plate));
     FImage1.resize(plate.size());
-    if (isVisible())
+    const int width = FLevelImage.isVisibleTo(this) ? 224 : 254;
+    if (isVisible()) {
+        // A plate swapped on screen: the notice fits it about the same centre, so the crash plate
+        // is not cut off and the level plate leaves no empty strip; it does not follow the game
+        // window meanwhile.
+        if (width != this->width()) {
+            const int left = x() + (this->width() - width) / 2;
+            setFixedSize(width, 60);
+            move(left, y());
+        }
         return;
-    // Width and place are set only as the notice appears.
-    setFixedSize(FLevelImage.isVisibleTo(this) ? 224 : 254, 60);
+    }
+    // Place is set as the notice appears.
+    setFixedSize(width, 60);
     CentreOver(*this, FOwner);
     show();
 }

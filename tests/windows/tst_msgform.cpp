@@ -64,7 +64,8 @@ private Q_SLOTS:
         QCOMPARE(f.Image1().pixmap().size(), QSize(254, 60));
     }
 
-    // A second notice while one shows swaps plate and interval but keeps width and place.
+    // A second notice while one shows swaps plate and interval; it fits the new plate about the
+    // same centre (nothing cut off, no empty strip) and stays where it was.
     void messageWhileShown()
     {
         TMsgForm f(FOwner.get());
@@ -73,10 +74,14 @@ private Q_SLOTS:
         const QRect before = f.geometry();
         FOwner->move(300, 200);
         f.ShowCrashMessage();
-        QCOMPARE(f.geometry(), before);
+        QCOMPARE(f.size(), QSize(254, 60));
+        QCOMPARE(f.geometry().center(), before.center());
         QCOMPARE(f.Timer1().interval(), 2000);
         QVERIFY(f.Timer1().isActive());
         QCOMPARE(f.Image1().pixmap().width(), 254);
+        f.ShowLevelMessage(3);
+        QCOMPARE(f.geometry(), before);
+        QVERIFY(f.LevelImage().isVisible());
         f.Timer1Timer();
         // Shown again, it follows the window that moved.
         f.ShowLevelMessage(3);
