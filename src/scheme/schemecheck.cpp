@@ -150,10 +150,12 @@ QJsonObject Report(const TLogSchemeModel& model, const TLoadResult& result)
 
 QString Summary(const TLogSchemeModel& model)
 {
-    return QStringLiteral("%1 sources, %2 terminals, %3 gates")
-        .arg(model.Sources().size())
-        .arg(model.Terminals().size())
-        .arg(model.LogElementCount());
+    const auto count = [](qsizetype n, const char* one, const char* many) {
+        return QStringLiteral("%1 %2").arg(n).arg(QLatin1String(n == 1 ? one : many));
+    };
+    return count(qsizetype(model.Sources().size()), "source", "sources") + QStringLiteral(", ")
+         + count(qsizetype(model.Terminals().size()), "terminal", "terminals") + QStringLiteral(", ")
+         + count(model.LogElementCount(), "gate", "gates");
 }
 
 }  // namespace schemecheck

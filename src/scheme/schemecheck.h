@@ -32,7 +32,7 @@ QString KindName(TLogElementKind kind);
 // One JSON object: error, map with tags, sources, terminals, joints and gates.
 QJsonObject Report(const TLogSchemeModel& model, const TLoadResult& result);
 
-// "N sources, N terminals, N gates".
+// "N sources, N terminals, N gates", singular for one.
 QString Summary(const TLogSchemeModel& model);
 
 }  // namespace schemecheck

@@ -91,6 +91,9 @@ private Q_SLOTS:
                                         << QStringLiteral("unknown option --fast");
         QTest::newRow("click without name") << QStringList{Scheme("level2.ls"), QStringLiteral("--click")}
                                             << QStringLiteral("--click needs");
+        QTest::newRow("click with empty name")
+            << QStringList{QStringLiteral("--click"), QString(), QStringLiteral("--click"), QStringLiteral("s1"), Scheme("level2.ls")}
+            << QStringLiteral("--click needs");
         QTest::newRow("unknown source") << QStringList{QStringLiteral("--click"), QStringLiteral("s9"), Scheme("level2.ls")}
                                         << QStringLiteral("no source named 's9'");
         QTest::newRow("missing file") << QStringList{Scheme("nosuch.ls")} << QStringLiteral("cannot read");

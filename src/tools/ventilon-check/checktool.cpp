@@ -28,7 +28,7 @@ void Print(FILE* to, const QString& text)
 QString Usage()
 {
     return QStringLiteral(
-        "Usage: ventilon-check [--json] [--click NAME]... [--solve] FILE\n"
+        "Usage: ventilon-check [--json] [--click NAME]... [--solve] [--png OUT] FILE\n"
         "Loads a scheme file (Windows-1251; - reads standard input) as the game does and reports it.\n"
         "  --click NAME  toggle the switch of source NAME after loading (repeatable, in order);\n"
         "                each click is played as in the game, after everything has settled\n"
@@ -46,7 +46,8 @@ bool ParseArgs(const QStringList& args, TOptions& options, QString& error)
         if (a == u"--json") {
             options.Json = true;
         } else if (a == u"--click") {
-            if (i + 1 >= args.size()) {
+            // An empty name can name no switch: only named sources are switches.
+            if (i + 1 >= args.size() || args[i + 1].isEmpty()) {
                 error = QStringLiteral("--click needs a source name");
                 return false;
             }
