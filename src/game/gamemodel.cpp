@@ -485,12 +485,18 @@ void TGameModel::Crash()
     // The menu works during the animation; a level started meanwhile must not have its crystal
     // drawn breaking.
     FCrashOnShow = true;
+    FCrashCancelled = false;
     const QPoint at(FCrystalX, FCrystalY);
     ShowCrashFrame(at, 1, 200);
     ShowCrashFrame(at, 2, 200);
     ShowCrashFrame(at, 3, 200);
     ShowCrashFrame(at, 4, 1500);
     ShowCrashFrame(at, -1, 0);
+    if (FCrashCancelled) {
+        // The game was ended meanwhile (the hidden key): nothing is left to restart or lose.
+        FInCrash = false;
+        return;
+    }
     if (FSpareCrystals <= 0) {
         if (!FView->ShowFinishWindow()) {
             FInCrash = false;
@@ -514,7 +520,9 @@ void TGameModel::Crash()
     FBusy = false;
     FInCrash = false;
     DrawCrystal(true, false);
-    FScoreTimer->SetEnabled(true);
+    // Designer mode, entered during the animation, keeps the score still.
+    if (!FView->DesignerVisible())
+        FScoreTimer->SetEnabled(true);
 }
 
 void TGameModel::LevelSolved()
@@ -562,6 +570,10 @@ void TGameModel::FinishGame()
     // The hidden key can end the game while the crystal falls: its landing must not break a
     // crystal or solve a level behind the reward panel.
     StopMotion();
+    if (FInCrash) {
+        FCrashOnShow = false;
+        FCrashCancelled = true;
+    }
     FScoreTimer->SetEnabled(false);
     FView->EnterRecord();
     SetCaption(QStringLiteral("Задача решена! Счет: ") + QString::number(FScore));

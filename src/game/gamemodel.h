@@ -226,6 +226,7 @@ private:
     bool FInCrash = false;
     bool FCrashWaitOver = false;
     bool FCrashOnShow = false;  // the crash frames are drawn (no scheme set up since it began)
+    bool FCrashCancelled = false;  // the game ended during the crash animation
     int FCurrentSchemeLine = 0;
     int FCrashCount = 0;
     QString FCaption;

@@ -130,6 +130,7 @@ private Q_SLOTS:
     void lastPlatformOntoCushionSolvesLevel();
     void tenthLevelFinishesGame();
     void finishDuringAFall();
+    void finishDuringACrash();
     void lostGameAndNewOne();
     void lostGameExit();
     void scoreFallsAndStopsAtZero();
@@ -548,6 +549,7 @@ void TstGameModel::crashFramesOnlyOverTheirLevel()
     QVERIFY(!g.Game.InCrash());
     if (designer) {
         QVERIFY(g.View.CrystalPictures.isEmpty());
+        QVERIFY(!g.Game.ScoreTimer().Enabled());
         return;
     }
     QCOMPARE(g.Game.Level(), 2);
@@ -612,6 +614,35 @@ void TstGameModel::finishDuringAFall()
     QCOMPARE(g.View.CrashMessages, 0);
     QCOMPARE(g.Game.Score(), 500);
     QCOMPARE(g.View.Log, (QStringList{"record", "reward"}));
+}
+
+void TstGameModel::finishDuringACrash()
+{
+    // The hidden key during the animation of the last crystal: the result stands, no end-of-game
+    // window follows the reward panel and nothing restarts behind it.
+    TGame g;
+    g.Game.SetSpareCrystals(0);
+    g.Set("s1");
+    g.Set("s3");
+    bool finished = false;
+    g.Game.CrashTimer().OnTimer = [&, inner = g.Game.CrashTimer().OnTimer] {
+        if (!finished) {
+            finished = true;
+            g.Game.SetScore(500);
+            g.Game.FinishGame();
+            g.View.CrystalPictures.clear();
+        }
+        inner();
+    };
+    g.Click("s1");
+    g.Clock.Advance(10000);
+    QVERIFY(finished);
+    QVERIFY(!g.Game.InCrash());
+    QCOMPARE(g.View.FinishShown, 0);
+    QCOMPARE(g.View.Log, (QStringList{"record", "reward"}));
+    QCOMPARE(g.Game.Score(), 500);
+    QVERIFY(!g.Game.ScoreTimer().Enabled());
+    QVERIFY(g.View.CrystalPictures.isEmpty());
 }
 
 void TstGameModel::lostGameAndNewOne()
