@@ -282,18 +282,25 @@ void TgwPipeline::DrawNetwork(bool full)
         const qint64 enter = forward ? -along - pad : along - size - pad;  // travel before visible
         const qint64 leave = forward ? size - along + pad : along + pad;    // travel once gone
         qint64 X = X0, Y = Y0, r = L, done = 0;
-        if (r > 0 && enter > 4 * T) {
-            const qint64 skip = std::min((enter - 2 * T) / (2 * T), (r - 1) / (2 * T)) * 2 * T;
-            done = skip;
-            r -= skip;
-            switch (K) {
-            case pkUp: Y -= skip; break;
-            case pkDown: Y += skip; break;
-            case pkLeft: X -= skip; break;
-            default: X += skip; break;
-            }
-        }
+        bool skipped = false;
         do {
+            // The pattern repeats every 2 * TickLength pixels only once o is within one period,
+            // which after a TickLength change takes the first piece.
+            if (!skipped && o <= 2 * T) {
+                skipped = true;
+                const qint64 ahead = enter - done;
+                if (r > 0 && ahead > 4 * T) {
+                    const qint64 skip = std::min((ahead - 2 * T) / (2 * T), (r - 1) / (2 * T)) * 2 * T;
+                    done += skip;
+                    r -= skip;
+                    switch (K) {
+                    case pkUp: Y -= skip; break;
+                    case pkDown: Y += skip; break;
+                    case pkLeft: X -= skip; break;
+                    default: X += skip; break;
+                    }
+                }
+            }
             qint64 n = o > T ? o - T : o;
             if (n > r)
                 n = r;

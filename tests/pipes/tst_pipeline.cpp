@@ -349,24 +349,32 @@ private Q_SLOTS:
 
     // Segments billions of pixels long draw at once and show the same dashes as short ones
     // (starting just outside the picture) whose distance to each visible pixel differs by
-    // whole periods.
+    // whole periods. A TickLength made shorter after the build leaves a first piece longer
+    // than the new period, which the far start must not pass over.
     void hugeSegments_data()
     {
         QTest::addColumn<QString>("huge");
         QTest::addColumn<QString>("reference");
-        QTest::newRow("right from far left") << "s -214000 20|r 214100" << "s -10 20|r 110";
-        QTest::newRow("left from far right") << "s 214000 60|l 214000" << "s 130 60|l 130";
-        QTest::newRow("down from far above") << "s 50 -2000000000|d 2000000080" << "s 50 -10|d 90";
-        QTest::newRow("up from far below") << "s 70 2000000000|u 2000000000" << "s 70 110|u 110";
-        QTest::newRow("right to far away") << "s 10 40|r 2000000000" << "s 10 40|r 2000";
+        QTest::addColumn<int>("tickLength");  // set after the build; 0 keeps 5
+        QTest::newRow("right from far left") << "s -214000 20|r 214100" << "s -10 20|r 110" << 0;
+        QTest::newRow("left from far right") << "s 214000 60|l 214000" << "s 130 60|l 130" << 0;
+        QTest::newRow("down from far above") << "s 50 -2000000000|d 2000000080" << "s 50 -10|d 90" << 0;
+        QTest::newRow("up from far below") << "s 70 2000000000|u 2000000000" << "s 70 110|u 110" << 0;
+        QTest::newRow("right to far away") << "s 10 40|r 2000000000" << "s 10 40|r 2000" << 0;
+        QTest::newRow("right from far left, shorter ticks") << "s -214000 20|r 214100" << "s -8 20|r 108" << 1;
+        QTest::newRow("down from far above, shorter ticks") << "s 50 -2000000000|d 2000000080" << "s 50 -8|d 88" << 1;
     }
     void hugeSegments()
     {
         QFETCH(QString, huge);
         QFETCH(QString, reference);
+        QFETCH(int, tickLength);
         TPanel a(huge.split(u'|')), b(reference.split(u'|'));
-        a.w.Network().SetInputs(0, true);
-        b.w.Network().SetInputs(0, true);
+        for (TPanel* p : {&a, &b}) {
+            p->w.Network().SetInputs(0, true);
+            if (tickLength)
+                p->w.Network().SetTickLength(tickLength);
+        }
         for (int i = 0; i < 3; ++i) {
             QCOMPARE(a.w.Picture(), b.w.Picture());
             a.w.Network().Tick();
