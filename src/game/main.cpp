@@ -6,6 +6,7 @@
 #include "windows/helpform.h"
 #include "windows/msgform.h"
 #include "windows/recform.h"
+#include "windows/toolform.h"
 
 int main(int argc, char** argv)
 {
@@ -15,6 +16,7 @@ int main(int argc, char** argv)
 
     TMainForm mainForm;
     THelpForm helpForm;
+    TToolForm toolForm(&mainForm);
     TRecForm recForm(&mainForm);
     TMsgForm msgForm(&mainForm);
     TFinishForm finishForm(&mainForm);
@@ -24,6 +26,7 @@ int main(int argc, char** argv)
     mainForm.SetHelpForm(&helpForm);
     mainForm.SetAboutBox(&aboutBox);
     mainForm.SetRecForm(&recForm);
+    mainForm.SetToolForm(&toolForm);
     mainForm.show();
     return app.exec();
 }

@@ -6,6 +6,7 @@
 #include "game/settings.h"
 #include "game/statusstrip.h"
 #include "platform/dialogs.h"
+#include "platform/errorreport.h"
 #include "platform/resourcebitmap.h"
 #include "scheme/levels.h"
 #include "platform/recordstore.h"
@@ -14,6 +15,7 @@
 #include "windows/helpform.h"
 #include "windows/msgform.h"
 #include "windows/recform.h"
+#include "windows/toolform.h"
 
 #include <QActionGroup>
 #include <QApplication>
@@ -164,6 +166,9 @@ void TMainForm::CreateMenu()
     HelpMI = MainMenu1->addAction(QStringLiteral("?"));
     connect(RulesMI, &QAction::triggered, this, [this] { RulesMIClick(); });
     connect(HelpMI, &QAction::triggered, this, [this] { HelpMIClick(); });
+    // A records store that cannot be written is reported here rather than unwinding the menu.
+    connect(ToolMI, &QAction::triggered, this, [this] { platform::Guarded([this] { ToolMIClick(); }); });
+    connect(RecMI, &QAction::triggered, this, [this] { platform::Guarded([this] { RecMIClick(); }); });
 }
 
 void TMainForm::CreatePanels()
@@ -222,7 +227,15 @@ void TMainForm::CreatePanels()
 
 void TMainForm::LoadSettings()
 {
-    // The settings file and the records store are read here.
+    TGameSettings settings;
+    settings.AnimFlag = FGame->AnimFlag;
+    settings.AnimSpeed = FGame->AnimSpeed;
+    settings.AltSchemes = FGame->AltSchemes;
+    settings.Load(FGame->ProgramFolder, this);
+    FGame->AnimFlag = settings.AnimFlag;
+    FGame->AnimSpeed = settings.AnimSpeed;
+    FGame->AltSchemes = settings.AltSchemes;
+    LoadRecords(Records, platform::TRecordStore());
 }
 
 void TMainForm::SetMsgForm(TMsgForm* form)
@@ -465,8 +478,8 @@ bool TMainForm::DesignerVisible()
 void TMainForm::EnterRecord()
 {
     const int place = EnterResult(Records, FGame->Score());
-    if (place <= RecordCount && FRecForm)
-        ShowRecords(*FRecForm, Records, place, [this] { SaveSettings(); });
+    if (place <= RecordCount)
+        ShowRecords(place);
 }
 
 void TMainForm::SaveSettings()
@@ -477,6 +490,21 @@ void TMainForm::SaveSettings()
     settings.AltSchemes = FGame->AltSchemes;
     settings.Save(FGame->ProgramFolder);
     SaveRecords(Records, platform::TRecordStore());
+}
+
+void TMainForm::ToolMIClick()
+{
+    if (!FToolForm || !FToolForm->Execute(FGame->AnimFlag, FGame->AnimSpeed, FGame->AltSchemes))
+        return;
+    // A store that cannot be written throws here, and the level is then not restarted.
+    SaveSettings();
+    StartLevel(Level(), false);
+}
+
+void TMainForm::ShowRecords(int row)
+{
+    if (FRecForm)
+        ::ShowRecords(*FRecForm, Records, row, [this] { SaveSettings(); });
 }
 
 void TMainForm::RulesMIClick()

@@ -24,6 +24,7 @@ class TStatusStrip;
 class TFinishForm;
 class THelpForm;
 class TRecForm;
+class TToolForm;
 class TAboutBox;
 
 // A drawing area without logic of its own: its owner paints it and hears its mouse releases.
@@ -82,6 +83,7 @@ public:
     void SetHelpForm(THelpForm* form) { FHelpForm = form; }
     void SetAboutBox(TAboutBox* box) { FAboutBox = box; }
     void SetRecForm(TRecForm* form) { FRecForm = form; }
+    void SetToolForm(TToolForm* form) { FToolForm = form; }
 
     // The menu and the reward panel.
     void Lev1MIClick(QAction* item);
@@ -136,6 +138,13 @@ public:
     TRecords Records;
     // Writes the settings file and the records store.
     void SaveSettings();
+    // "Настройка" and F3: the settings dialog; after OK the settings are saved and the current
+    // level starts again.
+    void ToolMIClick();
+    // "Рекорды": the records table with nothing to type.
+    void RecMIClick() { ShowRecords(0); }
+    // The records dialog with row (0 for none) open for a name; its closing saves.
+    void ShowRecords(int row);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -181,6 +190,7 @@ private:
     THelpForm* FHelpForm = nullptr;
     TAboutBox* FAboutBox = nullptr;
     TRecForm* FRecForm = nullptr;
+    TToolForm* FToolForm = nullptr;
     QWidget* FClient = nullptr;
     bool FShownOnce = false;
 };
