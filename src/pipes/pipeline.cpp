@@ -348,7 +348,7 @@ void TgwPipeline::DrawNetwork(bool full)
         drawSegment(e, net.Inputs(e.Source));
         if (out && !band.isEmpty()) {
             out->push_back(band);
-            FBands.push_back({band, e.Source});
+            FBands.push_back({band, e.Source, false});
         }
         if (ring) {
             const TPipeElement& p = els[i - 1];
@@ -367,7 +367,7 @@ void TgwPipeline::DrawNetwork(bool full)
         c.Stamp(JointStamp(), x, y, {black, FJointColor.rgb(), v ? flow : alt});
         if (full) {
             round += platform::EllipseRegion(x - 6, y - 6, x + 6, y + 6);
-            FBands.push_back({platform::ExclRect(x - 6, y - 6, x + 6, y + 6), e.Source});
+            FBands.push_back({platform::ExclRect(x - 6, y - 6, x + 6, y + 6), e.Source, true});
         }
     }
 
@@ -433,13 +433,26 @@ QRegion TgwPipeline::FlowCopyRegion() const
         return all;
     const auto& values = FNetwork->SourceValues();
     if (!FMovingValid || values != FMovingValues || FShownValues != FMovingShown || FMovingBase != FFlowGeneration) {
-        std::vector<QRect> moving;
-        for (const TBand& b : FBands)
-            if (b.Source >= 0 && b.Source < TPipeNetwork::MaxValues
-                && (values[b.Source] || values[b.Source] != FShownValues[b.Source]))
-                moving.push_back(b.Rect);
+        // A live segment's band lies whole inside the pipe region (the region is made of the
+        // bands), so it needs no cut by the region's round shapes, only by the controls over it:
+        // that keeps the copy to a few rectangles. Joint boxes reach past their discs and are
+        // cut by the region; they change only with their value.
+        std::vector<QRect> live, changed;
+        for (const TBand& b : FBands) {
+            if (b.Source < 0 || b.Source >= TPipeNetwork::MaxValues)
+                continue;
+            if (values[b.Source] != FShownValues[b.Source])
+                changed.push_back(b.Rect);
+            else if (values[b.Source] && !b.Joint)
+                live.push_back(b.Rect);
+        }
         const int m = FNetwork->Margin();
-        FMoving = platform::UniteRects(moving).translated(m, m).intersected(all);
+        QRegion r = platform::UniteRects(live).translated(m, m).intersected(FFlowInner);
+        for (const QRect& c : FFlowCovered)
+            r -= c;
+        if (!changed.empty())
+            r += platform::UniteRects(changed).translated(m, m).intersected(all);
+        FMoving = r;
         FMovingValues = values;
         FMovingShown = FShownValues;
         FMovingBase = FFlowGeneration;

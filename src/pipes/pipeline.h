@@ -89,6 +89,7 @@ private:
     struct TBand {
         QRect Rect;
         qint32 Source;
+        bool Joint;  // its disc changes only with its value; a segment's dashes move on every tick
     };
     std::vector<TBand> FBands;
     std::array<bool, TPipeNetwork::MaxValues> FShownValues{};

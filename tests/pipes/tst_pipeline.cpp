@@ -63,6 +63,28 @@ protected:
     }
 };
 
+// A panel that keeps what its paints put on the screen: the picture inside each painted region.
+class TScreen : public TgwPipeline {
+public:
+    QImage screen;
+    QRegion painted;
+
+protected:
+    void paintEvent(QPaintEvent* e) override
+    {
+        TgwPipeline::paintEvent(e);
+        if (screen.size() != size())
+            screen = QImage(size(), QImage::Format_RGB32);
+        painted += e->region();
+        const int m = Network().Margin();
+        for (const QRect& r : e->region())
+            for (int y = r.top(); y <= r.bottom(); ++y)
+                for (int x = r.left(); x <= r.right(); ++x)
+                    if (QRect(m, m, width() - 2 * m, height() - 2 * m).contains(x, y))
+                        screen.setPixel(x, y, Picture().pixel(x - m, y - m));
+    }
+};
+
 // A child control that counts its paints, standing in for a gate.
 class TCounter : public QWidget {
 public:
@@ -242,6 +264,50 @@ private Q_SLOTS:
         // A colour change repaints every pipe.
         r = step([&] { w.SetAltColor(QColor(250, 250, 250)); });
         QVERIFY(r.contains(first) && r.contains(second));
+    }
+
+    // Whatever the flow redraws change, the screen follows, and no copy reaches a gate.
+    void screenFollowsEveryFlowRedraw()
+    {
+        TScreen w;
+        w.resize(160, 120);
+        w.Network().SetBorderWidth(1);
+        w.SetHasLabels(true);
+        w.Network().SetMapList({"s 5 20 a", "r 40", "j k", "d 40", "r 30", "h", "r 30", "t",
+                                "g k", "r 90", "t b", "s 5 90 c", "r 60", "u 50", "r 60", "t", "s 5 110", "r 150", "t"});
+        auto* gate = new TCounter(&w);
+        gate->setGeometry(120, 40, 30, 40);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QCoreApplication::processEvents();
+        const QRegion pipes = w.PipeRegion().translated(1, 1);
+        const auto check = [&](const char* step, bool full = false) {
+            QCoreApplication::processEvents();
+            for (int y = 1; y < w.height() - 1; ++y)
+                for (int x = 1; x < w.width() - 1; ++x)
+                    if (!gate->geometry().contains(x, y))
+                        QVERIFY2(w.screen.pixel(x, y) == w.Picture().pixel(x - 1, y - 1),
+                                 qPrintable(QString("%1 at %2,%3").arg(step).arg(x).arg(y)));
+            if (!full) {
+                QVERIFY2(!w.painted.intersects(gate->geometry()), step);
+                QVERIFY2((w.painted - pipes).isEmpty(), step);
+            }
+            w.painted = QRegion();
+        };
+        check("first paint", true);
+        const std::pair<int, bool> changes[] = {{0, true}, {2, true}, {0, false}, {1, true}, {2, false}, {0, true}};
+        for (const auto& [k, v] : changes) {
+            w.Network().SetInputs(k, v);
+            check("value change");
+            for (int i = 0; i < 3; ++i) {
+                w.Network().Tick();
+                check("tick");
+            }
+        }
+        w.SetFlowColor(QColor(0, 0, 200));
+        check("colour change");
+        w.Network().SetTickLength(3);
+        check("tick length");
     }
 
     void labels()
