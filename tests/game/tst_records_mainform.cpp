@@ -1,0 +1,163 @@
+// The game window's settings and records commands against a temporary program folder and store.
+#include "game/mainform.h"
+#include "game/records.h"
+#include "game/settings.h"
+#include "platform/codec.h"
+#include "platform/dialogs.h"
+#include "platform/recordstore.h"
+#include "testmain.h"
+#include "windows/recform.h"
+#include "windows/toolform.h"
+
+#include <QAction>
+#include <QDialog>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+void WriteBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+QString Plain(const QByteArray& stored)
+{
+    return platform::FromCp1251(ScrambleText(stored));
+}
+
+// A game window whose program folder and records store are temporary; the program's start
+// (settings, level 1) runs when Start is called, after the test has laid out the files.
+struct TWindow {
+    QTemporaryDir Program;
+    QTemporaryDir Store;
+    platform::TScriptedDialogs Dialogs;
+    TManualClock Clock;
+    std::unique_ptr<TMainForm> Form;
+    std::unique_ptr<TToolForm> ToolForm;
+    std::unique_ptr<TRecForm> RecForm;
+    TWindow()
+    {
+        platform::SetDialogs(&Dialogs);
+        platform::TRecordStore::SetDefaultFolder(Store.path());
+        Form = std::make_unique<TMainForm>(&Clock, false);
+        Form->Game().ProgramFolder = Program.path();
+        ToolForm = std::make_unique<TToolForm>(Form.get(), Program.path());
+        RecForm = std::make_unique<TRecForm>(Form.get());
+        Form->SetToolForm(ToolForm.get());
+        Form->SetRecForm(RecForm.get());
+    }
+    ~TWindow()
+    {
+        RecForm.reset();
+        ToolForm.reset();
+        Form.reset();
+        platform::TRecordStore::SetDefaultFolder(QString());
+        platform::SetDialogs(nullptr);
+    }
+    void Start() { Form->Game().Start([this] { Form->LoadSettings(); }); }
+    QString Caption() const { return Form->Game().Caption(); }
+};
+
+}  // namespace
+
+class TestRecordsInGame : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void startReadsSettingsAndRecords()
+    {
+        TWindow w;
+        WriteBytes(w.Program.filePath("mine.ls"), "s 0 45 s1\r\nr 100\r\nt t1\r\n");
+        WriteBytes(TGameSettings::FileName(w.Program.path()),
+                   "[Animation]\r\nFlag=0\r\nSpeed=3\r\n[AltSchemes]\r\n1=mine.ls\r\n4=gone.ls\r\n");
+        platform::TRecordStore::TValues stored;
+        stored[0] = ScrambleText("900 Ann");
+        platform::TRecordStore().Write(stored);
+
+        w.Start();
+        QCOMPARE(w.Form->Game().AnimFlag, false);
+        QCOMPARE(w.Form->Game().AnimSpeed, 3);
+        QCOMPARE(w.Form->Game().AltSchemes[1], QString("mine.ls"));
+        QCOMPARE(w.Form->Game().AltSchemes[4], QString());
+        QCOMPARE(Plain(w.Form->Records[1]), QString("900 Ann"));
+        QCOMPARE(w.Dialogs.Log.size(), size_t(1));
+        QCOMPARE(w.Dialogs.Log[0].Text, QString("Файл gone.ls с нестандартной схемой для уровня 4 не найден."));
+        QCOMPARE(w.Caption(), QString("Вентилон: схема mine.ls"));
+    }
+
+    void settingsOkSavesAndRestartsTheLevel()
+    {
+        TWindow w;
+        w.Start();
+        QCOMPARE(w.Caption(), QString("Вентилон"));
+        WriteBytes(w.Program.filePath("mine.ls"), "s 0 45 s1\r\nr 100\r\nt t1\r\n");
+
+        // Cancelled: nothing saved, nothing restarted.
+        w.Form->Game().AltSchemes[1] = "mine.ls";
+        w.Dialogs.ExecResults = {QDialog::Rejected};
+        w.Form->ToolMI->trigger();
+        QCOMPARE(w.Caption(), QString("Вентилон"));
+        QVERIFY(!QFile::exists(TGameSettings::FileName(w.Program.path())));
+
+        w.Dialogs.ExecResults = {QDialog::Accepted};
+        w.Form->ToolMI->trigger();
+        QCOMPARE(w.Dialogs.ExecTitles, (QStringList{"Настройка", "Настройка"}));
+        QCOMPARE(w.Caption(), QString("Вентилон: схема mine.ls"));
+        QCOMPARE(w.Form->Level(), 1);
+        TGameSettings back;
+        back.Load(w.Program.path());
+        QCOMPARE(back.AltSchemes[1], QString("mine.ls"));
+        QVERIFY(QFile::exists(platform::TRecordStore().FileName()));
+    }
+
+    void storeFailureAfterSettingsIsReportedAndNothingRestarts()
+    {
+        TWindow w;
+        w.Start();
+        WriteBytes(w.Program.filePath("mine.ls"), "s 0 45 s1\r\nr 100\r\nt t1\r\n");
+        WriteBytes(w.Store.filePath("blocker"), "");
+        platform::TRecordStore::SetDefaultFolder(w.Store.filePath("blocker/ventilon"));
+        w.Form->Game().AltSchemes[1] = "mine.ls";
+        w.Dialogs.ExecResults = {QDialog::Accepted};
+        w.Form->ToolMI->trigger();
+        QCOMPARE(w.Caption(), QString("Вентилон"));
+        QCOMPARE(w.Dialogs.Log.size(), size_t(1));
+        QCOMPARE(w.Dialogs.Log[0].Title, QString("Вентилон"));
+        QVERIFY(w.Dialogs.Log[0].Text.startsWith("Не удалось записать таблицу рекордов"));
+        // The settings file was still written.
+        QVERIFY(QFile::exists(TGameSettings::FileName(w.Program.path())));
+    }
+
+    void scoreWithoutAPlaceShowsNoTable()
+    {
+        TWindow w;
+        w.Start();
+        for (int i = 1; i <= RecordCount; ++i)
+            w.Form->Records[i] = ScrambleText("5000 x");
+        const TRecords before = w.Form->Records;
+        w.Form->FinishGame();
+        QVERIFY(w.Dialogs.ExecTitles.isEmpty());
+        QCOMPARE(w.Form->Records, before);
+        QVERIFY(!QFile::exists(platform::TRecordStore().FileName()));
+    }
+
+    void recordsFromTheMenuRewriteBothFiles()
+    {
+        TWindow w;
+        w.Start();
+        w.Form->Records[1] = ScrambleText("0042 Bob  ");
+        w.Form->RecMI->trigger();
+        QCOMPARE(w.Dialogs.ExecTitles, QStringList{"Таблица рекордов"});
+        QCOMPARE(Plain(w.Form->Records[1]), QString("42 Bob"));
+        QVERIFY(QFile::exists(TGameSettings::FileName(w.Program.path())));
+        TRecords back;
+        LoadRecords(back, platform::TRecordStore());
+        QCOMPARE(back, w.Form->Records);
+    }
+};
+
+VENTILON_TEST(TestRecordsInGame)
+#include "tst_records_mainform.moc"
