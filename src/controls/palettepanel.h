@@ -14,7 +14,6 @@ class QPainter;
 // A colour table shared by pictures; only matters on a palette display.
 using TPaletteHandle = const QList<QRgb>*;
 
-
 class TgwPalettePanel : public QWidget {
     Q_OBJECT
 public:
