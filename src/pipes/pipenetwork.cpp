@@ -467,7 +467,8 @@ void TPipeNetwork::SetPeriod(int v)
 
 void TPipeNetwork::SetTickLength(int v)
 {
-    if (v < 1)
+    // The phase runs up to 2 * TickLength and is kept in 32 bits.
+    if (v < 1 || v > std::numeric_limits<qint32>::max() / 2)
         throw ERangeError(FormatMsg(kBadTickLength, v));
     if (v == FTickLength)
         return;

@@ -164,7 +164,7 @@ public:
     int MoveStep() const { return FMoveStep; }
     void SetMoveStep(int v) { FMoveStep = v; }
     int TickLength() const { return FTickLength; }
-    void SetTickLength(int v);  // at least 1, else ERangeError
+    void SetTickLength(int v);  // 1 .. 2^30 - 1, else ERangeError
     int Phase() const { return FPhase; }
     // One animation step, as the timer does it.
     void Tick();

@@ -467,7 +467,14 @@ private Q_SLOTS:
         QCOMPARE(n.Phase(), 12);
         QCOMPARE(log, (QStringList{"flow", "show-clipped"}));
         QVERIFY_THROWS_EXCEPTION(ERangeError, n.SetTickLength(0));
+        // The phase runs up to twice the tick length, which must stay a 32-bit number.
+        QVERIFY_THROWS_EXCEPTION(ERangeError, n.SetTickLength(1 << 30));
         QCOMPARE(n.TickLength(), 6);
+        n.SetTickLength((1 << 30) - 1);
+        QCOMPARE(n.Phase(), (1 << 30) * 2 - 2);
+        n.SetMoveStep(std::numeric_limits<int>::max());
+        n.Tick();
+        QVERIFY(n.Phase() >= 0 && n.Phase() < (1 << 30) * 2 - 2);
     }
 
     void margin_data()
