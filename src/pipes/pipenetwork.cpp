@@ -413,7 +413,7 @@ void TPipeNetwork::SetBevelOuter(TBevelCut v)
 
 void TPipeNetwork::SetBevelWidth(int v)
 {
-    if (v < 1)
+    if (v < 1 || v > TPipeNetwork::MaxFrameWidth)
         throw ERangeError(FormatMsg(kBadBevelWidth, v));
     if (v == FBevelWidth)
         return;
@@ -423,7 +423,7 @@ void TPipeNetwork::SetBevelWidth(int v)
 
 void TPipeNetwork::SetBorderWidth(int v)
 {
-    if (v < 0)
+    if (v < 0 || v > TPipeNetwork::MaxFrameWidth)
         throw ERangeError(FormatMsg(kBadBorderWidth, v));
     if (v == FBorderWidth)
         return;

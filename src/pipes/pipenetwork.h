@@ -101,6 +101,8 @@ public:
     static constexpr int MaxValues = 100;
     // Nested source writes deeper than this mean gates feed each other without settling.
     static constexpr int MaxPropagationDepth = 400;
+    // Bevel and border widths beyond this are refused, so twice the margin stays a 32-bit number.
+    static constexpr int MaxFrameWidth = 100000;
 
     explicit TPipeNetwork(QObject* parent = nullptr);
     ~TPipeNetwork() override;
@@ -151,9 +153,9 @@ public:
     TBevelCut BevelOuter() const { return FBevelOuter; }
     void SetBevelOuter(TBevelCut v);
     int BevelWidth() const { return FBevelWidth; }
-    void SetBevelWidth(int v);   // at least 1, else ERangeError
+    void SetBevelWidth(int v);   // 1 .. MaxFrameWidth, else ERangeError
     int BorderWidth() const { return FBorderWidth; }
-    void SetBorderWidth(int v);  // at least 0, else ERangeError
+    void SetBorderWidth(int v);  // 0 .. MaxFrameWidth, else ERangeError
     int Margin() const;
 
     // Animation.

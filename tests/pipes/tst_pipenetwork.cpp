@@ -502,6 +502,8 @@ private Q_SLOTS:
         n.SetBorderWidth(border);
         QCOMPARE(n.Margin(), margin);
         QVERIFY_THROWS_EXCEPTION(ERangeError, n.SetBevelWidth(0));
+        QVERIFY_THROWS_EXCEPTION(ERangeError, n.SetBevelWidth(TPipeNetwork::MaxFrameWidth + 1));
+        QVERIFY_THROWS_EXCEPTION(ERangeError, n.SetBorderWidth(std::numeric_limits<int>::max()));
         QVERIFY_THROWS_EXCEPTION(ERangeError, n.SetBorderWidth(-1));
         QCOMPARE(n.Margin(), margin);
     }
