@@ -51,6 +51,17 @@ void TgwPalettePanel::SetColor(const QColor& c)
     update();
 }
 
+QRect TgwPalettePanel::ClientRect() const
+{
+    int inset = FBorderWidth;
+    if (FBevelOuter != TBevelCut::bvNone)
+        inset += FBevelWidth;
+    if (FBevelInner != TBevelCut::bvNone)
+        inset += FBevelWidth;
+    const QRect r = rect().adjusted(inset, inset, -inset, -inset);
+    return r.isValid() ? r : QRect(rect().center(), QSize(0, 0));
+}
+
 void Frame3D(QPainter& p, QRect& r, const QColor& topLeft, const QColor& bottomRight, int width)
 {
     for (int i = 0; i < width && r.width() > 0 && r.height() > 0; ++i) {

@@ -40,6 +40,10 @@ public:
     QColor Color() const { return FColor; }
     void SetColor(const QColor& c);
 
+    // What is left inside the bevels and the border: the area a child that fills the panel
+    // takes, so the frame stays in sight around it.
+    QRect ClientRect() const;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 

@@ -1,6 +1,7 @@
 #include "game/mainform.h"
 
 #include "controls/drawbutton.h"
+#include "controls/palettepanel.h"
 #include "game/gamekeys.h"
 #include "game/polygon.h"
 #include "game/settings.h"
@@ -215,7 +216,10 @@ void TMainForm::CreatePanels()
             p.drawImage(r, MechanismColumnImage, r);
     };
 
-    PanelPic = new QWidget(FClient);
+    PanelPic = new TgwPalettePanel(FClient);
+    PanelPic->setObjectName(QStringLiteral("PanelPic"));
+    PanelPic->SetBevelOuter(TBevelCut::bvLowered);
+    PanelPic->SetBevelInner(TBevelCut::bvNone);
     PanelPic->hide();
     // The reward picture is the largest of all; it is loaded when first shown.
     PicImage = new QLabel(PanelPic);
@@ -297,7 +301,7 @@ void TMainForm::PicExitBtnClick()
     FGame->SetSpareCrystals(TGameModel::InitialSpares);
     ShowPlayField();
     FGame->SetScore(TGameModel::InitialScore);
-    RealizeGamePalette(*this, false, QImage(), CrystalBitmap);
+    FormActivate();
     FGame->StartLevel(1, false);
     ScoreChanged();
     FGame->ScoreTimer().SetEnabled(true);
@@ -575,10 +579,10 @@ void TMainForm::ShowRewardPanel()
     PanelPic->setGeometry(0, 0, FClient->width(), height());
     if (PicImage->pixmap().isNull())
         PicImage->setPixmap(QPixmap::fromImage(LoadGameBitmap("picture")));
-    PicImage->setGeometry(0, 0, PanelPic->width(), PanelPic->height());
+    PicImage->setGeometry(PanelPic->ClientRect());
     PicImage->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     PicExitBtn->move(478, 398);
     PicExitBtn->raise();
     PanelPic->show();
-    RealizeGamePalette(*this, true, PicImage->pixmap().toImage(), CrystalBitmap);
+    FormActivate();
 }

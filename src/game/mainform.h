@@ -18,6 +18,7 @@ class QLabel;
 class QMenu;
 class QPainter;
 class TgwDrawButton;
+class TgwPalettePanel;
 class TLogSchemeModel;
 class TMsgForm;
 class TStatusStrip;
@@ -93,7 +94,8 @@ public:
     void HelpMIClick();
     // The window's keys, seen before any of its controls; true when the key was used.
     bool FormKeyDown(int key, Qt::KeyboardModifiers modifiers);
-    // The window became active: the game palette is realized and everything repainted.
+    // The window became active, or the reward panel came or went: the game palette is chosen
+    // and realized and everything repainted.
     void FormActivate();
     // Enables or disables the six top menu items (designer mode).
     void SetMenuEnabled(bool enabled);
@@ -118,7 +120,7 @@ public:
     // The scheme panel (a TgwLogScheme, see polygon.h); its model is SchemeModel().
     QWidget* Polygon = nullptr;
     TPaintBox* TermPB = nullptr;
-    QWidget* PanelPic = nullptr;
+    TgwPalettePanel* PanelPic = nullptr;  // sunken; the picture fills it inside the bevel
     QLabel* PicImage = nullptr;
     TgwDrawButton* PicExitBtn = nullptr;
 

@@ -75,6 +75,42 @@ private Q_SLOTS:
         QCOMPARE(got.rgb(), want.rgb());
     }
 
+    void clientRectInsideFrame_data()
+    {
+        QTest::addColumn<int>("outer");
+        QTest::addColumn<int>("inner");
+        QTest::addColumn<int>("border");
+        QTest::addColumn<int>("bevelWidth");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QRect>("client");
+        const int none = int(TBevelCut::bvNone), up = int(TBevelCut::bvRaised), down = int(TBevelCut::bvLowered);
+        QTest::newRow("no frame") << none << none << 0 << 1 << QSize(30, 20) << QRect(0, 0, 30, 20);
+        QTest::newRow("sunken") << down << none << 0 << 1 << QSize(30, 20) << QRect(1, 1, 28, 18);
+        QTest::newRow("both bevels and border") << down << up << 2 << 3 << QSize(30, 20) << QRect(8, 8, 14, 4);
+        QTest::newRow("inner only, wide") << none << up << 0 << 4 << QSize(30, 20) << QRect(4, 4, 22, 12);
+        QTest::newRow("frame wider than panel") << down << up << 0 << 6 << QSize(20, 10) << QRect();
+    }
+    void clientRectInsideFrame()
+    {
+        QFETCH(int, outer);
+        QFETCH(int, inner);
+        QFETCH(int, border);
+        QFETCH(int, bevelWidth);
+        QFETCH(QSize, size);
+        QFETCH(QRect, client);
+        TgwPalettePanel p;
+        p.SetBevelOuter(TBevelCut(outer));
+        p.SetBevelInner(TBevelCut(inner));
+        p.SetBorderWidth(border);
+        p.SetBevelWidth(bevelWidth);
+        p.resize(size);
+        const QRect got = p.ClientRect();
+        if (client.isNull())  // nothing left, and no inverted rectangle
+            QVERIFY(got.isEmpty() && got.width() >= 0 && got.height() >= 0);
+        else
+            QCOMPARE(got, client);
+    }
+
     void paletteOnlyWhenSet()
     {
         TgwPalettePanel p;

@@ -1,3 +1,4 @@
+#include "controls/palettepanel.h"
 #include "game/gamekeys.h"
 #include "game/mainform.h"
 #include "game/statusstrip.h"
@@ -229,6 +230,21 @@ private Q_SLOTS:
         QVERIFY(g.Form->PanelPic->isVisible());
         QCOMPARE(g.Form->windowTitle(), QStringLiteral("Задача решена! Счет: 321"));
         QCOMPARE(g.Form->GamePalette, g.Form->PicImage->pixmap().toImage().colorTable());
+        // The panel covers the whole client area; the picture fills it inside its sunken bevel.
+        QCoreApplication::processEvents();
+        TgwPalettePanel* panel = g.Form->PanelPic;
+        QCOMPARE(panel->geometry(), QRect(QPoint(0, 0), g.Form->centralWidget()->size()));
+        QCOMPARE(g.Form->PicImage->geometry(), panel->rect().adjusted(1, 1, -1, -1));
+        const QImage shot = panel->grab().toImage();
+        const QRgb shadow = panel->palette().color(QPalette::Dark).rgb();
+        const QRgb light = panel->palette().color(QPalette::Light).rgb();
+        QCOMPARE(shot.pixel(0, 100), shadow);
+        QCOMPARE(shot.pixel(100, 0), shadow);
+        QCOMPARE(shot.pixel(panel->width() - 1, 100), light);
+        QCOMPARE(shot.pixel(100, panel->height() - 1), light);
+        const QImage picture = TMainForm::LoadGameBitmap("picture");
+        QCOMPARE(shot.pixel(1, 1), picture.pixel(0, 0));
+        QCOMPARE(shot.pixel(300, 200), picture.pixel(299, 199));
         // Closing the records dialog wrote the table to the store.
         const auto stored = platform::TRecordStore().Read();
         QCOMPARE(ParseRecord(ScrambleText(stored[0])).Score, 321);
