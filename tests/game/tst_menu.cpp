@@ -289,6 +289,43 @@ private Q_SLOTS:
         }
     }
 
+    void stripAfterCrash()
+    {
+        Game g;
+        // Three platforms, each on its own switch.
+        g.Form->LoadScheme({"s 0 50 s1", "r 100", "t t1", "s 0 150 s2", "r 100", "t t2", "s 0 250 s3",
+                            "r 100", "t t3"},
+                           true);
+        // Only the top platform out under the crystal; drawn back, it lets the crystal fall
+        // past the others onto the cushion, and it breaks.
+        TGameModel& m = g.Model();
+        for (int i = 0; i < m.SwitchCount(); ++i)
+            if (m.Switches(i).Value != (m.Switches(i).Name == "s1"))
+                QVERIFY(m.ClickSwitch(i));
+        g.Clock.Advance(300);
+        QCOMPARE(m.CrystalLevel(), 0);
+        const int before = m.Score();
+        for (int i = 0; i < m.SwitchCount(); ++i)
+            if (m.Switches(i).Value)
+                QVERIFY(m.ClickSwitch(i));
+        g.Clock.Advance(6000);
+        QCOMPARE(m.CrashCount(), 1);
+        QCOMPARE(m.SpareCrystals(), 3);
+        QVERIFY(m.Score() <= before - 200);
+        QCoreApplication::processEvents();
+
+        const TStatusStrip& strip = *g.Form->PanelUp;
+        QCOMPARE(strip.SpareCrystals(), 3);
+        const QImage jems = strip.JemsPB()->grab().toImage();
+        const QRgb crystal = g.Form->CrystalBitmap.pixel(15, 13);
+        for (int k = 0; k < 4; ++k)
+            QCOMPARE(jems.pixel(k * 30 + 15, 13) == crystal, k < 3);
+        const QString digits = QString::number(m.Score());
+        QCOMPARE(strip.ScoreImage().width(), int(digits.size()) * 20);
+        for (int i = 0; i < digits.size(); ++i)
+            QCOMPARE(strip.ScoreImage().copy(i * 20, 0, 20, 27), g.Form->DigitBitmaps[digits[i].digitValue()]);
+    }
+
     void activationRepaintsEverything()
     {
         Game g;
