@@ -58,6 +58,7 @@ private Q_SLOTS:
         l.setText(QStringLiteral("example.ru"));
         QCOMPARE(l.Link(), QStringLiteral("http://example.ru"));
         QVERIFY(l.font().underline());
+        QCOMPARE(l.palette().color(QPalette::WindowText), QColor(Qt::blue));
         QCOMPARE(l.cursor().shape(), Qt::PointingHandCursor);
     }
 
