@@ -1,4 +1,5 @@
 // The game program: the game window first, then the windows it calls, then the event loop.
+#include "designer/designform.h"
 #include "game/mainform.h"
 #include "platform/errorreport.h"
 #include "windows/aboutbox.h"
@@ -15,6 +16,7 @@ int main(int argc, char** argv)
     QApplication::setApplicationDisplayName(QString());
 
     TMainForm mainForm;
+    TDesignForm designForm(&mainForm);
     THelpForm helpForm;
     TToolForm toolForm(&mainForm);
     TRecForm recForm(&mainForm);
@@ -27,6 +29,8 @@ int main(int argc, char** argv)
     mainForm.SetAboutBox(&aboutBox);
     mainForm.SetRecForm(&recForm);
     mainForm.SetToolForm(&toolForm);
+    mainForm.SetDesignForm(&designForm);
+    designForm.SetHelpForm(&helpForm);
     mainForm.show();
     return app.exec();
 }

@@ -1,6 +1,7 @@
 #include "game/mainform.h"
 
 #include "controls/drawbutton.h"
+#include "designer/schemefiles.h"
 #include "controls/palettepanel.h"
 #include "game/gamekeys.h"
 #include "game/polygon.h"
@@ -129,6 +130,10 @@ void TMainForm::FormCreate(bool start)
     FGame->ProgramFolder = QCoreApplication::applicationDirPath();
     FGame->SetSchemeText = [this](const QStringList& lines) { gamepolygon::SetScheme(*FSchemeModel, lines); };
     FGame->BuiltInScheme = [](int n) { return levels::LevelLines(n); };
+    FSchemeFiles = std::make_unique<TGameSchemeFiles>(this, FGame->ProgramFolder);
+    FSchemeFiles->LoadScheme = [this](const QStringList& lines) { LoadScheme(lines, true); };
+    FSchemeFiles->SchemeLines = [this] { return FGame->SchemeLines(); };
+    FSchemeFiles->SetCaption = [this](const QString& caption) { CaptionChanged(caption); };
 
     PanelUp->SetSpareCrystals(FGame->SpareCrystals());
     // What the layout gives the menu bar at this width, so the client area is exactly ours.
@@ -162,6 +167,7 @@ void TMainForm::CreateMenu()
     LevMI[1]->setChecked(true);
     RulesMI = MainMenu1->addAction(QStringLiteral("Правила"));
     DesgnMI = MainMenu1->addAction(QStringLiteral("Конструктор"));
+    connect(DesgnMI, &QAction::triggered, this, [this] { DesgnMIClick(); });
     ToolMI = MainMenu1->addAction(QStringLiteral("Настройка"));
     RecMI = MainMenu1->addAction(QStringLiteral("Рекорды"));
     HelpMI = MainMenu1->addAction(QStringLiteral("?"));
@@ -266,6 +272,28 @@ void TMainForm::SetStatusBoxesVisible(bool visible)
 void TMainForm::SetGateLabels(bool on)
 {
     gamepolygon::SetHasLabels(Polygon, on);
+}
+
+void TMainForm::DesgnMIClick()
+{
+    if (Ask(platform::TMsgKind::Warning, QStringLiteral("При переходе в режим конструктора ваш результат не "
+                                                        "сохранится. Открыть окно конструктора?"))
+        == platform::TMsgResult::No)
+        return;
+    FGame->ScoreTimer().SetEnabled(false);
+    SetStatusBoxesVisible(false);
+    SetMenuEnabled(false);
+    FGame->DrawCrystal(false, false);
+    if (FDesignForm) {
+        FDesignForm->show();
+        FDesignForm->raise();
+        FDesignForm->activateWindow();
+    }
+}
+
+void TMainForm::OpenSchemeFile()
+{
+    FSchemeFiles->OpenAndPlay();
 }
 
 void TMainForm::EndDesignMode()
@@ -527,7 +555,7 @@ bool TMainForm::FormKeyDown(int key, Qt::KeyboardModifiers modifiers)
 {
     switch (GameKeyCommand(key, modifiers)) {
     case TGameKey::None: return false;
-    case TGameKey::OpenScheme: return true;
+    case TGameKey::OpenScheme: OpenSchemeFile(); return true;
     case TGameKey::Finish:
         // Once the reward panel shows, the game is over: a second finish would enter the same
         // result into the records table again.

@@ -2,6 +2,7 @@
 // drawn for the game model it owns; closing it ends the program.
 #pragma once
 
+#include "designer/designhost.h"
 #include "game/gamemodel.h"
 #include "game/gametimer.h"
 #include "game/polygon.h"
@@ -23,6 +24,7 @@ class TLogSchemeModel;
 class TMsgForm;
 class TStatusStrip;
 class TFinishForm;
+class TGameSchemeFiles;
 class THelpForm;
 class TRecForm;
 class TToolForm;
@@ -41,7 +43,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 };
 
-class TMainForm : public QMainWindow, private IGameView {
+class TMainForm : public QMainWindow, private IGameView, public IDesignHost {
     Q_OBJECT
 public:
     // Size of the client area below the menu bar: the strip and the play field.
@@ -72,6 +74,10 @@ public:
     void FinishGame() { FGame->FinishGame(); }
     // The designer window has closed: the strip and menu come back and a new game starts.
     void EndDesignMode();
+    // Asks, then stops the score, hides the strip's boxes, disables the menu and shows the designer.
+    void DesgnMIClick();
+    // The hidden key: a scheme file chosen in the open dialog is played at once.
+    void OpenSchemeFile();
 
     // Settings fields live in the model: Game().AnimFlag, Game().AnimSpeed, Game().AltSchemes.
     // Reads the settings file and the records store at start-up.
@@ -189,6 +195,7 @@ private:
     TMsgForm* FMsgForm = nullptr;
     TFinishForm* FFinishForm = nullptr;
     QWidget* FDesignForm = nullptr;
+    std::unique_ptr<TGameSchemeFiles> FSchemeFiles;
     THelpForm* FHelpForm = nullptr;
     TAboutBox* FAboutBox = nullptr;
     TRecForm* FRecForm = nullptr;
