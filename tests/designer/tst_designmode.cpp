@@ -1,0 +1,177 @@
+// Designer mode with the real game window: entering it, tests in the game, the hidden scheme
+// file key, and the new game that follows closing the designer.
+#include "designer/designform.h"
+#include "editor/memo.h"
+#include "game/mainform.h"
+#include "game/statusstrip.h"
+#include "platform/codec.h"
+#include "platform/dialogs.h"
+#include "scheme/logscheme.h"
+#include "testmain.h"
+
+#include <QFile>
+#include <QFileDialog>
+#include <QMenuBar>
+#include <QTemporaryDir>
+#include <QTest>
+
+using platform::TMsgResult;
+
+namespace {
+// Message boxes from a script; a file dialog picks the next scripted name.
+class TGameDialogs : public platform::TScriptedDialogs {
+public:
+    int Exec(QDialog* dialog) override
+    {
+        TScriptedDialogs::Exec(dialog);
+        auto* fd = qobject_cast<QFileDialog*>(dialog);
+        if (!fd || FileNames.empty())
+            return QDialog::Rejected;
+        fd->selectFile(FileNames.front());
+        FileNames.pop_front();
+        return QDialog::Accepted;
+    }
+};
+
+const QString kQuestion =
+    QStringLiteral("При переходе в режим конструктора ваш результат не сохранится. Открыть окно конструктора?");
+
+struct TGame {
+    TGameDialogs Dialogs;
+    TManualClock Clock;
+    std::unique_ptr<TMainForm> Form;
+    std::unique_ptr<TDesignForm> Design;
+    TGame()
+    {
+        platform::SetDialogs(&Dialogs);
+        Form = std::make_unique<TMainForm>(&Clock);
+        Design = std::make_unique<TDesignForm>(Form.get());
+        Form->SetDesignForm(Design.get());
+        Form->show();
+    }
+    ~TGame()
+    {
+        Design.reset();
+        Form.reset();
+        platform::SetDialogs(nullptr);
+    }
+    TGameModel& Game() { return Form->Game(); }
+    bool Labels() const { return static_cast<TgwLogScheme*>(Form->Polygon)->HasLabels(); }
+    bool BoxesShown() const
+    {
+        for (QWidget* w : Form->PanelUp->findChildren<QWidget*>())
+            if (w->isHidden())
+                return false;
+        return true;
+    }
+    int Questions() const
+    {
+        int n = 0;
+        for (const auto& a : Dialogs.Log)
+            n += a.Text == kQuestion;
+        return n;
+    }
+};
+}  // namespace
+
+class TestDesignMode : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void noKeepsTheGame()
+    {
+        TGame g;
+        g.Game().SetScore(700);
+        g.Dialogs.Answers = {TMsgResult::No};
+        g.Form->DesgnMI->trigger();
+        QCOMPARE(g.Questions(), 1);
+        QVERIFY(!g.Design->isVisible());
+        QVERIFY(g.Game().ScoreTimer().Enabled());
+        QVERIFY(g.Form->DesgnMI->isEnabled());
+        QVERIFY(g.BoxesShown());
+        QCOMPARE(g.Game().Score(), 700);
+    }
+
+    void roundTrip()
+    {
+        TGame g;
+        g.Game().SetScore(640);
+        g.Game().SetSpareCrystals(2);
+        g.Game().StartLevel(3, false);
+        QTest::keyClick(g.Form.get(), Qt::Key_F2);
+        QCOMPARE(g.Questions(), 1);
+        QVERIFY(g.Design->isVisible());
+        QVERIFY(!g.Game().ScoreTimer().Enabled());
+        for (QAction* a : {g.Form->RulesMI, g.Form->DesgnMI, g.Form->ToolMI, g.Form->RecMI, g.Form->HelpMI})
+            QVERIFY(!a->isEnabled());
+        QVERIFY(!g.BoxesShown());
+        QVERIFY(g.Labels());
+
+        // F2 asks again while the designer is open.
+        QTest::keyClick(g.Form.get(), Qt::Key_F2);
+        QCOMPARE(g.Questions(), 2);
+
+        // A faulty text: the game's own scheme line is marked in the editor.
+        g.Design->Text->SetLines({"s 0 45 a", "r 10", "t", "g nowhere", "t"});
+        g.Dialogs.Log.clear();
+        g.Design->TestBtnClick();
+        QCOMPARE(g.Design->Text->Memo().LineStyle(3), g.Design->ErrorStyle);
+        QCOMPARE(g.Dialogs.Log.size(), size_t(1));
+        QCOMPARE(g.Dialogs.Log.front().Title, QStringLiteral("Вентилон"));
+
+        // A sound text is played in the game window with the designer still open.
+        const QStringList good = {"s 0 45 a", "r 30", "@ n not", "r 10", "t x"};
+        g.Design->Text->SetLines(good);
+        g.Design->TestBtnClick();
+        QCOMPARE(g.Game().SchemeLines(), good);
+        QCOMPARE(g.Game().SwitchCount(), 1);
+        QVERIFY(g.Game().ClickSwitch(0));
+        QCOMPARE(g.Game().Score(), 640);
+
+        // Closing: the unsaved text is asked about, then a new game starts at level 1.
+        g.Dialogs.Answers = {TMsgResult::No};
+        QVERIFY(g.Design->close());
+        QVERIFY(!g.Design->isVisible());
+        QCOMPARE(g.Game().Level(), 1);
+        QCOMPARE(g.Game().Score(), 1000);
+        QCOMPARE(g.Game().SpareCrystals(), 4);
+        QVERIFY(g.Game().ScoreTimer().Enabled());
+        QVERIFY(g.Form->DesgnMI->isEnabled());
+        QVERIFY(g.BoxesShown());
+        QVERIFY(!g.Labels());
+        QCOMPARE(g.Game().CrystalLevel(), 0);
+    }
+
+    void hiddenKeyPlaysASchemeFile()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("моя.ls"));
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(platform::ToCp1251(QStringLiteral("s 0 45 вход\r\nr 30\r\n@ n not\r\nr 10\r\nt x\r\n")));
+        f.close();
+
+        TGame g;
+        g.Game().StartLevel(2, false);
+        const Qt::KeyboardModifiers all = Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier;
+        g.Dialogs.FileNames = {path};
+        QTest::keyClick(g.Form.get(), Qt::Key_F3, all);
+        QCOMPARE(g.Dialogs.ExecTitles, QStringList({"Загрузить логическую схему"}));
+        QCOMPARE(g.Game().SchemeLines(), QStringList({"s 0 45 вход", "r 30", "@ n not", "r 10", "t x"}));
+        QCOMPARE(g.Form->windowTitle(), QStringLiteral("Вентилон: моя.ls"));
+        QCOMPARE(g.Game().Level(), 2);
+
+        // A faulty file is passed over without a word.
+        QFile bad(dir.filePath(QStringLiteral("bad.ls")));
+        QVERIFY(bad.open(QIODevice::WriteOnly));
+        bad.write("g nowhere\r\n");
+        bad.close();
+        g.Dialogs.FileNames = {bad.fileName()};
+        g.Dialogs.Log.clear();
+        QTest::keyClick(g.Form.get(), Qt::Key_F3, all);
+        QVERIFY(g.Dialogs.Log.empty());
+        QCOMPARE(g.Form->windowTitle(), QStringLiteral("Вентилон: моя.ls"));
+    }
+};
+
+VENTILON_TEST(TestDesignMode)
+#include "tst_designmode.moc"
