@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what a fresh Debian machine lacks to build, test and run the game.
 set -euo pipefail
-PKGS=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
+PKGS=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libgl-dev
       libbenchmark-dev fonts-dejavu-core fonts-liberation2 xvfb xauth imagemagick xdotool
       clang libclang-rt-14-dev)
 missing=()

@@ -9,11 +9,18 @@
 #include "windows/recform.h"
 #include "windows/toolform.h"
 
+#include <QLibraryInfo>
+#include <QTranslator>
+
 int main(int argc, char** argv)
 {
     platform::TVentilonApplication app(argc, argv);
     QApplication::setApplicationName(platform::AppTitle());
     QApplication::setApplicationDisplayName(QString());
+    // Qt's own dialogs (file dialogs, standard buttons) speak Russian like the rest of the program.
+    QTranslator qtRussian;
+    if (qtRussian.load(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtRussian);
 
     TMainForm mainForm;
     TDesignForm designForm(&mainForm);
