@@ -147,14 +147,7 @@ bool TgwFileMan::Open(const QString& fileName)
 {
     if (!MultiFile && CheckSave() == TMsgResult::Cancel)
         return false;
-    FOpenDialog.Save = false;
-    FOpenDialog.DefaultExt = DefaultExt;
-    FOpenDialog.Filter = Filter;
-    FOpenDialog.FilterIndex = FilterIndex;
-    FOpenDialog.HelpContext = HelpContext;
-    FOpenDialog.InitialDir = InitialDir;
-    FOpenDialog.Options = OpenOptions;
-    FOpenDialog.Title = OpenTitle;
+    SetUpDialog(FOpenDialog, false, OpenOptions, OpenTitle);
     QString name = fileName;
     if (name.isEmpty()) {
         const QString chosen = FUI->Execute(FOpenDialog);
@@ -193,20 +186,25 @@ bool TgwFileMan::Open(const QString& fileName)
     return true;
 }
 
+void TgwFileMan::SetUpDialog(TFileDialogSetup& d, bool save, TFileManOptions options, const QString& title) const
+{
+    d.Save = save;
+    d.DefaultExt = DefaultExt;
+    d.Filter = Filter;
+    d.FilterIndex = FilterIndex;
+    d.HelpContext = HelpContext;
+    d.InitialDir = InitialDir;
+    d.Options = options;
+    d.Title = title;
+}
+
 bool TgwFileMan::DoSave(bool useCurrentName)
 {
     const QString ext = DefaultExtPart(DefaultExt);
     FSaveDialog.FileName = FFileName;
     if (!ext.isEmpty() && ExtractFileExt(FFileName) == ext)
         FSaveDialog.FileName = FFileName.left(FFileName.size() - ext.size());
-    FSaveDialog.Save = true;
-    FSaveDialog.DefaultExt = DefaultExt;
-    FSaveDialog.Filter = Filter;
-    FSaveDialog.FilterIndex = FilterIndex;
-    FSaveDialog.HelpContext = HelpContext;
-    FSaveDialog.InitialDir = InitialDir;
-    FSaveDialog.Options = SaveOptions;
-    FSaveDialog.Title = SaveTitle;
+    SetUpDialog(FSaveDialog, true, SaveOptions, SaveTitle);
     const bool current = useCurrentName && !FFileName.isEmpty();
     QString name = FFileName;
     if (!current) {

@@ -148,6 +148,8 @@ public:
 
 private:
     bool DoSave(bool useCurrentName);
+    // Fills a dialog's set-up from the component's shared settings.
+    void SetUpDialog(TFileDialogSetup& d, bool save, TFileManOptions options, const QString& title) const;
     void DropPristineTabOrKeep();
     int FindInFileList(const QString& name) const;
 
