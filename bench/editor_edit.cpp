@@ -1,5 +1,6 @@
 // Editing in the designer's editor against Qt's plain text editor: one typed character, Enter and
 // a paste of 1,000 lines, in texts of 1,000 to 100,000 lines, each sent as the keys a user presses.
+#include "benchmain.h"
 #include "editor/memo.h"
 
 #include <QApplication>
@@ -112,11 +113,5 @@ BENCHMARK(BM_PlainPaste1000)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunQtBenchmarks(argc, argv);
 }

@@ -1,4 +1,5 @@
 // Painting and scrolling the designer's editor against Qt's plain text editor, same text, same size.
+#include "benchmain.h"
 #include "editor/memo.h"
 
 #include <QApplication>
@@ -140,11 +141,5 @@ BENCHMARK(BM_PlainScrollStep)->Arg(1000)->Arg(100000)->Unit(benchmark::kMicrosec
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunQtBenchmarks(argc, argv);
 }

@@ -1,5 +1,6 @@
 // For every built-in level: a full Rebuild (background, build, draw, region, gates, screen) against
 // one animation tick (flow redraw copied to the screen through the pipe region), both painted.
+#include "benchmain.h"
 #include "gates/logelement.h"
 #include "pipes/pipeline.h"
 #include "scheme/levels.h"
@@ -130,11 +131,5 @@ BENCHMARK(BM_LevelTick)->DenseRange(1, 10)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunQtBenchmarks(argc, argv);
 }
