@@ -27,7 +27,7 @@ public:
     using EVentilonError::EVentilonError;
 };
 
-// An index outside its list (the original's range error).
+// An index outside its list, or a value outside its allowed range.
 class ERangeError : public EVentilonError {
 public:
     using EVentilonError::EVentilonError;

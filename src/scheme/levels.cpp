@@ -14,7 +14,7 @@ QString LevelResourceName(int n)
 
 QByteArray LevelBytes(const QString& name)
 {
-    // Resource names of the original platform ignore letter case; ours are stored upper case.
+    // Level names are looked up ignoring letter case; the resources are stored upper case.
     const QString upper = name.trimmed().toUpper();
     if (upper.isEmpty() || upper.contains(QLatin1Char('/')))
         return {};
