@@ -5,9 +5,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 export QT_QPA_PLATFORM=offscreen
-bash scripts/build.sh build
+bash scripts/build.sh build -DVENTILON_WERROR=ON
 (cd build && ctest --output-on-failure --parallel "$(nproc)")
-bash scripts/build.sh build-asan -DVENTILON_SANITIZE=ON -DVENTILON_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug
+bash scripts/build.sh build-asan -DVENTILON_WERROR=ON -DVENTILON_SANITIZE=ON -DVENTILON_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug
 # Qt and fontconfig keep caches alive until exit; leaks are not what this run looks for.
 export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1

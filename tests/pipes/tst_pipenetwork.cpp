@@ -471,10 +471,10 @@ private Q_SLOTS:
         QVERIFY_THROWS_EXCEPTION(ERangeError, n.SetTickLength(1 << 30));
         QCOMPARE(n.TickLength(), 6);
         n.SetTickLength((1 << 30) - 1);
-        QCOMPARE(n.Phase(), (1 << 30) * 2 - 2);
+        QCOMPARE(n.Phase(), ((1 << 30) - 1) * 2);
         n.SetMoveStep(std::numeric_limits<int>::max());
         n.Tick();
-        QVERIFY(n.Phase() >= 0 && n.Phase() < (1 << 30) * 2 - 2);
+        QVERIFY(n.Phase() >= 0 && n.Phase() < ((1 << 30) - 1) * 2);
     }
 
     void margin_data()
