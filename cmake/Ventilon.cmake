@@ -1,8 +1,25 @@
-# Each src/<folder> is one static library built from every source in it; a folder
-# lists the folders it uses, so new files need no change to any CMake file.
+# Each src/<folder> is built from every source in it; a folder lists the folders it uses, so new
+# files need no change to any CMake file. A folder whose model code must not depend on widgets
+# names those files after MODEL: they form ventilon_<folder>_model, linked with Qt Core and Gui
+# only (a widget header there fails to compile), and the rest of the folder links it.
 function(ventilon_library name)
-  cmake_parse_arguments(ARG "" "" "DEPS;QT" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPS;QT;MODEL;MODEL_DEPS" ${ARGN})
   file(GLOB _src CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  set(_model_deps)
+  if(ARG_MODEL)
+    set(_model_src)
+    foreach(f IN LISTS ARG_MODEL)
+      list(APPEND _model_src ${CMAKE_CURRENT_SOURCE_DIR}/${f})
+    endforeach()
+    list(REMOVE_ITEM _src ${_model_src})
+    add_library(ventilon_${name}_model STATIC ${_model_src})
+    target_include_directories(ventilon_${name}_model PUBLIC ${PROJECT_SOURCE_DIR}/src)
+    foreach(d IN LISTS ARG_MODEL_DEPS)
+      list(APPEND _model_deps ventilon_${d}_model)
+    endforeach()
+    target_link_libraries(ventilon_${name}_model PUBLIC ${_model_deps} Qt6::Core Qt6::Gui)
+    set(_model_deps ventilon_${name}_model)
+  endif()
   if(NOT _src)
     # A folder with no code yet still links, so its users build.
     add_library(ventilon_${name} INTERFACE)
@@ -21,9 +38,8 @@ function(ventilon_library name)
   foreach(d IN LISTS ARG_DEPS)
     list(APPEND _deps ventilon_${d})
   endforeach()
-  target_link_libraries(ventilon_${name} ${_kind} ${_deps} ${_qt})
+  target_link_libraries(ventilon_${name} ${_kind} ${_model_deps} ${_deps} ${_qt})
 endfunction()
-
 # One Qt Test executable per folder of tests/, linking the libraries it names.
 function(ventilon_tests name)
   cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})

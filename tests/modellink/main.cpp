@@ -1,0 +1,23 @@
+// Linked with the model libraries and Qt Core/Gui only: if model code reaches for a widget, this
+// program no longer builds. It also loads every built-in level as the game does, so the model
+// libraries are shown to work on their own.
+#include "scheme/levels.h"
+#include "scheme/schemecheck.h"
+
+#include <QGuiApplication>
+#include <cstdio>
+
+int main(int argc, char** argv)
+{
+    QGuiApplication app(argc, argv);
+    int failures = 0;
+    for (int n = 1; n <= 10; ++n) {
+        TLogSchemeModel model;
+        schemecheck::ApplyGameSettings(model);
+        const schemecheck::TLoadResult r = schemecheck::LoadLikeGame(model, levels::LevelLines(n));
+        std::printf("level %d: %s\n", n, qPrintable(r.Ok ? schemecheck::Summary(model) : r.Message));
+        if (!r.Ok)
+            ++failures;
+    }
+    return failures == 0 ? 0 : 1;
+}
