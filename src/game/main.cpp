@@ -9,6 +9,7 @@
 #include "windows/recform.h"
 #include "windows/toolform.h"
 
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QTranslator>
 
@@ -17,6 +18,12 @@ int main(int argc, char** argv)
     platform::TVentilonApplication app(argc, argv);
     QApplication::setApplicationName(platform::AppTitle());
     QApplication::setApplicationDisplayName(QString());
+    // Every window shows the crystal; the desktop matches the windows to the installed entry.
+    QIcon icon;
+    for (int size : {32, 64, 256})
+        icon.addFile(QStringLiteral(":/icons/ventilon-%1.png").arg(size));
+    QApplication::setWindowIcon(icon);
+    QApplication::setDesktopFileName(QStringLiteral(VENTILON_APP_ID));
     // Qt's own dialogs (file dialogs, standard buttons) speak Russian like the rest of the program.
     QTranslator qtRussian;
     if (qtRussian.load(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))

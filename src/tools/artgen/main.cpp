@@ -1,5 +1,6 @@
 // ventilon-artgen RESOURCES_DIR: paints every picture of the game into RESOURCES_DIR/images
-// and writes RESOURCES_DIR/images.qrc, which names each picture by its resource name.
+// and writes RESOURCES_DIR/images.qrc, which names each picture by its resource name; the
+// program's icon goes into RESOURCES_DIR/icons in the sizes a desktop asks for.
 // Run it with QT_QPA_PLATFORM=offscreen; the lettering needs the DejaVu fonts.
 #include "pictures.h"
 
@@ -9,6 +10,22 @@
 #include <QGuiApplication>
 #include <QSaveFile>
 #include <cstdio>
+
+static bool WriteIcons(const QDir& root)
+{
+    if (!root.mkpath(QStringLiteral("icons"))) {
+        std::fprintf(stderr, "ventilon-artgen: cannot create the icons folder\n");
+        return false;
+    }
+    for (int size : {32, 48, 64, 128, 256}) {
+        const QString file = root.filePath(QStringLiteral("icons/ventilon-%1.png").arg(size));
+        if (!artgen::AppIcon(size).save(file, "PNG")) {
+            std::fprintf(stderr, "ventilon-artgen: cannot write %s\n", qPrintable(file));
+            return false;
+        }
+    }
+    return true;
+}
 
 int main(int argc, char** argv)
 {
@@ -48,5 +65,5 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "ventilon-artgen: cannot write images.qrc\n");
         return 1;
     }
-    return 0;
+    return WriteIcons(root) ? 0 : 1;
 }

@@ -899,3 +899,21 @@ std::vector<Picture> AllPictures()
 }
 
 }  // namespace artgen
+
+namespace artgen {
+
+QImage AppIcon(int size)
+{
+    QImage img(size, size, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    Prepare(p);
+    // The 30 x 26 stone, as wide as the icon less a small margin, centred.
+    const qreal scale = size * 0.92 / 30.0;
+    p.translate((size - 30 * scale) / 2, (size - 26 * scale) / 2);
+    p.scale(scale, scale);
+    PaintGem(p);
+    return img;
+}
+
+}  // namespace artgen

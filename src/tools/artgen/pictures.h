@@ -18,3 +18,10 @@ struct Picture {
 std::vector<Picture> AllPictures();
 
 }  // namespace artgen
+
+namespace artgen {
+
+// The program's icon: the crystal on a transparent square of size x size pixels.
+QImage AppIcon(int size);
+
+}  // namespace artgen
