@@ -153,242 +153,317 @@ void TgwPipeline::FillBackground()
         c.FillRect(0, 0, FPicture.width(), FPicture.height(), FBkColor);
 }
 
+// What one drawing pass works with: the picture, the band's measures, the colours, and in a
+// full draw the rectangles and round shapes that make up the new pipe region.
+struct TgwPipeline::TPass {
+    platform::TPixelCanvas Canvas;
+    QRect Bounds;
+    qint64 EdgeOffset;  // from the centre line to each edge line
+    qint64 FillHalf;    // half-width of the fill inside the edges
+    qint64 Tick;        // half a period of the dash pattern
+    qint64 Phase;
+    QRgb Black, Flow, Alt;
+    bool Full;
+    std::vector<QRect> Rects;
+    QRegion Round;  // rings and joints
+    QRect Band;     // the segment being drawn; its pieces join into one band
+
+    void Edge(qint64 x1, qint64 y1, qint64 x2, qint64 y2) { Canvas.Line(x1, y1, x2, y2, Black); }
+    void Fill(qint64 left, qint64 top, qint64 right, qint64 bottom, QRgb color)
+    {
+        Canvas.FillRect(left, top, right, bottom, color);
+        if (Full)
+            Band |= platform::ExclRect(Clip(left), Clip(top), Clip(right), Clip(bottom)) & Bounds;
+    }
+};
+
+namespace {
+
+using TPass = TgwPipeline::TPass;
+
+// Where a segment's dash pattern stands: the pixels left in the current dash, and whether that
+// dash shows the flow colour.
+struct TDash {
+    qint64 Left;
+    bool On;
+};
+
+TDash FirstDash(const TPass& pass, const TPipeElement& e)
+{
+    const qint64 period = 2 * pass.Tick;
+    qint64 left = pass.Phase + e.PhaseOrigin - period;
+    if (left <= 0)
+        left += period;
+    if (left <= 0)
+        left = period;
+    return {left, left > pass.Tick};
+}
+
+void Advance(TPipeElementKind kind, qint64& x, qint64& y, qint64 by)
+{
+    switch (kind) {
+    case pkUp: y -= by; break;
+    case pkDown: y += by; break;
+    case pkLeft: x -= by; break;
+    default: x += by; break;
+    }
+}
+
+// The two edge lines of a segment that runs straight on from the one before it.
+void DrawStraightEdges(TPass& pass, const TPipeElement& e)
+{
+    const qint64 x = e.X, y = e.Y, len = e.Length, w = pass.EdgeOffset;
+    switch (e.Kind) {
+    case pkUp:
+        pass.Edge(x - w, y, x - w, y - len - 1);
+        pass.Edge(x + w, y, x + w, y - len - 1);
+        break;
+    case pkDown:
+        pass.Edge(x - w, y, x - w, y + len + 1);
+        pass.Edge(x + w, y, x + w, y + len + 1);
+        break;
+    case pkLeft:
+        pass.Edge(x, y - w, x - len - 1, y - w);
+        pass.Edge(x, y + w, x - len - 1, y + w);
+        break;
+    default:
+        pass.Edge(x, y - w, x + len + 1, y - w);
+        pass.Edge(x, y + w, x + len + 1, y + w);
+        break;
+    }
+}
+
+// A segment that turns: the cap across the band behind the turn, then the edge lines from the
+// corner, the outer one starting at the cap and the inner one at the other corner.
+void DrawTurnEdges(TPass& pass, const TPipeElement& e)
+{
+    const qint64 x = e.X, y = e.Y, len = e.Length, w = pass.EdgeOffset;
+    const TPipeElementKind from = e.PrevKind;
+    switch (e.Kind) {
+    case pkUp:
+        pass.Edge(x - w, y + w, x + w + 1, y + w);
+        if (from == pkRight) {
+            pass.Edge(x - w, y - w, x - w, y - len - 1);
+            pass.Edge(x + w, y + w, x + w, y - len - 1);
+        } else {
+            pass.Edge(x - w, y + w, x - w, y - len - 1);
+            pass.Edge(x + w, y - w, x + w, y - len - 1);
+        }
+        break;
+    case pkDown:
+        pass.Edge(x - w, y - w, x + w + 1, y - w);
+        if (from == pkRight) {
+            pass.Edge(x - w, y + w, x - w, y + len + 1);
+            pass.Edge(x + w, y - w, x + w, y + len + 1);
+        } else {
+            pass.Edge(x - w, y - w, x - w, y + len + 1);
+            pass.Edge(x + w, y + w, x + w, y + len + 1);
+        }
+        break;
+    case pkLeft:
+        pass.Edge(x + w, y - w, x + w, y + w + 1);
+        if (from == pkUp) {
+            pass.Edge(x + w, y - w, x - len - 1, y - w);
+            pass.Edge(x - w, y + w, x - len - 1, y + w);
+        } else {
+            pass.Edge(x - w, y - w, x - len - 1, y - w);
+            pass.Edge(x + w, y + w, x - len - 1, y + w);
+        }
+        break;
+    default:
+        pass.Edge(x - w, y - w, x - w, y + w + 1);
+        if (from == pkUp) {
+            pass.Edge(x - w, y - w, x + len + 1, y - w);
+            pass.Edge(x + w, y + w, x + len + 1, y + w);
+        } else {
+            pass.Edge(x + w, y - w, x + len + 1, y - w);
+            pass.Edge(x - w, y + w, x + len + 1, y + w);
+        }
+        break;
+    }
+}
+
+void DrawSegmentEdges(TPass& pass, const TPipeElement& e)
+{
+    if (e.Kind == e.PrevKind || e.PrevKind >= pkJoint)
+        DrawStraightEdges(pass, e);
+    if (e.Kind != e.PrevKind && e.PrevKind != pkSource)
+        DrawTurnEdges(pass, e);
+}
+
+// One dash piece of n pixels from (x, y); the last piece of a segment that does not end at a
+// terminal reaches on by the cap (the fill's half-width) to fill the corner ahead.
+void FillPiece(TPass& pass, TPipeElementKind kind, qint64 x, qint64 y, qint64 n, qint64 cap, QRgb color)
+{
+    const qint64 h = pass.FillHalf;
+    switch (kind) {
+    case pkUp: pass.Fill(x - h, y - n - cap, x + h + 1, y, color); break;
+    case pkDown: pass.Fill(x - h, y, x + h + 1, y + n + cap + (cap > 0 ? 1 : 0), color); break;
+    case pkLeft: pass.Fill(x - n - cap, y - h, x + 1, y + h + 1, color); break;
+    default: pass.Fill(x, y - h, x + n + 1 + cap, y + h + 1, color); break;
+    }
+}
+
+// The dashed fill in pieces. Long stretches outside the picture are passed over in whole
+// periods of the pattern (2 * Tick pixels leave the dash as it was).
+void DrawDashedFill(TPass& pass, const TPipeElement& e, bool carries)
+{
+    const TPipeElementKind kind = e.Kind;
+    const qint64 tick = pass.Tick, period = 2 * tick;
+    const bool vertical = kind == pkUp || kind == pkDown;
+    const bool forward = kind == pkRight || kind == pkDown;
+    const qint64 along = vertical ? e.Y : e.X, across = vertical ? e.X : e.Y;
+    const qint64 size = vertical ? pass.Bounds.height() : pass.Bounds.width();
+    const qint64 acrossSize = vertical ? pass.Bounds.width() : pass.Bounds.height();
+    const qint64 pad = pass.FillHalf + 2;
+    if (across < -pad || across > acrossSize + pad)
+        return;
+    const qint64 beforeVisible = forward ? -along - pad : along - size - pad;
+    const qint64 untilGone = forward ? size - along + pad : along + pad;
+
+    TDash dash = FirstDash(pass, e);
+    qint64 x = e.X, y = e.Y, remaining = e.Length, travelled = 0;
+    bool skipped = false;
+    do {
+        // The pattern repeats every period only once the dash is within one period, which
+        // after a Tick change takes the first piece.
+        if (!skipped && dash.Left <= period) {
+            skipped = true;
+            const qint64 ahead = beforeVisible - travelled;
+            if (remaining > 0 && ahead > 4 * tick) {
+                const qint64 skip = std::min((ahead - period) / period, (remaining - 1) / period) * period;
+                travelled += skip;
+                remaining -= skip;
+                Advance(kind, x, y, skip);
+            }
+        }
+        qint64 n = dash.Left > tick ? dash.Left - tick : dash.Left;
+        if (n > remaining)
+            n = remaining;
+        dash.Left -= n;
+        if (dash.Left == 0)
+            dash.Left = period;
+        const bool last = n == remaining;
+        const qint64 cap = last && !e.EndsAtTerminal ? pass.FillHalf : 0;
+        FillPiece(pass, kind, x, y, n, cap, dash.On && carries ? pass.Flow : pass.Alt);
+        Advance(kind, x, y, n);
+        if (dash.Left % tick == 0)
+            dash.On = !dash.On;
+        remaining -= n;
+        travelled += n;
+    } while (remaining > 0 && travelled <= untilGone);
+}
+
+}  // namespace
+
 void TgwPipeline::DrawNetwork(bool full)
 {
     EnsurePicture();
-    TPipeNetwork& net = *FNetwork;
-    const auto& els = net.Elements();
-    const qint64 w = FPipeWidth / 2, h = w - 1;
-    const qint64 T = net.TickLength();
-    const qint64 pw = FPicture.width(), ph = FPicture.height();
-    std::vector<QRect> rects;
-    QRegion round;  // rings and joints
-    std::vector<QRect>* out = full ? &rects : nullptr;
+    TPass pass{platform::TPixelCanvas(FPicture),
+               FPicture.rect(),
+               FPipeWidth / 2,
+               FPipeWidth / 2 - 1,
+               FNetwork->TickLength(),
+               FNetwork->Phase(),
+               kBlack.rgb(),
+               FFlowColor.rgb(),
+               FAltColor.rgb(),
+               full,
+               {},
+               {},
+               {}};
 
     // Keeps whatever was drawn before a failure as the region, as a full draw replaces it.
     struct TRegionCommit {
         TgwPipeline* self;
-        bool full;
-        std::vector<QRect>& rects;
-        QRegion& round;
+        TPass& pass;
         ~TRegionCommit()
         {
-            if (full) {
-                self->FRegion = platform::UniteRects(rects).united(round);
+            if (pass.Full) {
+                self->FRegion = platform::UniteRects(pass.Rects).united(pass.Round);
                 self->FFlowCacheValid = false;
                 self->FCopyAll = true;
             }
         }
-    } commit{this, full, rects, round};
+    } commit{this, pass};
     if (full)
         FBands.clear();
 
-    platform::TPixelCanvas c(FPicture);
-    const QRect bounds = FPicture.rect();
-    const QRgb black = kBlack.rgb(), flow = FFlowColor.rgb(), alt = FAltColor.rgb();
-    const auto line = [&c, black](qint64 x1, qint64 y1, qint64 x2, qint64 y2) { c.Line(x1, y1, x2, y2, black); };
-    // The pieces of one segment join into one band, so the region takes the band whole.
-    QRect band;
-    const auto Fill = [&](qint64 l, qint64 t, qint64 r, qint64 b, QRgb color) {
-        c.FillRect(l, t, r, b, color);
-        if (out)
-            band |= platform::ExclRect(Clip(l), Clip(t), Clip(r), Clip(b)) & bounds;
-    };
+    DrawSegmentsAndRings(pass);
+    DrawJoints(pass);
+    if (full && FHasLabels)
+        DrawLabels();
+}
 
-    const auto drawSegment = [&](const TPipeElement& e, bool v) {
-        const qint64 X0 = e.X, Y0 = e.Y, L = e.Length;
-        const TPipeElementKind K = e.Kind, P = e.PrevKind;
-        qint64 o = qint64(net.Phase()) + e.PhaseOrigin - 2 * T;
-        if (o <= 0)
-            o += 2 * T;
-        if (o <= 0)
-            o = 2 * T;
-        bool f = o > T;
-
-        if (K == P || P >= pkJoint) {
-            switch (K) {
-            case pkUp:
-                line(X0 - w, Y0, X0 - w, Y0 - L - 1);
-                line(X0 + w, Y0, X0 + w, Y0 - L - 1);
-                break;
-            case pkDown:
-                line(X0 - w, Y0, X0 - w, Y0 + L + 1);
-                line(X0 + w, Y0, X0 + w, Y0 + L + 1);
-                break;
-            case pkLeft:
-                line(X0, Y0 - w, X0 - L - 1, Y0 - w);
-                line(X0, Y0 + w, X0 - L - 1, Y0 + w);
-                break;
-            default:
-                line(X0, Y0 - w, X0 + L + 1, Y0 - w);
-                line(X0, Y0 + w, X0 + L + 1, Y0 + w);
-                break;
-            }
-        }
-        if (K != P && P != pkSource) {
-            switch (K) {
-            case pkUp:
-                line(X0 - w, Y0 + w, X0 + w + 1, Y0 + w);
-                if (P == pkRight) {
-                    line(X0 - w, Y0 - w, X0 - w, Y0 - L - 1);
-                    line(X0 + w, Y0 + w, X0 + w, Y0 - L - 1);
-                } else {
-                    line(X0 - w, Y0 + w, X0 - w, Y0 - L - 1);
-                    line(X0 + w, Y0 - w, X0 + w, Y0 - L - 1);
-                }
-                break;
-            case pkDown:
-                line(X0 - w, Y0 - w, X0 + w + 1, Y0 - w);
-                if (P == pkRight) {
-                    line(X0 - w, Y0 + w, X0 - w, Y0 + L + 1);
-                    line(X0 + w, Y0 - w, X0 + w, Y0 + L + 1);
-                } else {
-                    line(X0 - w, Y0 - w, X0 - w, Y0 + L + 1);
-                    line(X0 + w, Y0 + w, X0 + w, Y0 + L + 1);
-                }
-                break;
-            case pkLeft:
-                line(X0 + w, Y0 - w, X0 + w, Y0 + w + 1);
-                if (P == pkUp) {
-                    line(X0 + w, Y0 - w, X0 - L - 1, Y0 - w);
-                    line(X0 - w, Y0 + w, X0 - L - 1, Y0 + w);
-                } else {
-                    line(X0 - w, Y0 - w, X0 - L - 1, Y0 - w);
-                    line(X0 + w, Y0 + w, X0 - L - 1, Y0 + w);
-                }
-                break;
-            default:
-                line(X0 - w, Y0 - w, X0 - w, Y0 + w + 1);
-                if (P == pkUp) {
-                    line(X0 - w, Y0 - w, X0 + L + 1, Y0 - w);
-                    line(X0 + w, Y0 + w, X0 + L + 1, Y0 + w);
-                } else {
-                    line(X0 + w, Y0 - w, X0 + L + 1, Y0 - w);
-                    line(X0 - w, Y0 + w, X0 + L + 1, Y0 + w);
-                }
-                break;
-            }
-        }
-
-        // The dashed fill in pieces. Long stretches outside the picture are passed over in
-        // whole periods of the pattern (2 * TickLength pixels leave o and f as they were).
-        const bool vertical = K == pkUp || K == pkDown;
-        const bool forward = K == pkRight || K == pkDown;
-        const qint64 along = vertical ? Y0 : X0, across = vertical ? X0 : Y0;
-        const qint64 size = vertical ? ph : pw, acrossSize = vertical ? pw : ph;
-        const qint64 pad = h + 2;
-        if (across < -pad || across > acrossSize + pad)
-            return;
-        const qint64 enter = forward ? -along - pad : along - size - pad;  // travel before visible
-        const qint64 leave = forward ? size - along + pad : along + pad;    // travel once gone
-        qint64 X = X0, Y = Y0, r = L, done = 0;
-        bool skipped = false;
-        do {
-            // The pattern repeats every 2 * TickLength pixels only once o is within one period,
-            // which after a TickLength change takes the first piece.
-            if (!skipped && o <= 2 * T) {
-                skipped = true;
-                const qint64 ahead = enter - done;
-                if (r > 0 && ahead > 4 * T) {
-                    const qint64 skip = std::min((ahead - 2 * T) / (2 * T), (r - 1) / (2 * T)) * 2 * T;
-                    done += skip;
-                    r -= skip;
-                    switch (K) {
-                    case pkUp: Y -= skip; break;
-                    case pkDown: Y += skip; break;
-                    case pkLeft: X -= skip; break;
-                    default: X += skip; break;
-                    }
-                }
-            }
-            qint64 n = o > T ? o - T : o;
-            if (n > r)
-                n = r;
-            o -= n;
-            if (o == 0)
-                o = 2 * T;
-            const bool last = n == r;
-            const qint64 ext = last && !e.EndsAtTerminal ? h : 0;
-            const QRgb col = f && v ? flow : alt;
-            switch (K) {
-            case pkUp:
-                Fill(X - h, Y - n - ext, X + h + 1, Y, col);
-                Y -= n;
-                break;
-            case pkDown:
-                Fill(X - h, Y, X + h + 1, Y + n + ext + (ext > 0 ? 1 : 0), col);
-                Y += n;
-                break;
-            case pkLeft:
-                Fill(X - n - ext, Y - h, X + 1, Y + h + 1, col);
-                X -= n;
-                break;
-            default:
-                Fill(X, Y - h, X + n + 1 + ext, Y + h + 1, col);
-                X += n;
-                break;
-            }
-            if (o % T == 0)
-                f = !f;
-            r -= n;
-            done += n;
-        } while (r > 0 && done <= leave);
-    };
-
-    bool ring = false;
+void TgwPipeline::DrawSegmentsAndRings(TPass& pass)
+{
+    const TPipeNetwork& net = *FNetwork;
+    const auto& els = net.Elements();
+    // A ring is stamped once the segment after it is drawn, over that segment's start.
+    bool ringPending = false;
     for (size_t i = 0; i < els.size(); ++i) {
         const TPipeElement& e = els[i];
         if (e.Kind == pkRing) {
-            ring = true;
+            ringPending = true;
             continue;
         }
         if (e.Kind == pkJoint)
             continue;
-        band = QRect();
-        drawSegment(e, net.Inputs(e.Source));
-        if (out && !band.isEmpty()) {
-            out->push_back(band);
-            FBands.push_back({band, e.Source, false});
+        pass.Band = QRect();
+        DrawSegmentEdges(pass, e);
+        DrawDashedFill(pass, e, net.Inputs(e.Source));
+        if (pass.Full && !pass.Band.isEmpty()) {
+            pass.Rects.push_back(pass.Band);
+            FBands.push_back({pass.Band, e.Source, false});
         }
-        if (ring) {
-            const TPipeElement& p = els[i - 1];
-            c.Stamp(RingStamp(), p.X, p.Y, {FBkColor.rgb()});
-            if (full)
-                round += platform::EllipseRegion(Clip(qint64(p.X) - 12), Clip(qint64(p.Y) - 12), Clip(qint64(p.X) + 13), Clip(qint64(p.Y) + 13));
-            ring = false;
+        if (ringPending) {
+            const TPipeElement& ring = els[i - 1];
+            pass.Canvas.Stamp(RingStamp(), ring.X, ring.Y, {FBkColor.rgb()});
+            if (pass.Full)
+                pass.Round += platform::EllipseRegion(Clip(qint64(ring.X) - 12), Clip(qint64(ring.Y) - 12),
+                                                      Clip(qint64(ring.X) + 13), Clip(qint64(ring.Y) + 13));
+            ringPending = false;
         }
     }
+}
 
-    for (const TPipeElement& e : els) {
+void TgwPipeline::DrawJoints(TPass& pass)
+{
+    const TPipeNetwork& net = *FNetwork;
+    for (const TPipeElement& e : net.Elements()) {
         if (e.Kind != pkJoint)
             continue;
-        const bool v = net.Inputs(e.Source);
+        const bool carries = net.Inputs(e.Source);
         const int x = Clip(e.X), y = Clip(e.Y);
-        c.Stamp(JointStamp(), x, y, {black, FJointColor.rgb(), v ? flow : alt});
-        if (full) {
-            round += platform::EllipseRegion(x - 6, y - 6, x + 6, y + 6);
+        pass.Canvas.Stamp(JointStamp(), x, y, {pass.Black, FJointColor.rgb(), carries ? pass.Flow : pass.Alt});
+        if (pass.Full) {
+            pass.Round += platform::EllipseRegion(x - 6, y - 6, x + 6, y + 6);
             FBands.push_back({platform::ExclRect(x - 6, y - 6, x + 6, y + 6), e.Source, true});
         }
     }
+}
 
-    if (!full || !FHasLabels)
-        return;
-    platform::TCanvas tc(&FPicture);
-    tc.Painter().setFont(font());
+void TgwPipeline::DrawLabels()
+{
+    const TPipeNetwork& net = *FNetwork;
+    platform::TCanvas canvas(&FPicture);
+    canvas.Painter().setFont(font());
     const QFontMetrics fm(font());
     const int margin = net.Margin();
-    const auto label = [&](const QString& s, qint64 x, qint64 y, bool joint) {
-        const int tw = fm.horizontalAdvance(s), th = fm.height();
-        qint64 left = joint ? x + FPipeWidth : x - tw / 2 - 2;
-        const qint64 top = y - FPipeWidth / 2 - 3 - th;
+    // Source and terminal names sit centred above their point, joint names to the right; a
+    // label is kept inside the panel's width.
+    const auto label = [&](const QString& text, qint64 x, qint64 y, bool joint) {
+        const int textWidth = fm.horizontalAdvance(text), textHeight = fm.height();
+        qint64 left = joint ? x + FPipeWidth : x - textWidth / 2 - 2;
+        const qint64 top = y - FPipeWidth / 2 - 3 - textHeight;
         if (left < 2)
             left = 2;
-        const qint64 excess = left + tw + 2 + 2 * margin - width();
+        const qint64 excess = left + textWidth + 2 + 2 * margin - width();
         if (excess > 0)
             left -= excess;
         const int l = Clip(left), t = Clip(top);
-        tc.Rectangle(l - 2, t - 2, l + tw + 2, t + th + 2, kBlack, FJointColor);
-        tc.TextOut(l, t, s, kBlack);
+        canvas.Rectangle(l - 2, t - 2, l + textWidth + 2, t + textHeight + 2, kBlack, FJointColor);
+        canvas.TextOut(l, t, text, kBlack);
     };
     for (const TPipePoint& p : net.Sources())
         if (!p.Name.isEmpty())

@@ -59,6 +59,8 @@ public:
 
     QSize sizeHint() const override { return {50, 50}; }
 
+    struct TPass;  // the state of one DrawNetwork
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -67,6 +69,9 @@ protected:
 private:
     void EnsurePicture();
     void RebuildGuarded();
+    void DrawSegmentsAndRings(TPass& pass);
+    void DrawJoints(TPass& pass);
+    void DrawLabels();
 
     std::unique_ptr<TPipeNetwork> FNetwork;
     int FPipeWidth = 7;
