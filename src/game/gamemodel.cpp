@@ -504,9 +504,7 @@ void TGameModel::Crash()
             return;
         }
         FInCrash = false;
-        SetScore(InitialScore);
-        SetSpareCrystals(InitialSpares);
-        StartLevel(1, false);
+        NewGame();
         return;
     }
     SetSpareCrystals(FSpareCrystals - 1);
@@ -550,14 +548,19 @@ void TGameModel::ScoreTimerTimer()
 
 void TGameModel::NewGame()
 {
+    FGameOver = false;
+    FView->ShowPlayField();
     SetSpareCrystals(InitialSpares);
-    FScore = InitialScore;
+    SetScore(InitialScore);
+    FScoreTimer->SetEnabled(true);
     StartLevel(1, false);
-    FView->ScoreChanged();
 }
 
 void TGameModel::FinishGame()
 {
+    // A second finish would enter the same result into the records table again.
+    if (FGameOver)
+        return;
     if (FScore == 0) {
         if (FView->Ask(TMsgKind::Information,
                        QStringLiteral("К сожалению вы не набрали ни одного очка... Хотите пропробовать еще раз?"))
@@ -575,16 +578,41 @@ void TGameModel::FinishGame()
         FCrashCancelled = true;
     }
     FScoreTimer->SetEnabled(false);
+    FGameOver = true;
     FView->EnterRecord();
     SetCaption(QStringLiteral("Задача решена! Счет: ") + QString::number(FScore));
     FView->ShowRewardPanel();
 }
 
+void TGameModel::RewardExit()
+{
+    if (FView->Ask(TMsgKind::Confirmation, QStringLiteral("Будете играть еще, чтобы улучшить результат?"))
+        != TMsgResult::Yes) {
+        FView->CloseGame();
+        return;
+    }
+    NewGame();
+}
+
+bool TGameModel::EnterDesignMode()
+{
+    if (FView->Ask(TMsgKind::Warning, QStringLiteral("При переходе в режим конструктора ваш результат не "
+                                                     "сохранится. Открыть окно конструктора?"))
+        == TMsgResult::No)
+        return false;
+    FDesignMode = true;
+    FScoreTimer->SetEnabled(false);
+    FView->SetDesignMode(true);
+    DrawCrystal(false, false);
+    FView->ShowDesigner();
+    return true;
+}
+
 void TGameModel::EndDesignMode()
 {
-    SetScore(InitialScore);
-    FScoreTimer->SetEnabled(true);
-    SetSpareCrystals(InitialSpares);
-    StartLevel(1, false);
+    FDesignMode = false;
+    FView->SetDesignMode(false);
+    NewGame();
+    // The designer is still on the screen while it closes, which would hold the crystal back.
     DrawCrystal(true, true);
 }

@@ -78,6 +78,12 @@ public:
     // After the tenth level: the records table, then the reward panel.
     virtual void EnterRecord() {}
     virtual void ShowRewardPanel() {}
+    // The reward panel gives way to the strip, the play field and the menu.
+    virtual void ShowPlayField() {}
+    // Designer mode: the strip's boxes hidden and the menu disabled while on.
+    virtual void SetDesignMode(bool /*on*/) {}
+    // The designer window comes up (designer mode has begun).
+    virtual void ShowDesigner() {}
 };
 
 class TGameModel {
@@ -160,10 +166,20 @@ public:
 
     // Score.
     void ScoreTimerTimer();
-    // End of a game with all ten levels solved.
+    // End of a game with all ten levels solved; nothing once the game is over.
     void FinishGame();
-    // A new game at level 1 after designer mode (the window shows its boxes first).
+    // A new game: level 1, the full score and spare crystals, the score running, the play
+    // field back in place of the reward panel.
+    void NewGame();
+    // The reward panel's exit: asks whether to play again; a new game, else the window closes.
+    void RewardExit();
+    // Asks, then stops the score, hides the crystal and shows the designer; false when declined.
+    bool EnterDesignMode();
+    // The designer has closed: a new game at level 1, the crystal drawn at once.
     void EndDesignMode();
+    bool DesignMode() const { return FDesignMode; }
+    // From the end of a game (the reward panel) until a new game begins.
+    bool GameOver() const { return FGameOver; }
 
     // State.
     const QStringList& SchemeLines() const { return FSchemeLines; }
@@ -199,7 +215,6 @@ private:
     void Crash();
     void ShowCrashFrame(const QPoint& at, int picture, int ms);
     void LevelSolved();
-    void NewGame();
     void StopMotion();
     void ClearRecordsAfterFailure();
     QStringList ReadSchemeFile(const QString& name) const;
@@ -229,6 +244,8 @@ private:
     bool FCrashCancelled = false;  // the game ended during the crash animation
     int FCurrentSchemeLine = 0;
     int FCrashCount = 0;
+    bool FDesignMode = false;
+    bool FGameOver = false;
     QString FCaption;
 
     std::unique_ptr<TGameTimer> FScoreTimer;

@@ -101,27 +101,10 @@ void TMainForm::FormCreate(bool start)
 
     QDir::setCurrent(QCoreApplication::applicationDirPath());
 
-    BackBitmap = LoadGameBitmap("back");
-    SwitchOffBitmap = LoadGameBitmap("switchoff");
-    SwitchOnBitmap = LoadGameBitmap("switchon");
-    TubeBitmap = LoadGameBitmap("tube");
-    Segment10Bitmap = LoadGameBitmap("tubseg10");
-    Segment5Bitmap = LoadGameBitmap("tubseg5");
-    PillowBitmap = LoadGameBitmap("pillow");
-    CrystalBitmap = LoadGameBitmap("diamond");
-    for (int k = 1; k <= 4; ++k)
-        CrashFrames[k] = LoadGameBitmap(QStringLiteral("diacrash%1").arg(k));
-    for (int d = 0; d <= 10; ++d)
-        DigitBitmaps[d] = LoadGameBitmap(QString::number(d));
-    for (int d = 1; d <= 10; ++d)
-        LevelDigitBitmaps[d] = LoadGameBitmap(QStringLiteral("%1b").arg(d));
-    LevelMarkBitmap = LoadGameBitmap("level");
-    ScoreMarkBitmap = LoadGameBitmap("score");
-    JemsMarkBitmap = LoadGameBitmap("jems");
-
+    LoadPictures();
     CreateMenu();
     CreatePanels();
-    GamePalette = CrystalBitmap.colorTable();
+    FGamePalette = FPics.CrystalBitmap.colorTable();
     // The window looks at every key before the control that has the focus.
     qApp->installEventFilter(this);
 
@@ -135,26 +118,47 @@ void TMainForm::FormCreate(bool start)
     FSchemeFiles->SchemeLines = [this] { return FGame->SchemeLines(); };
     FSchemeFiles->SetCaption = [this](const QString& caption) { CaptionChanged(caption); };
 
-    PanelUp->SetSpareCrystals(FGame->SpareCrystals());
+    FUi.PanelUp->SetSpareCrystals(FGame->SpareCrystals());
     // What the layout gives the menu bar at this width, so the client area is exactly ours.
-    const int menuHeight = MainMenu1->hasHeightForWidth() ? MainMenu1->heightForWidth(ClientWidth)
-                                                          : MainMenu1->sizeHint().height();
+    const int menuHeight = FUi.MainMenu1->hasHeightForWidth() ? FUi.MainMenu1->heightForWidth(ClientWidth)
+                                                          : FUi.MainMenu1->sizeHint().height();
     setFixedSize(ClientWidth, menuHeight + StripHeight + FieldHeight);
 
     if (start)
         FGame->Start([this] { LoadSettings(); });
 }
 
+void TMainForm::LoadPictures()
+{
+    FPics.BackBitmap = LoadGameBitmap("back");
+    FPics.SwitchOffBitmap = LoadGameBitmap("switchoff");
+    FPics.SwitchOnBitmap = LoadGameBitmap("switchon");
+    FPics.TubeBitmap = LoadGameBitmap("tube");
+    FPics.Segment10Bitmap = LoadGameBitmap("tubseg10");
+    FPics.Segment5Bitmap = LoadGameBitmap("tubseg5");
+    FPics.PillowBitmap = LoadGameBitmap("pillow");
+    FPics.CrystalBitmap = LoadGameBitmap("diamond");
+    for (int k = 1; k <= 4; ++k)
+        FPics.CrashFrames[k] = LoadGameBitmap(QStringLiteral("diacrash%1").arg(k));
+    for (int d = 0; d <= 10; ++d)
+        FPics.DigitBitmaps[d] = LoadGameBitmap(QString::number(d));
+    for (int d = 1; d <= 10; ++d)
+        FPics.LevelDigitBitmaps[d] = LoadGameBitmap(QStringLiteral("%1b").arg(d));
+    FPics.LevelMarkBitmap = LoadGameBitmap("level");
+    FPics.ScoreMarkBitmap = LoadGameBitmap("score");
+    FPics.JemsMarkBitmap = LoadGameBitmap("jems");
+}
+
 void TMainForm::CreateMenu()
 {
-    MainMenu1 = new QMenuBar(this);
-    setMenuBar(MainMenu1);
-    LevelMI = MainMenu1->addMenu(QStringLiteral("Уровень"));
-    LevelMI->menuAction()->setVisible(false);
+    FUi.MainMenu1 = new QMenuBar(this);
+    setMenuBar(FUi.MainMenu1);
+    FUi.LevelMI = FUi.MainMenu1->addMenu(QStringLiteral("Уровень"));
+    FUi.LevelMI->menuAction()->setVisible(false);
     auto* group = new QActionGroup(this);
     group->setExclusive(true);
     for (int n = 1; n <= 10; ++n) {
-        QAction* a = LevelMI->addAction(QStringLiteral("Уровень %1").arg(n));
+        QAction* a = FUi.LevelMI->addAction(QStringLiteral("Уровень %1").arg(n));
         a->setCheckable(true);
         a->setData(n);
         a->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::ALT | Qt::Key(Qt::Key_0 + n % 10)));
@@ -162,20 +166,20 @@ void TMainForm::CreateMenu()
         addAction(a);
         group->addAction(a);
         connect(a, &QAction::triggered, this, [this, a] { Lev1MIClick(a); });
-        LevMI[n] = a;
+        FUi.LevMI[n] = a;
     }
-    LevMI[1]->setChecked(true);
-    RulesMI = MainMenu1->addAction(QStringLiteral("Правила"));
-    DesgnMI = MainMenu1->addAction(QStringLiteral("Конструктор"));
-    connect(DesgnMI, &QAction::triggered, this, [this] { DesgnMIClick(); });
-    ToolMI = MainMenu1->addAction(QStringLiteral("Настройка"));
-    RecMI = MainMenu1->addAction(QStringLiteral("Рекорды"));
-    HelpMI = MainMenu1->addAction(QStringLiteral("?"));
-    connect(RulesMI, &QAction::triggered, this, [this] { RulesMIClick(); });
-    connect(HelpMI, &QAction::triggered, this, [this] { HelpMIClick(); });
+    FUi.LevMI[1]->setChecked(true);
+    FUi.RulesMI = FUi.MainMenu1->addAction(QStringLiteral("Правила"));
+    FUi.DesgnMI = FUi.MainMenu1->addAction(QStringLiteral("Конструктор"));
+    connect(FUi.DesgnMI, &QAction::triggered, this, [this] { DesgnMIClick(); });
+    FUi.ToolMI = FUi.MainMenu1->addAction(QStringLiteral("Настройка"));
+    FUi.RecMI = FUi.MainMenu1->addAction(QStringLiteral("Рекорды"));
+    FUi.HelpMI = FUi.MainMenu1->addAction(QStringLiteral("?"));
+    connect(FUi.RulesMI, &QAction::triggered, this, [this] { RulesMIClick(); });
+    connect(FUi.HelpMI, &QAction::triggered, this, [this] { HelpMIClick(); });
     // A records store that cannot be written is reported here rather than unwinding the menu.
-    connect(ToolMI, &QAction::triggered, this, [this] { platform::Guarded([this] { ToolMIClick(); }); });
-    connect(RecMI, &QAction::triggered, this, [this] { platform::Guarded([this] { RecMIClick(); }); });
+    connect(FUi.ToolMI, &QAction::triggered, this, [this] { platform::Guarded([this] { ToolMIClick(); }); });
+    connect(FUi.RecMI, &QAction::triggered, this, [this] { platform::Guarded([this] { RecMIClick(); }); });
 }
 
 void TMainForm::CreatePanels()
@@ -186,53 +190,58 @@ void TMainForm::CreatePanels()
 
     // The strip draws with the pictures already loaded here.
     TStatusBitmaps strip;
-    strip.Back = BackBitmap;
+    strip.Back = FPics.BackBitmap;
     for (int d = 0; d <= 10; ++d)
-        strip.Digits[d] = DigitBitmaps[d];
-    strip.LevelMark = LevelMarkBitmap;
-    strip.ScoreMark = ScoreMarkBitmap;
-    strip.JemsMark = JemsMarkBitmap;
-    strip.Crystal = CrystalBitmap;
-    PanelUp = new TStatusStrip(strip, FClient);
-    PanelUp->setGeometry(0, 0, ClientWidth, StripHeight);
-    PanelUp->SetBitmap(BackBitmap);
+        strip.Digits[d] = FPics.DigitBitmaps[d];
+    strip.LevelMark = FPics.LevelMarkBitmap;
+    strip.ScoreMark = FPics.ScoreMarkBitmap;
+    strip.JemsMark = FPics.JemsMarkBitmap;
+    strip.Crystal = FPics.CrystalBitmap;
+    FUi.PanelUp = new TStatusStrip(strip, FClient);
+    FUi.PanelUp->setGeometry(0, 0, ClientWidth, StripHeight);
+    FUi.PanelUp->SetBitmap(FPics.BackBitmap);
 
-    Panel1 = new QWidget(FClient);
-    Panel1->setGeometry(0, StripHeight, ClientWidth, FieldHeight);
+    FUi.Panel1 = new QWidget(FClient);
+    FUi.Panel1->setGeometry(0, StripHeight, ClientWidth, FieldHeight);
 
-    SrcPB = new TPaintBox(Panel1);
-    SrcPB->setObjectName(QStringLiteral("SrcPB"));
-    SrcPB->setGeometry(0, 0, SwitchColumnWidth, FieldHeight);
-    SrcPB->OnPaint = [this](QPainter& p, const QRect& r) {
-        if (SwitchColumnImage.width() > 0)
-            p.drawImage(r, SwitchColumnImage, r);
+    FUi.SrcPB = new TPaintBox(FUi.Panel1);
+    FUi.SrcPB->setObjectName(QStringLiteral("SrcPB"));
+    FUi.SrcPB->setGeometry(0, 0, SwitchColumnWidth, FieldHeight);
+    FUi.SrcPB->OnPaint = [this](QPainter& p, const QRect& r) {
+        if (FPics.SwitchColumnImage.width() > 0)
+            p.drawImage(r, FPics.SwitchColumnImage, r);
     };
-    SrcPB->OnMouseUp = [this](Qt::MouseButton, int x, int y) { FGame->SrcPBMouseUp(x, y); };
+    FUi.SrcPB->OnMouseUp = [this](Qt::MouseButton, int x, int y) { FGame->SrcPBMouseUp(x, y); };
 
-    Polygon = gamepolygon::Create(Panel1, SwitchColumnWidth, FieldHeight, FSchemeModel, BackBitmap,
+    FUi.Polygon = gamepolygon::Create(FUi.Panel1, SwitchColumnWidth, FieldHeight, FSchemeModel, FPics.BackBitmap,
                                   LoadGameBitmap("logel"));
-    Polygon->setObjectName(QStringLiteral("Polygon"));
+    FUi.Polygon->setObjectName(QStringLiteral("Polygon"));
 
-    TermPB = new TPaintBox(Panel1);
-    TermPB->setObjectName(QStringLiteral("TermPB"));
+    FUi.TermPB = new TPaintBox(FUi.Panel1);
+    FUi.TermPB->setObjectName(QStringLiteral("TermPB"));
     const int termLeft = SwitchColumnWidth + gamepolygon::Width;
-    TermPB->setGeometry(termLeft, 0, ClientWidth - termLeft, FieldHeight);
-    TermPB->OnPaint = [this](QPainter& p, const QRect& r) {
-        if (MechanismColumnImage.width() > 0)
-            p.drawImage(r, MechanismColumnImage, r);
+    FUi.TermPB->setGeometry(termLeft, 0, ClientWidth - termLeft, FieldHeight);
+    FUi.TermPB->OnPaint = [this](QPainter& p, const QRect& r) {
+        if (FPics.MechanismColumnImage.width() > 0)
+            p.drawImage(r, FPics.MechanismColumnImage, r);
     };
 
-    PanelPic = new TgwPalettePanel(FClient);
-    PanelPic->setObjectName(QStringLiteral("PanelPic"));
-    PanelPic->SetBevelOuter(TBevelCut::bvLowered);
-    PanelPic->SetBevelInner(TBevelCut::bvNone);
-    PanelPic->hide();
+    CreateRewardPanel();
+}
+
+void TMainForm::CreateRewardPanel()
+{
+    FUi.PanelPic = new TgwPalettePanel(FClient);
+    FUi.PanelPic->setObjectName(QStringLiteral("PanelPic"));
+    FUi.PanelPic->SetBevelOuter(TBevelCut::bvLowered);
+    FUi.PanelPic->SetBevelInner(TBevelCut::bvNone);
+    FUi.PanelPic->hide();
     // The reward picture is the largest of all; it is loaded when first shown.
-    PicImage = new QLabel(PanelPic);
-    PicExitBtn = new TgwDrawButton(PanelPic);
-    PicExitBtn->SetPicture(LoadGameBitmap("picexit"));
-    PicExitBtn->SetPictureHover(LoadGameBitmap("picexithover"));
-    PicExitBtn->OnClick = [this](TgwDrawButton&) { PicExitBtnClick(); };
+    FUi.PicImage = new QLabel(FUi.PanelPic);
+    FUi.PicExitBtn = new TgwDrawButton(FUi.PanelPic);
+    FUi.PicExitBtn->SetPicture(LoadGameBitmap("picexit"));
+    FUi.PicExitBtn->SetPictureHover(LoadGameBitmap("picexithover"));
+    FUi.PicExitBtn->OnClick = [this](TgwDrawButton&) { PicExitBtnClick(); };
 }
 
 void TMainForm::LoadSettings()
@@ -245,50 +254,28 @@ void TMainForm::LoadSettings()
     FGame->AnimFlag = settings.AnimFlag;
     FGame->AnimSpeed = settings.AnimSpeed;
     FGame->AltSchemes = settings.AltSchemes;
-    LoadRecords(Records, platform::TRecordStore());
+    LoadRecords(FRecords, platform::TRecordStore());
 }
 
 void TMainForm::SetMsgForm(TMsgForm* form)
 {
     FMsgForm = form;
     if (FMsgForm)
-        FMsgForm->SetLevelDigitBitmaps(QList<QImage>(LevelDigitBitmaps.begin(), LevelDigitBitmaps.end()));
+        FMsgForm->SetLevelDigitBitmaps(QList<QImage>(FPics.LevelDigitBitmaps.begin(), FPics.LevelDigitBitmaps.end()));
 }
 
 void TMainForm::SetMenuEnabled(bool enabled)
 {
-    LevelMI->setEnabled(enabled);
+    FUi.LevelMI->setEnabled(enabled);
     for (int n = 1; n <= 10; ++n)
-        LevMI[n]->setEnabled(enabled);
-    for (QAction* a : {RulesMI, DesgnMI, ToolMI, RecMI, HelpMI})
+        FUi.LevMI[n]->setEnabled(enabled);
+    for (QAction* a : {FUi.RulesMI, FUi.DesgnMI, FUi.ToolMI, FUi.RecMI, FUi.HelpMI})
         a->setEnabled(enabled);
-}
-
-void TMainForm::SetStatusBoxesVisible(bool visible)
-{
-    PanelUp->SetBoxesVisible(visible);
 }
 
 void TMainForm::SetGateLabels(bool on)
 {
-    gamepolygon::SetHasLabels(Polygon, on);
-}
-
-void TMainForm::DesgnMIClick()
-{
-    if (Ask(platform::TMsgKind::Warning, QStringLiteral("При переходе в режим конструктора ваш результат не "
-                                                        "сохранится. Открыть окно конструктора?"))
-        == platform::TMsgResult::No)
-        return;
-    FGame->ScoreTimer().SetEnabled(false);
-    SetStatusBoxesVisible(false);
-    SetMenuEnabled(false);
-    FGame->DrawCrystal(false, false);
-    if (FDesignForm) {
-        FDesignForm->show();
-        FDesignForm->raise();
-        FDesignForm->activateWindow();
-    }
+    gamepolygon::SetHasLabels(FUi.Polygon, on);
 }
 
 void TMainForm::OpenSchemeFile()
@@ -296,43 +283,10 @@ void TMainForm::OpenSchemeFile()
     FSchemeFiles->OpenAndPlay();
 }
 
-void TMainForm::EndDesignMode()
-{
-    SetStatusBoxesVisible(true);
-    SetMenuEnabled(true);
-    FGame->EndDesignMode();
-}
-
 void TMainForm::Lev1MIClick(QAction* item)
 {
     item->setChecked(true);
     StartLevel(item->data().toInt(), true);
-}
-
-void TMainForm::ShowPlayField()
-{
-    PanelUp->show();
-    Panel1->show();
-    PanelPic->hide();
-    MainMenu1->show();
-    for (int n = 1; n <= 10; ++n)
-        addAction(LevMI[n]);
-}
-
-void TMainForm::PicExitBtnClick()
-{
-    if (Ask(platform::TMsgKind::Confirmation, QStringLiteral("Будете играть еще, чтобы улучшить результат?"))
-        != platform::TMsgResult::Yes) {
-        close();
-        return;
-    }
-    FGame->SetSpareCrystals(TGameModel::InitialSpares);
-    ShowPlayField();
-    FGame->SetScore(TGameModel::InitialScore);
-    FormActivate();
-    FGame->StartLevel(1, false);
-    ScoreChanged();
-    FGame->ScoreTimer().SetEnabled(true);
 }
 
 void TMainForm::closeEvent(QCloseEvent* event)
@@ -361,33 +315,33 @@ void TMainForm::showEvent(QShowEvent* event)
 void TMainForm::FillTile(QImage& image, const QRect& r) const
 {
     QPainter p(&image);
-    p.fillRect(r, QBrush(BackBitmap));
+    p.fillRect(r, QBrush(FPics.BackBitmap));
 }
 
 void TMainForm::PaintSwitchColumn()
 {
-    if (SwitchColumnImage.width() == 0)
-        SwitchColumnImage = QImage(SrcPB->size(), QImage::Format_RGB32);
-    FillTile(SwitchColumnImage, SwitchColumnImage.rect());
+    if (FPics.SwitchColumnImage.width() == 0)
+        FPics.SwitchColumnImage = QImage(FUi.SrcPB->size(), QImage::Format_RGB32);
+    FillTile(FPics.SwitchColumnImage, FPics.SwitchColumnImage.rect());
     {
-        QPainter p(&SwitchColumnImage);
+        QPainter p(&FPics.SwitchColumnImage);
         for (int i = 0; i < FGame->SwitchCount(); ++i)
             if (FGame->Switches(i).Changed)
-                p.drawImage(SrcPB->width() - SwitchOffBitmap.width(), FGame->SwitchPictureTop(i),
-                            FGame->Switches(i).Value ? SwitchOnBitmap : SwitchOffBitmap);
+                p.drawImage(FUi.SrcPB->width() - FPics.SwitchOffBitmap.width(), FGame->SwitchPictureTop(i),
+                            FGame->Switches(i).Value ? FPics.SwitchOnBitmap : FPics.SwitchOffBitmap);
     }
-    SrcPB->update();
+    FUi.SrcPB->update();
 }
 
 void TMainForm::PaintSwitch(int i)
 {
-    const QImage& pic = FGame->Switches(i).Value ? SwitchOnBitmap : SwitchOffBitmap;
-    const QPoint at(SrcPB->width() - SwitchOffBitmap.width(), FGame->SwitchPictureTop(i));
-    if (SwitchColumnImage.width() == 0)
+    const QImage& pic = FGame->Switches(i).Value ? FPics.SwitchOnBitmap : FPics.SwitchOffBitmap;
+    const QPoint at(FUi.SrcPB->width() - FPics.SwitchOffBitmap.width(), FGame->SwitchPictureTop(i));
+    if (FPics.SwitchColumnImage.width() == 0)
         return;
-    QPainter p(&SwitchColumnImage);
+    QPainter p(&FPics.SwitchColumnImage);
     p.drawImage(at, pic);
-    SrcPB->update(QRect(at, pic.size()));
+    FUi.SrcPB->update(QRect(at, pic.size()));
 }
 
 void TMainForm::DrawMechanismInto(QPainter& p, int i) const
@@ -396,71 +350,71 @@ void TMainForm::DrawMechanismInto(QPainter& p, int i) const
     const int bodyTop = TGameModel::MechanismTop(m.Y);
     const int platformTop = TGameModel::PlatformTop(m.Y);
     const int armEnd = BodyWidth + 4 * PieceWidth;
-    DrawGameBitmap(p, 0, bodyTop, TubeBitmap);
-    p.fillRect(QRect(BodyWidth, bodyTop, 4 * PieceWidth, BodyHeight), QBrush(BackBitmap));
+    DrawGameBitmap(p, 0, bodyTop, FPics.TubeBitmap);
+    p.fillRect(QRect(BodyWidth, bodyTop, 4 * PieceWidth, BodyHeight), QBrush(FPics.BackBitmap));
     // The tip of a full arm reaches past the arm area over the body's rows; clear it as well.
-    p.fillRect(QRect(armEnd, bodyTop, TipWidth, BodyHeight), QBrush(BackBitmap));
-    p.fillRect(QRect(armEnd, platformTop, TipWidth + PlatformWidth, PlatformHeight), QBrush(BackBitmap));
+    p.fillRect(QRect(armEnd, bodyTop, TipWidth, BodyHeight), QBrush(FPics.BackBitmap));
+    p.fillRect(QRect(armEnd, platformTop, TipWidth + PlatformWidth, PlatformHeight), QBrush(FPics.BackBitmap));
     for (int k = 0; k < m.Extension; ++k)
-        DrawGameBitmap(p, BodyWidth + k * PieceWidth, bodyTop, Segment10Bitmap);
-    DrawGameBitmap(p, BodyWidth + m.Extension * PieceWidth, bodyTop, Segment5Bitmap);
-    DrawGameBitmap(p, BodyWidth + m.Extension * PieceWidth + TipWidth, platformTop, PillowBitmap);
+        DrawGameBitmap(p, BodyWidth + k * PieceWidth, bodyTop, FPics.Segment10Bitmap);
+    DrawGameBitmap(p, BodyWidth + m.Extension * PieceWidth, bodyTop, FPics.Segment5Bitmap);
+    DrawGameBitmap(p, BodyWidth + m.Extension * PieceWidth + TipWidth, platformTop, FPics.PillowBitmap);
 }
 
 void TMainForm::PaintMechanismColumn()
 {
-    if (MechanismColumnImage.width() == 0)
-        MechanismColumnImage = QImage(TermPB->size(), QImage::Format_RGB32);
-    FillTile(MechanismColumnImage, MechanismColumnImage.rect());
+    if (FPics.MechanismColumnImage.width() == 0)
+        FPics.MechanismColumnImage = QImage(FUi.TermPB->size(), QImage::Format_RGB32);
+    FillTile(FPics.MechanismColumnImage, FPics.MechanismColumnImage.rect());
     {
-        QPainter p(&MechanismColumnImage);
+        QPainter p(&FPics.MechanismColumnImage);
         for (int i = 0; i < FGame->MechanismCount(); ++i)
             DrawMechanismInto(p, i);
-        p.drawImage(CushionLeft, MechanismColumnImage.height() - PillowBitmap.height(), PillowBitmap);
+        p.drawImage(CushionLeft, FPics.MechanismColumnImage.height() - FPics.PillowBitmap.height(), FPics.PillowBitmap);
     }
-    TermPB->update();
+    FUi.TermPB->update();
 }
 
 void TMainForm::PaintMechanism(int i, bool step)
 {
-    if (MechanismColumnImage.width() == 0)
+    if (FPics.MechanismColumnImage.width() == 0)
         return;
     {
-        QPainter p(&MechanismColumnImage);
+        QPainter p(&FPics.MechanismColumnImage);
         DrawMechanismInto(p, i);
     }
     const int left = step ? BodyWidth : 0;
-    TermPB->update(QRect(left, TGameModel::MechanismTop(FGame->Mechanisms(i).Y), StripWidth - left, BodyHeight));
+    FUi.TermPB->update(QRect(left, TGameModel::MechanismTop(FGame->Mechanisms(i).Y), StripWidth - left, BodyHeight));
 }
 
 void TMainForm::PaintCrystal(int x, int y, int picture, bool wider)
 {
-    if (MechanismColumnImage.width() == 0)
+    if (FPics.MechanismColumnImage.width() == 0)
         return;
-    const QRect r(x, y, CrystalBitmap.width() + (wider ? 1 : 0), CrystalBitmap.height());
-    FillTile(MechanismColumnImage, r);
+    const QRect r(x, y, FPics.CrystalBitmap.width() + (wider ? 1 : 0), FPics.CrystalBitmap.height());
+    FillTile(FPics.MechanismColumnImage, r);
     if (picture >= 0) {
-        QPainter p(&MechanismColumnImage);
-        DrawGameBitmap(p, x, y, picture == 0 ? CrystalBitmap : CrashFrames[picture]);
+        QPainter p(&FPics.MechanismColumnImage);
+        DrawGameBitmap(p, x, y, picture == 0 ? FPics.CrystalBitmap : FPics.CrashFrames[picture]);
     }
-    TermPB->update(r);
+    FUi.TermPB->update(r);
 }
 
 // --- The rest of what the game asks of its window
 
 void TMainForm::ScoreChanged()
 {
-    PanelUp->UpdateScoreImage(FGame->Score());
+    FUi.PanelUp->UpdateScoreImage(FGame->Score());
 }
 
 void TMainForm::SpareCrystalsChanged()
 {
-    PanelUp->SetSpareCrystals(FGame->SpareCrystals());
+    FUi.PanelUp->SetSpareCrystals(FGame->SpareCrystals());
 }
 
 void TMainForm::LevelChanged(int /*previous*/)
 {
-    PanelUp->SetLevel(FGame->Level());
+    FUi.PanelUp->SetLevel(FGame->Level());
 }
 
 void TMainForm::CaptionChanged(const QString& caption)
@@ -509,7 +463,7 @@ bool TMainForm::DesignerVisible()
 
 void TMainForm::EnterRecord()
 {
-    const int place = EnterResult(Records, FGame->Score());
+    const int place = EnterResult(FRecords, FGame->Score());
     if (place <= RecordCount)
         ShowRecords(place);
 }
@@ -521,7 +475,7 @@ void TMainForm::SaveSettings()
     settings.AnimSpeed = FGame->AnimSpeed;
     settings.AltSchemes = FGame->AltSchemes;
     settings.Save(FGame->ProgramFolder);
-    SaveRecords(Records, platform::TRecordStore());
+    SaveRecords(FRecords, platform::TRecordStore());
 }
 
 void TMainForm::ToolMIClick()
@@ -536,7 +490,7 @@ void TMainForm::ToolMIClick()
 void TMainForm::ShowRecords(int row)
 {
     if (FRecForm)
-        ::ShowRecords(*FRecForm, Records, row, [this] { SaveSettings(); });
+        ::ShowRecords(*FRecForm, FRecords, row, [this] { SaveSettings(); });
 }
 
 void TMainForm::RulesMIClick()
@@ -556,17 +510,12 @@ bool TMainForm::FormKeyDown(int key, Qt::KeyboardModifiers modifiers)
     switch (GameKeyCommand(key, modifiers)) {
     case TGameKey::None: return false;
     case TGameKey::OpenScheme: OpenSchemeFile(); return true;
-    case TGameKey::Finish:
-        // Once the reward panel shows, the game is over: a second finish would enter the same
-        // result into the records table again.
-        if (!PanelPic->isVisible())
-            FinishGame();
-        return true;
+    case TGameKey::Finish: FinishGame(); return true;
     case TGameKey::Rules: RulesMIClick(); return true;
     // The keys act even while their menu items are disabled, so they run the items' handlers
     // without going through the items.
-    case TGameKey::Designer: Q_EMIT DesgnMI->triggered(); return true;
-    case TGameKey::Settings: Q_EMIT ToolMI->triggered(); return true;
+    case TGameKey::Designer: Q_EMIT FUi.DesgnMI->triggered(); return true;
+    case TGameKey::Settings: Q_EMIT FUi.ToolMI->triggered(); return true;
     }
     return false;
 }
@@ -591,26 +540,54 @@ void TMainForm::changeEvent(QEvent* event)
 
 void TMainForm::FormActivate()
 {
-    const bool reward = PanelPic && PanelPic->isVisible();
-    GamePalette = RealizeGamePalette(*this, reward, reward ? PicImage->pixmap().toImage() : QImage(),
-                                     CrystalBitmap);
+    const bool reward = FUi.PanelPic && FUi.PanelPic->isVisible();
+    FGamePalette = RealizeGamePalette(*this, reward, reward ? FUi.PicImage->pixmap().toImage() : QImage(),
+                                     FPics.CrystalBitmap);
 }
 
 void TMainForm::ShowRewardPanel()
 {
     // Without the menu its level shortcuts do not act either.
-    MainMenu1->hide();
+    FUi.MainMenu1->hide();
     for (int n = 1; n <= 10; ++n)
-        removeAction(LevMI[n]);
-    PanelUp->hide();
-    Panel1->hide();
-    PanelPic->setGeometry(0, 0, FClient->width(), height());
-    if (PicImage->pixmap().isNull())
-        PicImage->setPixmap(QPixmap::fromImage(LoadGameBitmap("picture")));
-    PicImage->setGeometry(PanelPic->ClientRect());
-    PicImage->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    PicExitBtn->move(478, 398);
-    PicExitBtn->raise();
-    PanelPic->show();
+        removeAction(FUi.LevMI[n]);
+    FUi.PanelUp->hide();
+    FUi.Panel1->hide();
+    FUi.PanelPic->setGeometry(0, 0, FClient->width(), height());
+    if (FUi.PicImage->pixmap().isNull())
+        FUi.PicImage->setPixmap(QPixmap::fromImage(LoadGameBitmap("picture")));
+    FUi.PicImage->setGeometry(FUi.PanelPic->ClientRect());
+    FUi.PicImage->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    FUi.PicExitBtn->move(478, 398);
+    FUi.PicExitBtn->raise();
+    FUi.PanelPic->show();
     FormActivate();
+}
+
+void TMainForm::ShowPlayField()
+{
+    if (FUi.PanelPic->isHidden())
+        return;
+    FUi.PanelUp->show();
+    FUi.Panel1->show();
+    FUi.PanelPic->hide();
+    FUi.MainMenu1->show();
+    for (int n = 1; n <= 10; ++n)
+        addAction(FUi.LevMI[n]);
+    FormActivate();
+}
+
+void TMainForm::SetDesignMode(bool on)
+{
+    FUi.PanelUp->SetBoxesVisible(!on);
+    SetMenuEnabled(!on);
+}
+
+void TMainForm::ShowDesigner()
+{
+    if (!FDesignForm)
+        return;
+    FDesignForm->show();
+    FDesignForm->raise();
+    FDesignForm->activateWindow();
 }

@@ -43,74 +43,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 };
 
-class TMainForm : public QMainWindow, private IGameView, public IDesignHost {
-    Q_OBJECT
-public:
-    // Size of the client area below the menu bar: the strip and the play field.
-    static constexpr int ClientWidth = 592;
-    static constexpr int StripHeight = 41;
-    static constexpr int FieldHeight = 383;
-
-    // clock: where the game's timers run; the program passes none (Qt's event loop), tests a
-    // manual one. start: run the start of the program (the first level); tests may hold it back.
-    explicit TMainForm(IGameClock* clock = nullptr, bool start = true);
-    ~TMainForm() override;
-
-    TGameModel& Game() { return *FGame; }
-    const TGameModel& Game() const { return *FGame; }
-    TLogSchemeModel& SchemeModel() const;
-
-    // Pictures: "R" + name in upper case from the resources, and the opaque copy of a picture.
-    static QImage LoadGameBitmap(const QString& name);
-    static void DrawGameBitmap(QPainter& target, int x, int y, const QImage& bitmap);
-
-    // Level flow, for the menu, the settings and the designer.
-    void StartLevel(int level, bool ask) { FGame->StartLevel(level, ask); }
-    void LoadScheme(const QStringList& lines, bool showCrystal) { FGame->LoadScheme(lines, showCrystal); }
-    int CurrentSchemeLine() const { return FGame->CurrentSchemeLine(); }
-    int Level() const { return FGame->Level(); }
-    int Score() const { return FGame->Score(); }
-    int SpareCrystals() const { return FGame->SpareCrystals(); }
-    void FinishGame() { FGame->FinishGame(); }
-    // The designer window has closed: the strip and menu come back and a new game starts.
-    void EndDesignMode();
-    // Asks, then stops the score, hides the strip's boxes, disables the menu and shows the designer.
-    void DesgnMIClick();
-    // The hidden key: a scheme file chosen in the open dialog is played at once.
-    void OpenSchemeFile();
-
-    // Settings fields live in the model: Game().AnimFlag, Game().AnimSpeed, Game().AltSchemes.
-    // Reads the settings file and the records store at start-up.
-    void LoadSettings();
-
-    // Windows made after this one (the program's start order); none of them is owned.
-    void SetMsgForm(TMsgForm* form);
-    void SetFinishForm(TFinishForm* form) { FFinishForm = form; }
-    void SetDesignForm(QWidget* form) { FDesignForm = form; }
-    void SetHelpForm(THelpForm* form) { FHelpForm = form; }
-    void SetAboutBox(TAboutBox* box) { FAboutBox = box; }
-    void SetRecForm(TRecForm* form) { FRecForm = form; }
-    void SetToolForm(TToolForm* form) { FToolForm = form; }
-
-    // The menu and the reward panel.
-    void Lev1MIClick(QAction* item);
-    void PicExitBtnClick();
-    // "Правила" and F1: the rules in the help window; "?": the about box.
-    void RulesMIClick();
-    void HelpMIClick();
-    // The window's keys, seen before any of its controls; true when the key was used.
-    bool FormKeyDown(int key, Qt::KeyboardModifiers modifiers);
-    // The window became active, or the reward panel came or went: the game palette is chosen
-    // and realized and everything repainted.
-    void FormActivate();
-    // Enables or disables the six top menu items (designer mode).
-    void SetMenuEnabled(bool enabled);
-    // Shows or hides the six boxes of the status strip (designer mode).
-    void SetStatusBoxesVisible(bool visible);
-    // The gates' name labels on the scheme panel (shown while the designer is open).
-    void SetGateLabels(bool on);
-
-    // Controls.
+// The window's controls, named as the rest of the program knows them.
+struct TMainFormControls {
     QMenuBar* MainMenu1 = nullptr;
     QMenu* LevelMI = nullptr;
     std::array<QAction*, 11> LevMI{};  // 1..10
@@ -129,8 +63,10 @@ public:
     TgwPalettePanel* PanelPic = nullptr;  // sunken; the picture fills it inside the bevel
     QLabel* PicImage = nullptr;
     TgwDrawButton* PicExitBtn = nullptr;
+};
 
-    // Pictures.
+// The game's pictures and the two columns drawn from them.
+struct TGamePictures {
     QImage BackBitmap, SwitchOffBitmap, SwitchOnBitmap, TubeBitmap, Segment10Bitmap, Segment5Bitmap,
         PillowBitmap, CrystalBitmap;
     std::array<QImage, 5> CrashFrames;         // 1..4
@@ -138,14 +74,68 @@ public:
     std::array<QImage, 11> LevelDigitBitmaps;  // 1..10
     QImage LevelMarkBitmap, ScoreMarkBitmap, JemsMarkBitmap;
     QImage SwitchColumnImage, MechanismColumnImage;
+};
 
-    // The palette the game's pictures share: the reward picture's while it shows, else the
-    // crystal's.
-    QList<QRgb> GamePalette;
-    // The ten best results, scrambled as the records store keeps them.
-    TRecords Records;
+class TMainForm : public QMainWindow, private IGameView, public IDesignHost {
+    Q_OBJECT
+public:
+    // Size of the client area below the menu bar: the strip and the play field.
+    static constexpr int ClientWidth = 592;
+    static constexpr int StripHeight = 41;
+    static constexpr int FieldHeight = 383;
+
+    // clock: where the game's timers run; the program passes none (Qt's event loop), tests a
+    // manual one. start: run the start of the program (the first level); tests may hold it back.
+    explicit TMainForm(IGameClock* clock = nullptr, bool start = true);
+    ~TMainForm() override;
+
+    TGameModel& Game() { return *FGame; }
+    const TGameModel& Game() const { return *FGame; }
+    TLogSchemeModel& SchemeModel() const;
+    // For tests and the windows that look at the game window: read, never rearranged.
+    const TMainFormControls& Controls() const { return FUi; }
+    const TGamePictures& Pictures() const { return FPics; }
+
+    // Pictures: "R" + name in upper case from the resources, and the opaque copy of a picture.
+    static QImage LoadGameBitmap(const QString& name);
+    static void DrawGameBitmap(QPainter& target, int x, int y, const QImage& bitmap);
+
+    // Level flow, for the menu, the settings and the designer.
+    void StartLevel(int level, bool ask) { FGame->StartLevel(level, ask); }
+    void LoadScheme(const QStringList& lines, bool showCrystal) override { FGame->LoadScheme(lines, showCrystal); }
+    int CurrentSchemeLine() const override { return FGame->CurrentSchemeLine(); }
+    int Level() const { return FGame->Level(); }
+    int Score() const { return FGame->Score(); }
+    int SpareCrystals() const { return FGame->SpareCrystals(); }
+    void FinishGame() { FGame->FinishGame(); }
+    // The designer window has closed: the strip and menu come back and a new game starts.
+    void EndDesignMode() override { FGame->EndDesignMode(); }
+    // "Конструктор" and F2: designer mode, after the question.
+    void DesgnMIClick() { FGame->EnterDesignMode(); }
+    // The hidden key: a scheme file chosen in the open dialog is played at once.
+    void OpenSchemeFile();
+
+    // Settings fields live in the model: Game().AnimFlag, Game().AnimSpeed, Game().AltSchemes.
+    // Reads the settings file and the records store at start-up.
+    void LoadSettings();
     // Writes the settings file and the records store.
     void SaveSettings();
+
+    // Windows made after this one (the program's start order); none of them is owned.
+    void SetMsgForm(TMsgForm* form);
+    void SetFinishForm(TFinishForm* form) { FFinishForm = form; }
+    void SetDesignForm(QWidget* form) { FDesignForm = form; }
+    void SetHelpForm(THelpForm* form) { FHelpForm = form; }
+    void SetAboutBox(TAboutBox* box) { FAboutBox = box; }
+    void SetRecForm(TRecForm* form) { FRecForm = form; }
+    void SetToolForm(TToolForm* form) { FToolForm = form; }
+
+    // The menu and the reward panel.
+    void Lev1MIClick(QAction* item);
+    void PicExitBtnClick() { FGame->RewardExit(); }
+    // "Правила" and F1: the rules in the help window; "?": the about box.
+    void RulesMIClick();
+    void HelpMIClick();
     // "Настройка" and F3: the settings dialog; after OK the settings are saved and the current
     // level starts again.
     void ToolMIClick();
@@ -153,6 +143,21 @@ public:
     void RecMIClick() { ShowRecords(0); }
     // The records dialog with row (0 for none) open for a name; its closing saves.
     void ShowRecords(int row);
+    // The window's keys, seen before any of its controls; true when the key was used.
+    bool FormKeyDown(int key, Qt::KeyboardModifiers modifiers);
+    // The window became active, or the reward panel came or went: the game palette is chosen
+    // and realized and everything repainted.
+    void FormActivate();
+    // Enables or disables the six top menu items (designer mode).
+    void SetMenuEnabled(bool enabled);
+    // The gates' name labels on the scheme panel (shown while the designer is open).
+    void SetGateLabels(bool on) override;
+
+    // The palette the game's pictures share: the reward picture's while it shows, else the
+    // crystal's.
+    const QList<QRgb>& GamePalette() const { return FGamePalette; }
+    // The ten best results, scrambled as the records store keeps them.
+    TRecords& Records() { return FRecords; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -180,14 +185,22 @@ private:
     bool DesignerVisible() override;
     void EnterRecord() override;
     void ShowRewardPanel() override;
+    void ShowPlayField() override;
+    void SetDesignMode(bool on) override;
+    void ShowDesigner() override;
 
     void FormCreate(bool start);
+    void LoadPictures();
     void CreateMenu();
     void CreatePanels();
+    void CreateRewardPanel();
     void FillTile(QImage& image, const QRect& r) const;
     void DrawMechanismInto(QPainter& p, int i) const;
-    void ShowPlayField();
 
+    TMainFormControls FUi;
+    TGamePictures FPics;
+    QList<QRgb> FGamePalette;
+    TRecords FRecords;
     TLogSchemeModel* FSchemeModel = nullptr;  // owned by Polygon
     std::unique_ptr<IGameClock> FOwnClock;
     IGameClock* FClock = nullptr;

@@ -56,10 +56,10 @@ struct TGame {
         platform::SetDialogs(nullptr);
     }
     TGameModel& Game() { return Form->Game(); }
-    bool Labels() const { return static_cast<TgwLogScheme*>(Form->Polygon)->HasLabels(); }
+    bool Labels() const { return static_cast<TgwLogScheme*>(Form->Controls().Polygon)->HasLabels(); }
     bool BoxesShown() const
     {
-        for (QWidget* w : Form->PanelUp->findChildren<QWidget*>())
+        for (QWidget* w : Form->Controls().PanelUp->findChildren<QWidget*>())
             if (w->isHidden())
                 return false;
         return true;
@@ -82,11 +82,11 @@ private Q_SLOTS:
         TGame g;
         g.Game().SetScore(700);
         g.Dialogs.Answers = {TMsgResult::No};
-        g.Form->DesgnMI->trigger();
+        g.Form->Controls().DesgnMI->trigger();
         QCOMPARE(g.Questions(), 1);
         QVERIFY(!g.Design->isVisible());
         QVERIFY(g.Game().ScoreTimer().Enabled());
-        QVERIFY(g.Form->DesgnMI->isEnabled());
+        QVERIFY(g.Form->Controls().DesgnMI->isEnabled());
         QVERIFY(g.BoxesShown());
         QCOMPARE(g.Game().Score(), 700);
     }
@@ -101,7 +101,7 @@ private Q_SLOTS:
         QCOMPARE(g.Questions(), 1);
         QVERIFY(g.Design->isVisible());
         QVERIFY(!g.Game().ScoreTimer().Enabled());
-        for (QAction* a : {g.Form->RulesMI, g.Form->DesgnMI, g.Form->ToolMI, g.Form->RecMI, g.Form->HelpMI})
+        for (QAction* a : {g.Form->Controls().RulesMI, g.Form->Controls().DesgnMI, g.Form->Controls().ToolMI, g.Form->Controls().RecMI, g.Form->Controls().HelpMI})
             QVERIFY(!a->isEnabled());
         QVERIFY(!g.BoxesShown());
         QVERIFY(g.Labels());
@@ -135,7 +135,7 @@ private Q_SLOTS:
         QCOMPARE(g.Game().Score(), 1000);
         QCOMPARE(g.Game().SpareCrystals(), 4);
         QVERIFY(g.Game().ScoreTimer().Enabled());
-        QVERIFY(g.Form->DesgnMI->isEnabled());
+        QVERIFY(g.Form->Controls().DesgnMI->isEnabled());
         QVERIFY(g.BoxesShown());
         QVERIFY(!g.Labels());
         QCOMPARE(g.Game().CrystalLevel(), 0);

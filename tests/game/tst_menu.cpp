@@ -56,7 +56,7 @@ struct Game {
         platform::SetDialogs(nullptr);
         platform::TRecordStore::SetDefaultFolder(QString());
     }
-    TRecord Row(int i) const { return ParseRecord(ScrambleText(Form->Records[i])); }
+    TRecord Row(int i) const { return ParseRecord(ScrambleText(Form->Records()[i])); }
     TGameModel& Model() { return Form->Game(); }
     void Key(int key, Qt::KeyboardModifiers mods = {}) { QTest::keyClick(Form.get(), Qt::Key(key), mods); }
     QStringList Asked() const
@@ -86,14 +86,14 @@ private Q_SLOTS:
     void menuItemsInOrder()
     {
         Game g;
-        const QList<QAction*> items = g.Form->MainMenu1->actions();
+        const QList<QAction*> items = g.Form->Controls().MainMenu1->actions();
         QStringList captions;
         for (QAction* a : items)
             captions << a->text();
         QCOMPARE(captions, (QStringList{"Уровень", "Правила", "Конструктор", "Настройка", "Рекорды", "?"}));
         QVERIFY(!items[0]->isVisible());
         for (int n = 1; n <= 10; ++n) {
-            QAction* lev = g.Form->LevMI[n];
+            QAction* lev = g.Form->Controls().LevMI[n];
             QCOMPARE(lev->text(), QStringLiteral("Уровень %1").arg(n));
             QCOMPARE(lev->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::ALT | Qt::Key(Qt::Key_0 + n % 10)));
             QVERIFY(lev->isCheckable());
@@ -157,8 +157,8 @@ private Q_SLOTS:
         QCOMPARE(g.Model().Score(), 500);
         QCOMPARE(g.Model().SpareCrystals(), 2);
         // The mark follows the choice whatever the answer.
-        QVERIFY(g.Form->LevMI[level]->isChecked());
-        QCOMPARE(g.Form->PanelUp->Level(), yes ? level : 1);
+        QVERIFY(g.Form->Controls().LevMI[level]->isChecked());
+        QCOMPARE(g.Form->Controls().PanelUp->Level(), yes ? level : 1);
     }
 
     void levelShortcutsNeedAnEnabledAttachedMenu()
@@ -184,10 +184,10 @@ private Q_SLOTS:
         g.Key(Qt::Key_F1, Qt::ShiftModifier);
         QVERIFY(g.Help.isVisible());
         g.Help.hide();
-        g.Form->RulesMI->trigger();
+        g.Form->Controls().RulesMI->trigger();
         QVERIFY(!g.Help.isVisible());
         g.Form->SetMenuEnabled(true);
-        g.Form->RulesMI->trigger();
+        g.Form->Controls().RulesMI->trigger();
         QVERIFY(g.Help.isVisible());
         QVERIFY(g.Dialogs.Log.empty());
     }
@@ -195,15 +195,15 @@ private Q_SLOTS:
     void aboutFromMenu()
     {
         Game g;
-        g.Form->HelpMI->trigger();
+        g.Form->Controls().HelpMI->trigger();
         QCOMPARE(g.Dialogs.ExecTitles, QStringList{QStringLiteral("О программе")});
     }
 
     void keysRunMenuHandlersEvenWhenDisabled()
     {
         Game g;
-        QSignalSpy tool(g.Form->ToolMI, &QAction::triggered);
-        QSignalSpy designer(g.Form->DesgnMI, &QAction::triggered);
+        QSignalSpy tool(g.Form->Controls().ToolMI, &QAction::triggered);
+        QSignalSpy designer(g.Form->Controls().DesgnMI, &QAction::triggered);
         g.Key(Qt::Key_F3);
         g.Key(Qt::Key_F3, Qt::ControlModifier | Qt::AltModifier);
         g.Key(Qt::Key_F2);
@@ -227,14 +227,14 @@ private Q_SLOTS:
         QCOMPARE(g.Dialogs.ExecTitles, QStringList{QStringLiteral("Таблица рекордов")});
         QCOMPARE(g.Row(1).Score, 321);
         QVERIFY(!g.Model().ScoreTimer().Enabled());
-        QVERIFY(g.Form->PanelPic->isVisible());
+        QVERIFY(g.Form->Controls().PanelPic->isVisible());
         QCOMPARE(g.Form->windowTitle(), QStringLiteral("Задача решена! Счет: 321"));
-        QCOMPARE(g.Form->GamePalette, g.Form->PicImage->pixmap().toImage().colorTable());
+        QCOMPARE(g.Form->GamePalette(), g.Form->Controls().PicImage->pixmap().toImage().colorTable());
         // The panel covers the whole client area; the picture fills it inside its sunken bevel.
         QCoreApplication::processEvents();
-        TgwPalettePanel* panel = g.Form->PanelPic;
+        TgwPalettePanel* panel = g.Form->Controls().PanelPic;
         QCOMPARE(panel->geometry(), QRect(QPoint(0, 0), g.Form->centralWidget()->size()));
-        QCOMPARE(g.Form->PicImage->geometry(), panel->rect().adjusted(1, 1, -1, -1));
+        QCOMPARE(g.Form->Controls().PicImage->geometry(), panel->rect().adjusted(1, 1, -1, -1));
         const QImage shot = panel->grab().toImage();
         const QRgb shadow = panel->palette().color(QPalette::Dark).rgb();
         const QRgb light = panel->palette().color(QPalette::Light).rgb();
@@ -276,14 +276,14 @@ private Q_SLOTS:
                                 "К сожалению вы не набрали ни одного очка... Хотите пропробовать еще раз?")});
         QCOMPARE(g.Dialogs.Log[0].Kind, TMsgKind::Information);
         QVERIFY(g.Dialogs.ExecTitles.isEmpty());  // no records dialog
-        QVERIFY(!g.Form->PanelPic->isVisible());
+        QVERIFY(!g.Form->Controls().PanelPic->isVisible());
         if (answer == int(TMsgResult::Yes)) {
             QVERIFY(g.Form->isVisible());
             QCOMPARE(g.Model().Level(), 1);
             QCOMPARE(g.Model().Score(), 1000);
             QCOMPARE(g.Model().SpareCrystals(), 4);
-            QCOMPARE(g.Form->PanelUp->SpareCrystals(), 4);
-            QCOMPARE(g.Form->PanelUp->Level(), 1);
+            QCOMPARE(g.Form->Controls().PanelUp->SpareCrystals(), 4);
+            QCOMPARE(g.Form->Controls().PanelUp->Level(), 1);
         } else {
             QVERIFY(!g.Form->isVisible());
         }
@@ -314,16 +314,16 @@ private Q_SLOTS:
         QVERIFY(m.Score() <= before - 200);
         QCoreApplication::processEvents();
 
-        const TStatusStrip& strip = *g.Form->PanelUp;
+        const TStatusStrip& strip = *g.Form->Controls().PanelUp;
         QCOMPARE(strip.SpareCrystals(), 3);
         const QImage jems = strip.JemsPB()->grab().toImage();
-        const QRgb crystal = g.Form->CrystalBitmap.pixel(15, 13);
+        const QRgb crystal = g.Form->Pictures().CrystalBitmap.pixel(15, 13);
         for (int k = 0; k < 4; ++k)
             QCOMPARE(jems.pixel(k * 30 + 15, 13) == crystal, k < 3);
         const QString digits = QString::number(m.Score());
         QCOMPARE(strip.ScoreImage().width(), int(digits.size()) * 20);
         for (int i = 0; i < digits.size(); ++i)
-            QCOMPARE(strip.ScoreImage().copy(i * 20, 0, 20, 27), g.Form->DigitBitmaps[digits[i].digitValue()]);
+            QCOMPARE(strip.ScoreImage().copy(i * 20, 0, 20, 27), g.Form->Pictures().DigitBitmaps[digits[i].digitValue()]);
     }
 
     void activationRepaintsEverything()
@@ -334,16 +334,16 @@ private Q_SLOTS:
         QApplication::setActiveWindow(&other);
         QCoreApplication::processEvents();
         PaintSpy strip, field, scheme;
-        g.Form->PanelUp->ScorePB()->installEventFilter(&strip);
-        g.Form->SrcPB->installEventFilter(&field);
-        g.Form->Polygon->installEventFilter(&scheme);
+        g.Form->Controls().PanelUp->ScorePB()->installEventFilter(&strip);
+        g.Form->Controls().SrcPB->installEventFilter(&field);
+        g.Form->Controls().Polygon->installEventFilter(&scheme);
         QApplication::setActiveWindow(g.Form.get());
         QVERIFY(g.Form->isActiveWindow());
         // Painted while becoming active, before the event loop runs again.
         QVERIFY(strip.Count > 0);
         QVERIFY(field.Count > 0);
         QVERIFY(scheme.Count > 0);
-        QCOMPARE(g.Form->GamePalette, g.Form->CrystalBitmap.colorTable());
+        QCOMPARE(g.Form->GamePalette(), g.Form->Pictures().CrystalBitmap.colorTable());
     }
 };
 

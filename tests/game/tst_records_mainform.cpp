@@ -82,7 +82,7 @@ private Q_SLOTS:
         QCOMPARE(w.Form->Game().AnimSpeed, 3);
         QCOMPARE(w.Form->Game().AltSchemes[1], QString("mine.ls"));
         QCOMPARE(w.Form->Game().AltSchemes[4], QString());
-        QCOMPARE(Plain(w.Form->Records[1]), QString("900 Ann"));
+        QCOMPARE(Plain(w.Form->Records()[1]), QString("900 Ann"));
         QCOMPARE(w.Dialogs.Log.size(), size_t(1));
         QCOMPARE(w.Dialogs.Log[0].Text, QString("Файл gone.ls с нестандартной схемой для уровня 4 не найден."));
         QCOMPARE(w.Caption(), QString("Вентилон: схема mine.ls"));
@@ -98,12 +98,12 @@ private Q_SLOTS:
         // Cancelled: nothing saved, nothing restarted.
         w.Form->Game().AltSchemes[1] = "mine.ls";
         w.Dialogs.ExecResults = {QDialog::Rejected};
-        w.Form->ToolMI->trigger();
+        w.Form->Controls().ToolMI->trigger();
         QCOMPARE(w.Caption(), QString("Вентилон"));
         QVERIFY(!QFile::exists(TGameSettings::FileName(w.Program.path())));
 
         w.Dialogs.ExecResults = {QDialog::Accepted};
-        w.Form->ToolMI->trigger();
+        w.Form->Controls().ToolMI->trigger();
         QCOMPARE(w.Dialogs.ExecTitles, (QStringList{"Настройка", "Настройка"}));
         QCOMPARE(w.Caption(), QString("Вентилон: схема mine.ls"));
         QCOMPARE(w.Form->Level(), 1);
@@ -122,7 +122,7 @@ private Q_SLOTS:
         platform::TRecordStore::SetDefaultFolder(w.Store.filePath("blocker/ventilon"));
         w.Form->Game().AltSchemes[1] = "mine.ls";
         w.Dialogs.ExecResults = {QDialog::Accepted};
-        w.Form->ToolMI->trigger();
+        w.Form->Controls().ToolMI->trigger();
         QCOMPARE(w.Caption(), QString("Вентилон"));
         QCOMPARE(w.Dialogs.Log.size(), size_t(1));
         QCOMPARE(w.Dialogs.Log[0].Title, QString("Вентилон"));
@@ -136,11 +136,11 @@ private Q_SLOTS:
         TWindow w;
         w.Start();
         for (int i = 1; i <= RecordCount; ++i)
-            w.Form->Records[i] = ScrambleText("5000 x");
-        const TRecords before = w.Form->Records;
+            w.Form->Records()[i] = ScrambleText("5000 x");
+        const TRecords before = w.Form->Records();
         w.Form->FinishGame();
         QVERIFY(w.Dialogs.ExecTitles.isEmpty());
-        QCOMPARE(w.Form->Records, before);
+        QCOMPARE(w.Form->Records(), before);
         QVERIFY(!QFile::exists(platform::TRecordStore().FileName()));
     }
 
@@ -148,14 +148,14 @@ private Q_SLOTS:
     {
         TWindow w;
         w.Start();
-        w.Form->Records[1] = ScrambleText("0042 Bob  ");
-        w.Form->RecMI->trigger();
+        w.Form->Records()[1] = ScrambleText("0042 Bob  ");
+        w.Form->Controls().RecMI->trigger();
         QCOMPARE(w.Dialogs.ExecTitles, QStringList{"Таблица рекордов"});
-        QCOMPARE(Plain(w.Form->Records[1]), QString("42 Bob"));
+        QCOMPARE(Plain(w.Form->Records()[1]), QString("42 Bob"));
         QVERIFY(QFile::exists(TGameSettings::FileName(w.Program.path())));
         TRecords back;
         LoadRecords(back, platform::TRecordStore());
-        QCOMPARE(back, w.Form->Records);
+        QCOMPARE(back, w.Form->Records());
     }
 };
 
