@@ -1,0 +1,95 @@
+// Loading a level as the game does (an empty scheme first, then the level's text, then the panel
+// painted), against splitting the same lines into words, interleaved in the same run.
+#include "benchmain.h"
+#include "game/mainform.h"
+#include "game/polygon.h"
+#include "pairs.h"
+#include "platform/resourcebitmap.h"
+#include "scheme/levels.h"
+
+#include <QStringList>
+#include <QWidget>
+#include <memory>
+
+namespace {
+
+// A long scheme of n lines: rows of pipe chains with joints, ring marks and comments, each
+// ending in a gate whose second input comes back from a joint of its own row.
+QStringList GeneratedScheme(int n)
+{
+    static const char* const kinds[] = {"and", "or", "xor", "imp", "eq", "hsum", "trig"};
+    QStringList s;
+    const int rows = 30;
+    const int perRow = n / rows;
+    for (int r = 0; r < rows && s.size() < n; ++r) {
+        const int start = int(s.size());
+        s << QStringLiteral("s 0 %1 s%2").arg(20 + 12 * r).arg(r);
+        int k = 0;
+        while (int(s.size()) - start < perRow - 9) {
+            s << QStringLiteral("r 1");
+            if (k % 4 == 0)
+                s << QStringLiteral("j j%1_%2").arg(r).arg(k);
+            if (k % 10 == 3)
+                s << QStringLiteral("h");
+            if (k % 25 == 7)
+                s << QStringLiteral("; row %1, step %2").arg(r).arg(k);
+            ++k;
+        }
+        s << QStringLiteral("@ g%1 %2").arg(r).arg(QLatin1String(kinds[r % 7]));
+        s << QStringLiteral("r 5") << QStringLiteral("t t%1").arg(r);
+        s << QStringLiteral("g j%1_4").arg(r) << QStringLiteral("d 6") << QStringLiteral("# g%1 2").arg(r);
+    }
+    while (s.size() < n)
+        s << QStringLiteral("; filler");
+    return s;
+}
+
+// The game's scheme panel, with its settings and pictures, shown in a parent of the field's size.
+struct TGamePanel {
+    QWidget parent;
+    TLogSchemeModel* model = nullptr;
+    QWidget* panel;
+    TGamePanel()
+    {
+        parent.resize(gamepolygon::Width, TMainForm::FieldHeight);
+        panel = gamepolygon::Create(&parent, 0, TMainForm::FieldHeight, model, platform::LoadResourceBitmap("RBACK"),
+                                    platform::LoadResourceBitmap("RLOGEL"));
+        parent.show();
+        QCoreApplication::processEvents();
+    }
+};
+
+qsizetype SplitWords(const QStringList& lines)
+{
+    qsizetype words = 0;
+    for (const QString& l : lines)
+        words += l.split(u' ', Qt::SkipEmptyParts).size();
+    return words;
+}
+
+void Run(benchmark::State& state, const QStringList& lines)
+{
+    TGamePanel game;
+    bench::RunInterleaved(
+        state,
+        [&] {
+            gamepolygon::SetScheme(*game.model, {});
+            gamepolygon::SetScheme(*game.model, lines);
+            game.panel->repaint();
+        },
+        [&] { benchmark::DoNotOptimize(SplitWords(lines)); });
+    state.counters["lines"] = double(lines.size());
+}
+
+void BM_LevelLoad(benchmark::State& state) { Run(state, levels::LevelLines(int(state.range(0)))); }
+void BM_LevelLoadLines(benchmark::State& state) { Run(state, GeneratedScheme(int(state.range(0)))); }
+
+}  // namespace
+
+BENCHMARK(BM_LevelLoad)->DenseRange(1, 10)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LevelLoadLines)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv)
+{
+    return RunQtBenchmarks(argc, argv);
+}
