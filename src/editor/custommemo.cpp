@@ -56,9 +56,8 @@ bool IsDblClickDelimiter(QChar ch)
 // ---------------------------------------------------------------- life
 
 TgwCustomMemo::TgwCustomMemo()
-    : FLines(std::make_unique<TgwMemoStrings>()), FUndoList(std::make_unique<TgwUndoList>())
+    : FUndoList(std::make_unique<TgwUndoList>())
 {
-    FLines->Memo = this;
     FUndoList->Memo = this;
     FUndoList->OnChange = [this](TgwUndoList&, bool canUndo, bool canRedo) {
         if (OnUndoChange)
@@ -69,7 +68,6 @@ TgwCustomMemo::TgwCustomMemo()
 TgwCustomMemo::~TgwCustomMemo()
 {
     FUndoList->OnChange = nullptr;
-    FLines->Memo = nullptr;
 }
 
 TgwCustomMemo::TCaretHider::TCaretHider(TgwCustomMemo& m)
@@ -117,8 +115,8 @@ void TgwCustomMemo::PadLine(int y, int x)
     const QString& s = Line(y);
     if (s.size() >= x)
         return;
-    FLines->RawPut(y, s + QString(x - s.size(), QLatin1Char(' ')));
-    FLines->InvalidateAttrs(y, y);
+    FBuffer.RawPut(y, s + QString(x - s.size(), QLatin1Char(' ')));
+    FBuffer.InvalidateAttrs(y, y);
     Repaint(y, y);
 }
 
@@ -130,8 +128,8 @@ void TgwCustomMemo::TrimLine(int y)
         --n;
     if (n == s.size())
         return;
-    FLines->RawPut(y, s.left(n));
-    FLines->InvalidateAttrs(y, y);
+    FBuffer.RawPut(y, s.left(n));
+    FBuffer.InvalidateAttrs(y, y);
     Repaint(y, y);
 }
 
@@ -447,8 +445,8 @@ void TgwCustomMemo::CaretEnd(Qt::KeyboardModifiers shift)
         s = TrimBlanksRight(s);
     s = s.left(FCaretX) + TrimBlanksRight(s.mid(FCaretX));
     if (s != Line(FCaretY)) {
-        FLines->RawPut(FCaretY, s);
-        FLines->InvalidateAttrs(FCaretY, FCaretY);
+        FBuffer.RawPut(FCaretY, s);
+        FBuffer.InvalidateAttrs(FCaretY, FCaretY);
         Repaint(FCaretY, FCaretY);
     }
     SetCaretX(int(s.size()));
@@ -504,7 +502,7 @@ void TgwCustomMemo::InsertChar(QChar ch)
     }
     PadLine(y0, x0);
     const QString oldLine = Line(y0);
-    FLines->RawPut(y0, QString(oldLine).insert(x0, text));
+    FBuffer.RawPut(y0, QString(oldLine).insert(x0, text));
     SetCaretX(c);
     CollapseSelection();
     LinesChanged(y0, y0);
@@ -531,8 +529,8 @@ int TgwCustomMemo::NewLineImpl(bool autoIndent)
     QString rest = TrimBlanksRight(oldLine.mid(x0));
     if (autoIndent)
         rest = TrimBlanksLeft(rest);
-    FLines->RawPut(y0, oldLine.left(x0));
-    FLines->RawInsert(y0 + 1, QString(indent, QLatin1Char(' ')) + rest);
+    FBuffer.RawPut(y0, oldLine.left(x0));
+    FBuffer.RawInsert(y0 + 1, QString(indent, QLatin1Char(' ')) + rest);
     FLeftCol = 0;
     PlaceCaret(indent, y0 + 1);
     CollapseSelection();
@@ -566,20 +564,20 @@ void TgwCustomMemo::DeleteChar(int x, int y)
     if (FCaretX < line.size()) {
         const QChar removed = line.at(FCaretX);
         line.remove(FCaretX, 1);
-        FLines->RawPut(cy, line);
+        FBuffer.RawPut(cy, line);
         LinesChanged(cy, cy);
         Record(std::make_unique<TDeleteCharUndo>(x, y, FCaretX, FCaretY, QString(removed), byBackspace, false));
     } else if (cy < LineCount() - 1) {
         line += Line(cy + 1);
-        FLines->RawPut(cy, line);
-        FLines->RawRemove(cy + 1, 1);
+        FBuffer.RawPut(cy, line);
+        FBuffer.RawRemove(cy + 1, 1);
         LinesChanged(cy, -1);
         Record(std::make_unique<TDeleteCharUndo>(x, y, FCaretX, FCaretY, QStringLiteral("\r"), byBackspace, true));
         RepaintAll();
     } else if (line != before) {
         // Only trailing blanks went: not a change of the text.
-        FLines->RawPut(cy, line);
-        FLines->InvalidateAttrs(cy, cy);
+        FBuffer.RawPut(cy, line);
+        FBuffer.InvalidateAttrs(cy, cy);
         Repaint(cy, cy);
     }
     CollapseSelection();
@@ -614,9 +612,9 @@ void TgwCustomMemo::DeleteLine(int a, int x, bool record, int d, int e, int y)
     const QString text = Line(a);
     const bool onlyLine = LineCount() == 1;
     if (onlyLine) {
-        FLines->RawPut(0, QString());
+        FBuffer.RawPut(0, QString());
     } else {
-        FLines->RawRemove(a, 1);
+        FBuffer.RawRemove(a, 1);
         AdjustCaretForRemoval(a, 1);
     }
     const int target = a < LineCount() ? a : a - 1;
@@ -644,8 +642,8 @@ void TgwCustomMemo::DeleteSelection(bool repaint)
     QString head = Line(y1).left(x1);
     if (y2 > y1 && head.size() < x1)
         head.append(QString(x1 - head.size(), QLatin1Char(' ')));
-    FLines->RawPut(y1, head + Line(y2).mid(x2));
-    FLines->RawRemove(y1 + 1, y2 - y1);
+    FBuffer.RawPut(y1, head + Line(y2).mid(x2));
+    FBuffer.RawRemove(y1 + 1, y2 - y1);
     AdjustCaretForRemoval(y1 + 1, y2 - y1);
     MoveCaretTo(x1, y1, true);
     CollapseSelection();
@@ -665,15 +663,15 @@ void TgwCustomMemo::InsertPieces(const QStringList& pieces, const QString& recor
     int cx, cy;
     if (pieces.size() <= 1) {
         const QString& p = pieces.isEmpty() ? QString() : pieces.first();
-        FLines->RawPut(y1, head + p + rest);
+        FBuffer.RawPut(y1, head + p + rest);
         cx = x1 + int(p.size());
         cy = y1;
     } else {
-        FLines->RawPut(y1, head + pieces.first());
+        FBuffer.RawPut(y1, head + pieces.first());
         QStringList add = pieces.mid(1);
         cx = int(add.last().size());
         add.last() += rest;
-        FLines->RawInsert(y1 + 1, add);
+        FBuffer.RawInsert(y1 + 1, add);
         cy = y1 + int(add.size());
     }
     // The pasted text is kept as given: the first line is not trimmed when the caret leaves it.
@@ -716,8 +714,8 @@ void TgwCustomMemo::RestoreLine(int y1, int y2, const QString& s, int x)
     TCaretHider hide(*this);
     y1 = std::clamp(y1, 0, LineCount() - 1);
     y2 = std::clamp(y2, y1, LineCount() - 1);
-    FLines->RawPut(y1, s);
-    FLines->RawRemove(y1 + 1, y2 - y1);
+    FBuffer.RawPut(y1, s);
+    FBuffer.RawRemove(y1 + 1, y2 - y1);
     AdjustCaretForRemoval(y1 + 1, y2 - y1);
     MoveCaretTo(x, y1, true);
     CollapseSelection();
@@ -756,7 +754,7 @@ int TgwCustomMemo::AppendText(const QString& s)
 {
     TCaretHider hide(*this);
     if (LineCount() == 0)
-        FLines->RawInsert(0, QString());
+        FBuffer.RawInsert(0, QString());
     const int last = LineCount() - 1;
     if (LineCount() == 1 && Line(0).isEmpty()) {
         MoveCaretTo(0, 0, true);
@@ -787,8 +785,8 @@ void TgwCustomMemo::InsertLineText(int i, const QString& s)
 void TgwCustomMemo::Clear()
 {
     TCaretHider hide(*this);
-    FLines->RawClear();
-    FLines->RawInsert(0, QString());
+    FBuffer.RawClear();
+    FBuffer.RawInsert(0, QString());
     FCaretX = FCaretY = 0;
     FCaretLineGone = false;
     FLeftCol = FTopLine = 0;
@@ -808,12 +806,12 @@ void TgwCustomMemo::LoadFromFile(const QString& fileName)
     QString text, error;
     if (!platform::ReadTextFile(fileName, text, &error))
         throw EVentilonError(error);
-    FLines->BeginUpdate();
-    FLines->RawClear();
-    FLines->RawInsert(0, platform::SplitLines(text));
+    FBuffer.BeginUpdate();
+    FBuffer.RawClear();
+    FBuffer.RawInsert(0, platform::SplitLines(text));
     if (LineCount() == 0)
-        FLines->RawInsert(0, QString());
-    FLines->EndUpdate();
+        FBuffer.RawInsert(0, QString());
+    FBuffer.EndUpdate();
     // The loaded text is where undo starts.
     LinesChanged(0, -1);
     ClearUndo();
@@ -825,7 +823,7 @@ void TgwCustomMemo::LoadFromFile(const QString& fileName)
 void TgwCustomMemo::SetLines(const QStringList& lines)
 {
     TCaretHider hide(*this);
-    FLines->RawAssign(lines);
+    FBuffer.RawAssign(lines);
     // The caret stays on its line and column as far as the new text has them.
     FCaretLineGone = true;
     const int y = std::min(FCaretY, LineCount() - 1);
@@ -849,7 +847,7 @@ void TgwCustomMemo::ReplaceLine(int i, const QString& s)
 
 void TgwCustomMemo::SetLineStyle(int line, int style)
 {
-    FLines->SetLineStyle(line, style);
+    FBuffer.SetLineStyle(line, style);
     MeasureIfNeeded();
     if (line >= FTopLine && line <= LastLine() + 1)
         LineAttrsChanged(line);
@@ -857,7 +855,7 @@ void TgwCustomMemo::SetLineStyle(int line, int style)
 
 void TgwCustomMemo::SetLineAttrs(int line, const QString& attrs)
 {
-    FLines->SetLineAttrs(line, attrs);
+    FBuffer.SetLineAttrs(line, attrs);
     MeasureIfNeeded();
     if (line >= FTopLine && line <= LastLine() + 1)
         LineAttrsChanged(line);
@@ -867,7 +865,7 @@ void TgwCustomMemo::LinesChanged(int first, int last)
 {
     if (last < first)
         last = LineCount() - 1;
-    FLines->InvalidateAttrs(first, last);
+    FBuffer.InvalidateAttrs(first, last);
     Repaint(first, last);
     if (OnChange)
         OnChange(*this);
@@ -875,7 +873,7 @@ void TgwCustomMemo::LinesChanged(int first, int last)
 
 void TgwCustomMemo::LineAttrsChanged(int line)
 {
-    FLines->InvalidateAttrs(line, line);
+    FBuffer.InvalidateAttrs(line, line);
     Repaint(line, line);
     if (OnAttrChange)
         OnAttrChange(*this);

@@ -2,6 +2,7 @@
 // It paints nothing; the widget that shows it installs an IMemoView and is told what to redraw.
 #pragma once
 
+#include "editor/memolines.h"
 #include "editor/memostrings.h"
 #include "editor/undo.h"
 
@@ -44,13 +45,14 @@ public:
     IMemoView* View = nullptr;
 
     // ---- text
-    TgwMemoStrings& Lines() { return *FLines; }
-    const TgwMemoStrings& Lines() const { return *FLines; }
+    TgwMemoLines& Lines() { return FLines; }
+    const TgwMemoLines& Lines() const { return FLines; }
+    const TgwMemoStrings& Buffer() const { return FBuffer; }
     // Replaces the text; an empty list leaves one empty line. The undo records are dropped, since
     // they describe the text that is gone.
     void SetLines(const QStringList& lines);
-    int LineCount() const { return FLines->Count(); }
-    const QString& Line(int i) const { return FLines->Strings(i); }
+    int LineCount() const { return FBuffer.Count(); }
+    const QString& Line(int i) const { return FBuffer.Strings(i); }
 
     // ---- caret and selection
     int CaretX() const { return FCaretX; }
@@ -134,14 +136,14 @@ public:
     void InsertLineText(int i, const QString& s);
     void Clear();
     void LoadFromFile(const QString& fileName);
-    void SaveToFile(const QString& fileName) const { FLines->SaveToFile(fileName); }
+    void SaveToFile(const QString& fileName) const { FBuffer.SaveToFile(fileName); }
 
     void SetLineStyle(int line, int style);
-    int LineStyle(int line) const { return FLines->LineStyle(line); }
+    int LineStyle(int line) const { return FBuffer.LineStyle(line); }
     void SetLineAttrs(int line, const QString& attrs);
-    const QString& LineAttrs(int line) const { return FLines->LineAttrs(line); }
-    void SetLineAttrsValid(int line, bool valid) { FLines->SetLineAttrsValid(line, valid); }
-    bool LineAttrsValid(int line) const { return FLines->LineAttrsValid(line); }
+    const QString& LineAttrs(int line) const { return FBuffer.LineAttrs(line); }
+    void SetLineAttrsValid(int line, bool valid) { FBuffer.SetLineAttrsValid(line, valid); }
+    bool LineAttrsValid(int line) const { return FBuffer.LineAttrsValid(line); }
 
     virtual void LinesChanged(int first, int last);
     virtual void LineAttrsChanged(int line);
@@ -231,7 +233,8 @@ private:
         bool FWasShown;
     };
 
-    std::unique_ptr<TgwMemoStrings> FLines;
+    TgwMemoStrings FBuffer;
+    TgwMemoLines FLines{*this, FBuffer};
     std::unique_ptr<TgwUndoList> FUndoList;
     int FCaretX = 0, FCaretY = 0;
     int FLeftCol = 0, FTopLine = 0;

@@ -20,7 +20,7 @@ public:
     const TgwCustomMemo& Memo() const { return FMemo; }
 
     // Shortcuts to the model for the common properties.
-    TgwMemoStrings& Lines() { return FMemo.Lines(); }
+    TgwMemoLines& Lines() { return FMemo.Lines(); }
     void SetLines(const QStringList& lines) { FMemo.SetLines(lines); }
     QString Selection() const { return FMemo.GetSelection(); }
     void SetSelection(const QString& text) { FMemo.SetSelection(text); }

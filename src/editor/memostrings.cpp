@@ -1,6 +1,5 @@
 #include "editor/memostrings.h"
 
-#include "editor/custommemo.h"
 #include "platform/codec.h"
 #include "platform/errors.h"
 
@@ -133,12 +132,7 @@ const QString& TgwMemoStrings::Strings(int i) const
 void TgwMemoStrings::SetStrings(int i, const QString& s)
 {
     Check(i);
-    if (FLines.At(i).S == s)
-        return;
-    if (Memo)
-        Memo->ReplaceLine(i, s);
-    else
-        Put(i, s);
+    Put(i, s);
 }
 
 QStringList TgwMemoStrings::ToStringList() const
@@ -222,8 +216,6 @@ const TLineProp* TgwMemoStrings::Prop(int i) const
 
 int TgwMemoStrings::Add(const QString& s)
 {
-    if (Memo)
-        return Memo->AppendText(s);
     InsertLines(Count(), QStringList{s});
     return Count() - 1;
 }
@@ -237,10 +229,6 @@ void TgwMemoStrings::AddObject(const QString& s, QObject* obj)
 
 void TgwMemoStrings::Insert(int i, const QString& s)
 {
-    if (Memo) {
-        Memo->InsertLineText(i, s);
-        return;
-    }
     InsertLines(i, QStringList{s});
 }
 
@@ -248,41 +236,23 @@ void TgwMemoStrings::Delete(int i)
 {
     if (i < 0 || i >= Count())
         return;
-    if (InternalDelete || !Memo) {
-        InternalDelete = false;
-        if (Count() == 1) {
-            Put(0, QString());
-            FLines.At(0).Prop.reset();
-        } else {
-            RemoveLines(i, 1);
-        }
-        return;
+    if (Count() == 1) {
+        Put(0, QString());
+        FLines.At(0).Prop.reset();
+    } else {
+        RemoveLines(i, 1);
     }
-    Memo->DeleteLine(i, -1, true);
 }
 
 void TgwMemoStrings::Clear()
 {
-    if (Memo) {
-        // One undoable step rather than a record per line; the text ends as a single empty line.
-        const int last = Count() - 1;
-        Memo->DeleteRange(0, 0, int(FLines.At(last).S.size()), last);
-        if (Count() != 1 || !FLines.At(0).S.isEmpty()) {
-            RawClear();
-            InsertLines(0, QStringList{QString()});
-        }
-        return;
-    }
     RawClear();
     InsertLines(0, QStringList{QString()});
 }
 
 void TgwMemoStrings::Assign(const QStringList& lines)
 {
-    if (Memo)
-        Memo->SetLines(lines);
-    else
-        RawAssign(lines);
+    RawAssign(lines);
 }
 
 void TgwMemoStrings::RawAssign(const QStringList& lines)
@@ -295,10 +265,6 @@ void TgwMemoStrings::RawAssign(const QStringList& lines)
 
 void TgwMemoStrings::LoadFromFile(const QString& fileName)
 {
-    if (Memo) {
-        Memo->LoadFromFile(fileName);
-        return;
-    }
     QString text, error;
     if (!platform::ReadTextFile(fileName, text, &error))
         throw EVentilonError(error);

@@ -8,8 +8,6 @@
 #include <memory>
 #include <vector>
 
-class TgwCustomMemo;
-
 // Per-line record, made on the first write of a line's style or attributes.
 struct TLineProp {
     QObject* Data = nullptr;  // the user's object of the line's slot; not owned
@@ -18,21 +16,19 @@ struct TLineProp {
     QString Attrs;            // one character per column, its code a style index
 };
 
-// Invariant: at least one line (an empty text is one empty line), except transiently inside the
-// editor's own operations. Line indexes outside the lines raise ERangeError.
+// A plain buffer: it knows nothing of an editor, and its list operations are plain ones. The
+// editor's Lines (TgwMemoLines) gives the same surface as undoable changes on top of it.
+// Invariant: at least one line (an empty text is one empty line), except transiently between a
+// RawClear and the insert that follows it. Line indexes outside the lines raise ERangeError.
 class TgwMemoStrings {
 public:
     TgwMemoStrings();
     TgwMemoStrings(const TgwMemoStrings&) = delete;
     TgwMemoStrings& operator=(const TgwMemoStrings&) = delete;
 
-    TgwCustomMemo* Memo = nullptr;  // the owning editor, set by the editor
-    bool InternalDelete = false;    // the editor deletes a line itself: Delete must not call back
-
     int Count() const { return FLines.Size(); }
     const QString& Strings(int i) const;
     const QString& operator[](int i) const { return Strings(i); }
-    // Replaces a line's text; in an editor as one undoable change that fires OnChange.
     void SetStrings(int i, const QString& s);
     QStringList ToStringList() const;
     QString Text() const;  // lines each followed by CR LF
@@ -49,11 +45,10 @@ public:
     // the lines below an edit; LineAttrsValid is the one to ask.
     const TLineProp* Prop(int i) const;
 
-    // Through the editor when there is one (each edit then has its undo record and fires OnChange).
-    int Add(const QString& s);
+    int Add(const QString& s);  // the index of the new line
     void AddObject(const QString& s, QObject* obj);  // a non-null object raises EVentilonError
     void Insert(int i, const QString& s);
-    void Delete(int i);  // an index outside the lines is ignored
+    void Delete(int i);  // an index outside the lines is ignored; the only line is emptied
     void Clear();        // leaves a single empty line
     // Copies the lines (objects not carried); an empty list leaves one empty line.
     void Assign(const QStringList& lines);
