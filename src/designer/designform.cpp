@@ -1,6 +1,7 @@
 #include "designer/designform.h"
 
 #include "editor/memo.h"
+#include "platform/codec.h"
 #include "platform/dialogs.h"
 #include "platform/errorreport.h"
 #include "platform/errors.h"
@@ -391,14 +392,19 @@ void TDesignForm::gwFileMan1ReadyCreate(QString&)
 
 bool TDesignForm::gwFileMan1ReadyOpen(const QString& fName)
 {
-    Text->Clear();
-    try {
-        Text->Memo().LoadFromFile(fName);
-    } catch (const std::exception&) {
+    // The file is read whole before the editor is touched: a failed open leaves the text, the
+    // caption and the change marker as they were.
+    QString text;
+    if (!platform::ReadTextFile(fName, text)) {
         platform::Dialogs().Message(this, platform::TMsgKind::Error, FormatMsg(kReadFailed, fName),
                                     platform::TMsgButtons::Ok);
         return false;
     }
+    QStringList lines = platform::SplitLines(text);
+    if (lines.isEmpty())
+        lines.append(QString());
+    Text->Clear();
+    Text->SetLines(lines);
     FTextModified = false;
     return true;
 }

@@ -6,6 +6,7 @@
 #include "windows/helpform.h"
 #include "testmain.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QScreen>
@@ -187,18 +188,41 @@ private Q_SLOTS:
         QVERIFY(f.Dialogs.Log.empty());
     }
 
-    void failedOpenLeavesAnEmptyModifiedText()
+    void failedOpenKeepsTheText_data()
     {
+        QTest::addColumn<bool>("changed");
+        QTest::addColumn<QString>("target");
+        QTest::newRow("clean text, missing file") << false << "нет.ls";
+        QTest::newRow("changed text, missing file") << true << "нет.ls";
+        QTest::newRow("changed text, a folder") << true << "папка.ls";
+    }
+    void failedOpenKeepsTheText()
+    {
+        QFETCH(bool, changed);
+        QFETCH(QString, target);
         TFixture f;
-        f.Write("a.ls", "t x\n");
-        QVERIFY(f.Form.gwFileMan1.Open(f.Path("a.ls")));
-        const QString missing = f.Path("нет.ls");
-        QVERIFY(!f.Form.gwFileMan1.Open(missing));
-        QCOMPARE(f.Dialogs.Texts(), QStringList({"Не удалось прочитать файл " + missing}));
-        QCOMPARE(f.Lines(), QStringList({""}));
-        QCOMPARE(f.Form.Caption(), QStringLiteral("Схема a.ls [*]"));
-        QVERIFY(f.Form.gwFileMan1.Modified());
-        QCOMPARE(f.Form.gwFileMan1.FileName(), f.Path("a.ls"));
+        QVERIFY(QDir(f.Dir.path()).mkdir(QStringLiteral("папка.ls")));
+        f.Write("keep.ls", "t x\r\nr 10\r\n");
+        QVERIFY(f.Form.gwFileMan1.Open(f.Path("keep.ls")));
+        f.Form.show();
+        if (changed)
+            QTest::keyClicks(f.Form.Text, QStringLiteral("s"));
+        const QStringList before = f.Lines();
+        const QString caption = f.Form.Caption();
+
+        f.Dialogs.Answers = {TMsgResult::No};  // the question about the changed text
+        QVERIFY(!f.Form.gwFileMan1.Open(f.Path(target)));
+        QCOMPARE(f.Dialogs.Texts().last(), "Не удалось прочитать файл " + f.Path(target));
+        QCOMPARE(f.Lines(), before);
+        QCOMPARE(f.Form.Caption(), caption);
+        QCOMPARE(f.Form.TextModified(), changed);
+        QCOMPARE(f.Form.gwFileMan1.Modified(), changed);
+        QCOMPARE(f.Form.gwFileMan1.FileName(), f.Path("keep.ls"));
+
+        // Save writes the kept text, never a blank one.
+        QTest::keyClick(f.Form.Text, Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(f.Read("keep.ls"), changed ? QByteArray("st x\r\nr 10\r\n") : QByteArray("t x\r\nr 10\r\n"));
+        QCOMPARE(f.Form.Caption(), QStringLiteral("Схема keep.ls"));
     }
 
     void newClearsUnderAnUntitledCaption()
