@@ -1,6 +1,9 @@
 #include "designer/fileman.h"
 
+#include <QCoreApplication>
 #include <QDialog>
+#include <QDir>
+#include <QFileInfo>
 #include <QFileDialog>
 
 using platform::TMsgResult;
@@ -290,10 +293,31 @@ QString TFileManDialogs::Execute(const TFileDialogSetup& setup)
         dialog.setDirectory(setup.InitialDir);
     if (!setup.FileName.isEmpty())
         dialog.selectFile(setup.FileName);
-    if (platform::Dialogs().Exec(&dialog) != QDialog::Accepted)
-        return {};
-    const QStringList chosen = dialog.selectedFiles();
-    return chosen.isEmpty() ? QString() : chosen.first();
+    // Qt's own dialog takes a name in a folder that does not exist; such a name is refused here
+    // and the dialog shown again, so the save cannot fail for it afterwards.
+    for (;;) {
+        if (platform::Dialogs().Exec(&dialog) != QDialog::Accepted)
+            return {};
+        const QStringList chosen = dialog.selectedFiles();
+        if (chosen.isEmpty())
+            return {};
+        const QString refusal = Refusal(setup, chosen.first());
+        if (refusal.isEmpty())
+            return chosen.first();
+        platform::Dialogs().Message(FOwner, platform::TMsgKind::Warning, refusal, platform::TMsgButtons::Ok);
+    }
+}
+
+QString TFileManDialogs::Refusal(const TFileDialogSetup& setup, const QString& name)
+{
+    const QFileInfo info(name);
+    if ((setup.Options & ofPathMustExist) && !info.absoluteDir().exists())
+        return QCoreApplication::translate("TFileManDialogs", "Папка %1 не существует.")
+            .arg(QDir::toNativeSeparators(info.absolutePath()));
+    if (!setup.Save && (setup.Options & ofFileMustExist) && !info.exists())
+        return QCoreApplication::translate("TFileManDialogs", "Файл %1 не существует.")
+            .arg(QDir::toNativeSeparators(info.absoluteFilePath()));
+    return {};
 }
 
 TgwFileTabs::TgwFileTabs(QWidget* parent) : QTabBar(parent)

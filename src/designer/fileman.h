@@ -176,6 +176,9 @@ public:
 
     // "description|pattern|..." as Qt's name filters.
     static QStringList QtNameFilters(const QString& filter);
+    // Why the dialog must not take this name (a missing folder or file its options forbid);
+    // empty when it may.
+    static QString Refusal(const TFileDialogSetup& setup, const QString& name);
 
 private:
     QWidget* FOwner;

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
@@ -159,7 +160,9 @@ private Q_SLOTS:
     {
         TFixture f;
         f.Form.Text->SetLines({"r 10"});
-        const QString bad = f.Path("нет/a.ls");
+        // A folder of that name is there: the dialog takes the name, the write fails.
+        const QString bad = f.Path("папка.ls");
+        QVERIFY(QDir(f.Dir.path()).mkdir(QStringLiteral("папка.ls")));
         f.Dialogs.FileNames = {bad};
         f.Form.SaveAsBtnClick();
         QCOMPARE(f.Dialogs.Texts(), QStringList({"Не удалось сохранить файл " + bad}));
@@ -168,6 +171,29 @@ private Q_SLOTS:
         QVERIFY(f.Form.TextModified());
         QVERIFY(f.Form.gwFileMan1.Modified());
         QVERIFY(f.Form.gwFileMan1.FileName().isEmpty());
+    }
+
+    void saveDialogRefusesAMissingFolder()
+    {
+        TFixture f;
+        f.Form.Text->SetLines({"r 10"});
+        const QString missing = f.Path("нет/a.ls");
+        f.Dialogs.FileNames = {missing, f.Path("b.ls")};
+        f.Form.SaveAsBtnClick();
+        // The dialog comes back after the refusal; nothing was written into the missing folder.
+        QCOMPARE(f.Dialogs.ExecTitles, QStringList({"Сохранение логической схемы", "Сохранение логической схемы"}));
+        QCOMPARE(f.Dialogs.Texts(), QStringList({"Папка " + f.Path("нет") + " не существует."}));
+        QCOMPARE(f.Dialogs.Log.front().Kind, TMsgKind::Warning);
+        QVERIFY(!QFileInfo::exists(f.Path("нет")));
+        QCOMPARE(f.Read("b.ls"), QByteArray("r 10\r\n"));
+        QCOMPARE(f.Form.Caption(), QStringLiteral("Схема b.ls"));
+
+        // Cancelling the dialog after a refusal ends Save As with nothing saved.
+        f.Dialogs.Log.clear();
+        f.Dialogs.FileNames = {missing};
+        f.Form.SaveAsBtnClick();
+        QCOMPARE(f.Dialogs.Log.size(), size_t(1));
+        QCOMPARE(f.Form.gwFileMan1.FileName(), f.Path("b.ls"));
     }
 
     void openColoursLinesByFirstCharacter()
