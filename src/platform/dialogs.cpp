@@ -1,11 +1,27 @@
 #include "platform/dialogs.h"
 
 #include <QDialog>
+#include <QEvent>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
 
 namespace platform {
+
+namespace {
+// A box's own buttons and Escape close it through done(), whose close event Qt keeps to itself;
+// a close event that gets here came from the close box (or the window system's close command).
+class TCloseBoxWatch : public QObject {
+public:
+    bool Closed = false;
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Close)
+            Closed = true;
+        return false;
+    }
+};
+}  // namespace
 
 QString MsgCaption(TMsgKind kind)
 {
@@ -52,7 +68,12 @@ TMsgResult TQtDialogs::MessageTitled(QWidget* parent, TMsgKind kind, const QStri
         box.setEscapeButton(cancel);
     else if (no)
         box.setEscapeButton(no);
+    TCloseBoxWatch watch;
+    box.installEventFilter(&watch);
     box.exec();
+    box.removeEventFilter(&watch);
+    if (watch.Closed)
+        return TMsgResult::Closed;
     QAbstractButton* clicked = box.clickedButton();
     if (clicked == yes) return TMsgResult::Yes;
     if (clicked == no) return TMsgResult::No;

@@ -14,7 +14,8 @@ namespace platform {
 
 enum class TMsgKind { Warning, Error, Information, Confirmation };
 enum class TMsgButtons { Ok, OkCancel, YesNo, YesNoCancel };
-enum class TMsgResult { Ok, Cancel, Yes, No };
+// Closed: the box was shut with its close box, which some questions read apart from Escape.
+enum class TMsgResult { Ok, Cancel, Yes, No, Closed };
 
 class IDialogs {
 public:

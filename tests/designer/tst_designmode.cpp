@@ -91,6 +91,26 @@ private Q_SLOTS:
         QCOMPARE(g.Game().Score(), 700);
     }
 
+    void closeBoxOfTheQuestionGoesOn_data()
+    {
+        QTest::addColumn<TMsgResult>("answer");
+        QTest::addColumn<bool>("opened");
+        QTest::newRow("Да") << TMsgResult::Yes << true;
+        QTest::newRow("close box") << TMsgResult::Closed << true;
+        QTest::newRow("Нет or Escape") << TMsgResult::No << false;
+    }
+    void closeBoxOfTheQuestionGoesOn()
+    {
+        QFETCH(TMsgResult, answer);
+        QFETCH(bool, opened);
+        TGame g;
+        g.Dialogs.Answers = {answer};
+        g.Form->DesgnMI->trigger();
+        QCOMPARE(g.Questions(), 1);
+        QCOMPARE(g.Design->isVisible(), opened);
+        QCOMPARE(g.Game().ScoreTimer().Enabled(), !opened);
+    }
+
     void roundTrip()
     {
         TGame g;
