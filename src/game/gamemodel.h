@@ -4,6 +4,7 @@
 
 #include "game/gametimer.h"
 #include "platform/dialogs.h"
+#include "platform/picturesizes.h"
 
 #include <QPoint>
 #include <QString>
@@ -31,11 +32,16 @@ namespace gamegeo {
 constexpr int ColumnHeight = 383;
 constexpr int SwitchColumnWidth = 59;
 constexpr int MechanismColumnWidth = 192;
-constexpr int SwitchWidth = 27, SwitchHeight = 28;
-constexpr int BodyWidth = 65, BodyHeight = 36;
-constexpr int PieceWidth = 10, TipWidth = 5;
-constexpr int PlatformWidth = 45, PlatformHeight = 23;
-constexpr int CrystalWidth = 30, CrystalHeight = 26;
+constexpr int SwitchWidth = platform::PictureSize("RSWITCHOFF").Width;
+constexpr int SwitchHeight = platform::PictureSize("RSWITCHOFF").Height;
+constexpr int BodyWidth = platform::PictureSize("RTUBE").Width;
+constexpr int BodyHeight = platform::PictureSize("RTUBE").Height;
+constexpr int PieceWidth = platform::PictureSize("RTUBSEG10").Width;
+constexpr int TipWidth = platform::PictureSize("RTUBSEG5").Width;
+constexpr int PlatformWidth = platform::PictureSize("RPILLOW").Width;
+constexpr int PlatformHeight = platform::PictureSize("RPILLOW").Height;
+constexpr int CrystalWidth = platform::PictureSize("RDIAMOND").Width;
+constexpr int CrystalHeight = platform::PictureSize("RDIAMOND").Height;
 // Right end of a fully extended platform.
 constexpr int StripWidth = BodyWidth + 4 * PieceWidth + TipWidth + PlatformWidth;  // 155
 constexpr int CrystalX = StripWidth - 23 - CrystalWidth / 2;                          // 117

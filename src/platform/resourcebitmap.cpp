@@ -1,6 +1,7 @@
 #include "platform/resourcebitmap.h"
 
 #include "platform/errors.h"
+#include "platform/picturesizes.h"
 
 #include <QColor>
 #include <QHash>
@@ -14,36 +15,48 @@ struct TKnown {
     QRgb Color;
 };
 
+// The stand-in colour of a picture not yet in the resources, by its kind.
+QRgb StandInColor(std::string_view name)
+{
+    const QRgb metal = qRgb(150, 150, 160);
+    if (name == "RBACK")
+        return qRgb(40, 40, 50);
+    if (name == "RSWITCHOFF")
+        return qRgb(170, 40, 40);
+    if (name == "RFINISH" || name == "RERRMSG")
+        return qRgb(170, 30, 30);
+    if (name == "RPICEXITHOVER")
+        return qRgb(190, 190, 200);
+    if (name == "RSWITCHON")
+        return qRgb(40, 170, 40);
+    if (name.starts_with("RTUB") || name == "RPICEXIT")
+        return metal;
+    if (name == "RPILLOW")
+        return qRgb(120, 90, 60);
+    if (name.starts_with("RDIACRASH")) {
+        const int k = name.back() - '0';
+        return qRgb(90 + 30 * k, 120, 200 - 30 * k);
+    }
+    if (name == "RDIAMOND")
+        return qRgb(90, 200, 255);
+    if (name == "RLOGEL")
+        return qRgb(250, 245, 200);
+    if (name == "RPICTURE")
+        return qRgb(30, 40, 90);
+    if (name.ends_with("B") || name == "RLEVLMSG")
+        return qRgb(40, 60, 160);
+    if (name.size() <= 3)
+        return qRgb(200, 200, 60);  // digits
+    return qRgb(200, 200, 200);
+}
+
 const QHash<QString, TKnown>& Known()
 {
     static const QHash<QString, TKnown> table = [] {
         QHash<QString, TKnown> t;
-        const QRgb metal = qRgb(150, 150, 160), dark = qRgb(40, 40, 50);
-        t.insert("RBACK", {{8, 8}, dark});
-        t.insert("RSWITCHOFF", {{27, 28}, qRgb(170, 40, 40)});
-        t.insert("RSWITCHON", {{27, 28}, qRgb(40, 170, 40)});
-        t.insert("RTUBE", {{65, 36}, metal});
-        t.insert("RTUBSEG10", {{10, 36}, metal});
-        t.insert("RTUBSEG5", {{5, 36}, metal});
-        t.insert("RPILLOW", {{45, 23}, qRgb(120, 90, 60)});
-        t.insert("RDIAMOND", {{30, 26}, qRgb(90, 200, 255)});
-        for (int k = 1; k <= 4; ++k)
-            t.insert(QStringLiteral("RDIACRASH%1").arg(k), {{30, 26}, qRgb(90 + 30 * k, 120, 200 - 30 * k)});
-        for (int d = 0; d <= 9; ++d)
-            t.insert(QStringLiteral("R%1").arg(d), {{20, 27}, qRgb(200, 200, 60)});
-        t.insert("R10", {{40, 27}, qRgb(200, 200, 60)});
-        for (int d = 1; d <= 10; ++d)
-            t.insert(QStringLiteral("R%1B").arg(d), {{33, 26}, qRgb(40, 60, 160)});
-        t.insert("RLEVEL", {{102, 36}, qRgb(200, 200, 200)});
-        t.insert("RSCORE", {{65, 33}, qRgb(200, 200, 200)});
-        t.insert("RJEMS", {{145, 32}, qRgb(200, 200, 200)});
-        t.insert("RLOGEL", {{30, 48}, qRgb(250, 245, 200)});
-        t.insert("RLEVLMSG", {{224, 60}, qRgb(40, 60, 160)});
-        t.insert("RERRMSG", {{254, 60}, qRgb(170, 30, 30)});
-        t.insert("RFINISH", {{224, 97}, qRgb(170, 30, 30)});
-        t.insert("RPICTURE", {{599, 460}, qRgb(30, 40, 90)});
-        t.insert("RPICEXIT", {{102, 25}, metal});
-        t.insert("RPICEXITHOVER", {{102, 25}, qRgb(190, 190, 200)});
+        for (const TPictureSize& p : kPictureSizes)
+            t.insert(QString::fromLatin1(p.Name.data(), qsizetype(p.Name.size())),
+                     {QSize(p.Width, p.Height), StandInColor(p.Name)});
         return t;
     }();
     return table;

@@ -3,6 +3,7 @@
 // program's icon goes into RESOURCES_DIR/icons in the sizes a desktop asks for.
 // Run it with QT_QPA_PLATFORM=offscreen; the lettering needs the DejaVu fonts.
 #include "pictures.h"
+#include "platform/picturesizes.h"
 
 #include <QDir>
 #include <QFile>
@@ -47,9 +48,11 @@ int main(int argc, char** argv)
     for (const artgen::Picture& pic : artgen::AllPictures()) {
         // Pictures are copied opaquely, so they are written without an alpha channel.
         const QImage img = pic.make().convertToFormat(QImage::Format_RGB32);
-        if (img.size() != pic.size) {
-            std::fprintf(stderr, "ventilon-artgen: %s came out %dx%d instead of %dx%d\n", qPrintable(pic.name),
-                         img.width(), img.height(), pic.size.width(), pic.size.height());
+        const QByteArray name = pic.name.toLatin1();
+        const platform::TPictureSize want = platform::PictureSize(std::string_view(name.data(), name.size()));
+        if (img.size() != QSize(want.Width, want.Height)) {
+            std::fprintf(stderr, "ventilon-artgen: %s came out %dx%d instead of %dx%d\n", name.data(), img.width(),
+                         img.height(), want.Width, want.Height);
             return 1;
         }
         const QString file = QStringLiteral("images/%1.png").arg(pic.name);

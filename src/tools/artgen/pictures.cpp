@@ -869,32 +869,32 @@ QImage Back()
 std::vector<Picture> AllPictures()
 {
     std::vector<Picture> list = {
-        {"RBACK", {8, 8}, Back},
-        {"RSWITCHOFF", {27, 28}, [] { return Switch(false); }},
-        {"RSWITCHON", {27, 28}, [] { return Switch(true); }},
-        {"RTUBE", {65, 36}, Tube},
-        {"RTUBSEG10", {10, 36}, [] { return Segment(10); }},
-        {"RTUBSEG5", {5, 36}, [] { return Segment(5); }},
-        {"RPILLOW", {45, 23}, Pillow},
-        {"RDIAMOND", {30, 26}, Diamond},
+        {"RBACK", Back},
+        {"RSWITCHOFF", [] { return Switch(false); }},
+        {"RSWITCHON", [] { return Switch(true); }},
+        {"RTUBE", Tube},
+        {"RTUBSEG10", [] { return Segment(10); }},
+        {"RTUBSEG5", [] { return Segment(5); }},
+        {"RPILLOW", Pillow},
+        {"RDIAMOND", Diamond},
     };
     for (int k = 1; k <= 4; ++k)
-        list.push_back({QStringLiteral("RDIACRASH%1").arg(k), {30, 26}, [k] { return CrashFrame(k); }});
+        list.push_back({QStringLiteral("RDIACRASH%1").arg(k), [k] { return CrashFrame(k); }});
     for (int n = 0; n <= 10; ++n)
-        list.push_back({QStringLiteral("R%1").arg(n), {n == 10 ? 40 : 20, 27}, [n] { return Digit(n); }});
+        list.push_back({QStringLiteral("R%1").arg(n), [n] { return Digit(n); }});
     for (int n = 1; n <= 10; ++n)
-        list.push_back({QStringLiteral("R%1B").arg(n), {33, 26}, [n] { return LevelNumber(n); }});
+        list.push_back({QStringLiteral("R%1B").arg(n), [n] { return LevelNumber(n); }});
     // Captions stand at y 7, 6 and 8 on the strip; baselines 22, 23, 21 put all three on its row 29.
-    list.push_back({"RLEVEL", {102, 36}, [] { return Caption(QStringLiteral("Уровень"), 102, 36, 22); }});
-    list.push_back({"RSCORE", {65, 33}, [] { return Caption(QStringLiteral("Счет"), 65, 33, 23); }});
-    list.push_back({"RJEMS", {145, 32}, [] { return Caption(QStringLiteral("Кристаллы"), 145, 32, 21); }});
-    list.push_back({"RLOGEL", {30, 48}, GateBack});
-    list.push_back({"RLEVLMSG", {224, 60}, LevelPlate});
-    list.push_back({"RERRMSG", {254, 60}, CrashPlate});
-    list.push_back({"RFINISH", {224, 97}, FinishPlate});
-    list.push_back({"RPICTURE", {599, 460}, Reward});
-    list.push_back({"RPICEXIT", {102, 25}, [] { return ExitButton(false); }});
-    list.push_back({"RPICEXITHOVER", {102, 25}, [] { return ExitButton(true); }});
+    list.push_back({"RLEVEL", [] { return Caption(QStringLiteral("Уровень"), 102, 36, 22); }});
+    list.push_back({"RSCORE", [] { return Caption(QStringLiteral("Счет"), 65, 33, 23); }});
+    list.push_back({"RJEMS", [] { return Caption(QStringLiteral("Кристаллы"), 145, 32, 21); }});
+    list.push_back({"RLOGEL", GateBack});
+    list.push_back({"RLEVLMSG", LevelPlate});
+    list.push_back({"RERRMSG", CrashPlate});
+    list.push_back({"RFINISH", FinishPlate});
+    list.push_back({"RPICTURE", Reward});
+    list.push_back({"RPICEXIT", [] { return ExitButton(false); }});
+    list.push_back({"RPICEXITHOVER", [] { return ExitButton(true); }});
     return list;
 }
 

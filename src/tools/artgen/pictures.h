@@ -1,4 +1,4 @@
-// The game's pictures: each has its resource name, its exact size and the code that paints it.
+// The game's pictures: each has its resource name and the code that paints it.
 #pragma once
 
 #include <QImage>
@@ -10,8 +10,7 @@
 namespace artgen {
 
 struct Picture {
-    QString name;  // resource alias, e.g. "RSWITCHOFF"
-    QSize size;
+    QString name;  // resource alias, e.g. "RSWITCHOFF"; its size is in platform/picturesizes.h
     std::function<QImage()> make;
 };
 
