@@ -1,7 +1,9 @@
 // The game program: the game window first, then the windows it calls, then the event loop.
 #include "designer/designform.h"
 #include "game/mainform.h"
+#include "game/settings.h"
 #include "platform/errorreport.h"
+#include "platform/language.h"
 #include "windows/aboutbox.h"
 #include "windows/finishform.h"
 #include "windows/helpform.h"
@@ -10,12 +12,12 @@
 #include "windows/toolform.h"
 
 #include <QIcon>
-#include <QLibraryInfo>
-#include <QTranslator>
 
 int main(int argc, char** argv)
 {
     platform::TVentilonApplication app(argc, argv);
+    // Every window takes its texts when it is made, so the language comes first.
+    platform::SetUpLanguage(TGameSettings::ReadLanguage(QCoreApplication::applicationDirPath()));
     QApplication::setApplicationName(platform::AppTitle());
     QApplication::setApplicationDisplayName(QString());
     // Every window shows the crystal; the desktop matches the windows to the installed entry.
@@ -24,10 +26,6 @@ int main(int argc, char** argv)
         icon.addFile(QStringLiteral(":/icons/ventilon-%1.png").arg(size));
     QApplication::setWindowIcon(icon);
     QApplication::setDesktopFileName(QStringLiteral(VENTILON_APP_ID));
-    // Qt's own dialogs (file dialogs, standard buttons) speak Russian like the rest of the program.
-    QTranslator qtRussian;
-    if (qtRussian.load(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&qtRussian);
 
     TMainForm mainForm;
     TDesignForm designForm(&mainForm);

@@ -250,7 +250,9 @@ void TMainForm::LoadSettings()
     settings.AnimFlag = FGame->AnimFlag;
     settings.AnimSpeed = FGame->AnimSpeed;
     settings.AltSchemes = FGame->AltSchemes;
+    settings.Language = FLanguage;
     settings.Load(FGame->ProgramFolder, this);
+    FLanguage = settings.Language;
     FGame->AnimFlag = settings.AnimFlag;
     FGame->AnimSpeed = settings.AnimSpeed;
     FGame->AltSchemes = settings.AltSchemes;
@@ -474,14 +476,19 @@ void TMainForm::SaveSettings()
     settings.AnimFlag = FGame->AnimFlag;
     settings.AnimSpeed = FGame->AnimSpeed;
     settings.AltSchemes = FGame->AltSchemes;
+    settings.Language = FLanguage;
     settings.Save(FGame->ProgramFolder);
     SaveRecords(FRecords, platform::TRecordStore());
 }
 
 void TMainForm::ToolMIClick()
 {
-    if (!FToolForm || !FToolForm->Execute(FGame->AnimFlag, FGame->AnimSpeed, FGame->AltSchemes))
+    if (!FToolForm)
         return;
+    FToolForm->SetLanguage(FLanguage);
+    if (!FToolForm->Execute(FGame->AnimFlag, FGame->AnimSpeed, FGame->AltSchemes))
+        return;
+    FLanguage = FToolForm->Language();
     // A store that cannot be written throws here, and the level is then not restarted.
     SaveSettings();
     StartLevel(Level(), false);

@@ -7,6 +7,7 @@
 #include "game/gametimer.h"
 #include "game/polygon.h"
 #include "game/records.h"
+#include "platform/language.h"
 
 #include <QImage>
 #include <QMainWindow>
@@ -213,6 +214,8 @@ private:
     TAboutBox* FAboutBox = nullptr;
     TRecForm* FRecForm = nullptr;
     TToolForm* FToolForm = nullptr;
+    // The language the settings name; it takes effect at the next start.
+    platform::TLanguage FLanguage = platform::CurrentLanguage();
     QWidget* FClient = nullptr;
     bool FShownOnce = false;
 };

@@ -2,6 +2,8 @@
 // settings file "ventilon.ini" in the program's folder.
 #pragma once
 
+#include "platform/language.h"
+
 #include <QString>
 #include <array>
 
@@ -18,9 +20,13 @@ struct TGameSettings {
     // AltSchemes[level] for level 1..10 ([0] unused): the scheme file played at that level
     // instead of the built-in one, as chosen (relative to the program's folder); empty for none.
     std::array<QString, LevelCount + 1> AltSchemes;
+    // The interface language; without an entry in the file, what the environment asks for.
+    platform::TLanguage Language = platform::TLanguage::Russian;
 
     // programDir followed by "ventilon.ini".
     static QString FileName(const QString& programDir);
+    // Only the language of the settings file, read before any window is made.
+    static platform::TLanguage ReadLanguage(const QString& programDir);
 
     // Reads the settings file; a missing file or key gives the default. A scheme file's name is
     // kept as read, with this system's folder separators. A named scheme file that

@@ -4,6 +4,7 @@
 #include "platform/filepath.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -43,7 +44,7 @@ TToolForm::TToolForm(QWidget* parent, const QString& programDir)
     setWindowTitle(QStringLiteral("Настройка"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
-    setFixedSize(538, 372);
+    setFixedSize(538, 402);
     setFont(PixelFont(11, false));
 
     const QFont heading = PixelFont(13, true);
@@ -107,15 +108,24 @@ TToolForm::TToolForm(QWidget* parent, const QString& programDir)
     FSlow = MakeLabel(this, QStringLiteral("Label13"), QStringLiteral("Медленно"), 165, 284, font());
     FFast = MakeLabel(this, QStringLiteral("Label14"), QStringLiteral("Быстро"), 434, 284, font());
 
+    // The language row speaks both languages, so that a player who reads only one finds it.
+    MakeLabel(this, QStringLiteral("LanguageLabel"), tr("Язык / Language"), 36, 343, PixelFont(11, true));
+    FLanguageCB = new QComboBox(this);
+    FLanguageCB->setObjectName(QStringLiteral("LanguageCB"));
+    FLanguageCB->addItem(tr("Русский"), int(platform::TLanguage::Russian));
+    FLanguageCB->addItem(tr("English"), int(platform::TLanguage::English));
+    FLanguageCB->setGeometry(171, 339, 120, 22);
+    MakeLabel(this, QStringLiteral("LanguageNote"), tr("(со следующего запуска)"), 300, 343, font());
+
     FOk = new QPushButton(QStringLiteral("OK"), this);
     FOk->setObjectName(QStringLiteral("Button1"));
-    FOk->setGeometry(164, 340, 75, 25);
+    FOk->setGeometry(164, 370, 75, 25);
     FOk->setDefault(true);
     connect(FOk, &QPushButton::clicked, this, &QDialog::accept);
 
     FCancel = new QPushButton(QStringLiteral("Отмена"), this);
     FCancel->setObjectName(QStringLiteral("Button2"));
-    FCancel->setGeometry(299, 340, 75, 25);
+    FCancel->setGeometry(299, 370, 75, 25);
     connect(FCancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
@@ -147,6 +157,16 @@ void TToolForm::FormClose(bool& animFlag, int& animSpeed, TAltSchemes& altScheme
     animSpeed = FSpeedBar->value();
     for (int row = 1; row <= RowCount; ++row)
         altSchemes[row] = CheckBox(row)->isChecked() ? Edit(row)->text() : QString();
+}
+
+void TToolForm::SetLanguage(platform::TLanguage language)
+{
+    FLanguageCB->setCurrentIndex(FLanguageCB->findData(int(language)));
+}
+
+platform::TLanguage TToolForm::Language() const
+{
+    return platform::TLanguage(FLanguageCB->currentData().toInt());
 }
 
 void TToolForm::CheckBox1Click(int row)

@@ -2,10 +2,13 @@
 // player's own that replaces the built-in scheme.
 #pragma once
 
+#include "platform/language.h"
+
 #include <QDialog>
 #include <array>
 
 class QCheckBox;
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -39,6 +42,10 @@ public:
     // Chooses a scheme file for the row; its edit shows the name relative to the program's folder.
     void SelBtn1Click(int row);
 
+    // The language chosen in the dialog; it takes effect at the next start.
+    void SetLanguage(platform::TLanguage language);
+    platform::TLanguage Language() const;
+
     QCheckBox* CheckBox(int row) const { return FCheckBoxes.at(row - 1); }
     QLineEdit* Edit(int row) const { return FEdits.at(row - 1); }
     QToolButton* SelBtn(int row) const { return FSelBtns.at(row - 1); }
@@ -48,6 +55,7 @@ public:
     QLabel* FastLabel() const { return FFast; }
     QPushButton* OkButton() const { return FOk; }
     QPushButton* CancelButton() const { return FCancel; }
+    QComboBox* LanguageBox() const { return FLanguageCB; }
 
 private:
     QString FProgramDir;
@@ -61,4 +69,5 @@ private:
     QLabel* FFast = nullptr;
     QPushButton* FOk = nullptr;
     QPushButton* FCancel = nullptr;
+    QComboBox* FLanguageCB = nullptr;
 };

@@ -10,10 +10,12 @@
 #include "windows/toolform.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QDialog>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <functional>
 
 namespace {
 
@@ -28,6 +30,16 @@ QString Plain(const QByteArray& stored)
 {
     return platform::FromCp1251(ScrambleText(stored));
 }
+
+// Lets a test act on a dialog while it is "shown".
+struct TPlayedDialogs : platform::TScriptedDialogs {
+    std::function<int()> Player;
+    int Exec(QDialog* dialog) override
+    {
+        TScriptedDialogs::Exec(dialog);
+        return Player();
+    }
+};
 
 // A game window whose program folder and records store are temporary; the program's start
 // (settings, level 1) runs when Start is called, after the test has laid out the files.
@@ -111,6 +123,36 @@ private Q_SLOTS:
         back.Load(w.Program.path());
         QCOMPARE(back.AltSchemes[1], QString("mine.ls"));
         QVERIFY(QFile::exists(platform::TRecordStore().FileName()));
+    }
+
+    // The language chosen in the dialog is kept in the settings file for the next start; the
+    // running game keeps its texts, and a cancelled dialog keeps the old choice.
+    void languageChoiceIsSavedForTheNextStart()
+    {
+        TPlayedDialogs played;  // outlives the window, which puts the real dialogs back
+        TWindow w;
+        WriteBytes(TGameSettings::FileName(w.Program.path()), "[Interface]\r\nLanguage=ru\r\n");
+        w.Start();
+        QComboBox* box = w.ToolForm->LanguageBox();
+        platform::SetDialogs(&played);
+        QStringList shown;
+        played.Player = [&] {
+            shown.append(box->currentText());
+            box->setCurrentIndex(box->findText("English"));
+            return int(QDialog::Accepted);
+        };
+        w.Form->ToolMI->trigger();
+        QCOMPARE(TGameSettings::ReadLanguage(w.Program.path()), platform::TLanguage::English);
+        QCOMPARE(w.Form->ToolMI->text(), QString("Настройка"));
+
+        played.Player = [&] {
+            shown.append(box->currentText());
+            box->setCurrentIndex(box->findText("Русский"));
+            return int(QDialog::Rejected);
+        };
+        w.Form->ToolMI->trigger();
+        QCOMPARE(TGameSettings::ReadLanguage(w.Program.path()), platform::TLanguage::English);
+        QCOMPARE(shown, (QStringList{"Русский", "English"}));
     }
 
     void storeFailureAfterSettingsIsReportedAndNothingRestarts()

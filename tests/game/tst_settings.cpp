@@ -120,7 +120,47 @@ private Q_SLOTS:
         s.Save(dir.path());
         QCOMPARE(ReadBytes(dir.filePath("ventilon.ini")),
                  platform::ToCp1251("[Animation]\r\nFlag=0\r\nSpeed=3\r\n\r\n[AltSchemes]\r\n1=\r\n"
-                                    "2=sub/моя.ls\r\n3=\r\n4=\r\n5=\r\n6=\r\n7=\r\n8=\r\n9=\r\n10=x.ls\r\n"));
+                                    "2=sub/моя.ls\r\n3=\r\n4=\r\n5=\r\n6=\r\n7=\r\n8=\r\n9=\r\n10=x.ls\r\n"
+                                    "\r\n[Interface]\r\nLanguage=ru\r\n"));
+    }
+
+    // The language is kept in the file; without an entry the environment decides, and an entry
+    // the program does not know counts as none.
+    void languageEntry_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QByteArray>("environment");
+        QTest::addColumn<bool>("english");
+        QTest::newRow("no file, no wish") << QByteArray() << QByteArray() << false;
+        QTest::newRow("no file, English wished") << QByteArray() << QByteArray("en_US") << true;
+        QTest::newRow("en") << QByteArray("[Interface]\r\nLanguage=en\r\n") << QByteArray() << true;
+        QTest::newRow("ru beats the wish") << QByteArray("[interface]\r\nlanguage=ru\r\n") << QByteArray("en") << false;
+        QTest::newRow("unknown, English wished") << QByteArray("[Interface]\r\nLanguage=xx\r\n") << QByteArray("en") << true;
+    }
+    void languageEntry()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QByteArray, environment);
+        QFETCH(bool, english);
+        const QByteArray oldLanguage = qgetenv("LANGUAGE"), oldMessages = qgetenv("LC_MESSAGES");
+        qputenv("LANGUAGE", environment);
+        qunsetenv("LC_MESSAGES");
+        QTemporaryDir dir;
+        if (!file.isNull())
+            WriteBytes(TGameSettings::FileName(dir.path()), file);
+        const auto expected = english ? platform::TLanguage::English : platform::TLanguage::Russian;
+        TGameSettings s;
+        s.Load(dir.path());
+        const auto read = TGameSettings::ReadLanguage(dir.path());
+        qputenv("LANGUAGE", oldLanguage);
+        qputenv("LC_MESSAGES", oldMessages);
+        QCOMPARE(s.Language, expected);
+        QCOMPARE(read, expected);
+
+        // What is saved is read back whatever the environment says.
+        s.Language = english ? platform::TLanguage::Russian : platform::TLanguage::English;
+        s.Save(dir.path());
+        QCOMPARE(TGameSettings::ReadLanguage(dir.path()), s.Language);
     }
 
     void unwritableFolderIsIgnored()

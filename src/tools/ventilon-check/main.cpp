@@ -1,6 +1,8 @@
 // ventilon-check: checks a scheme file the way the game loads it.
 #include "checktool.h"
 
+#include "platform/language.h"
+
 #include <QApplication>
 #include <cstdio>
 
@@ -20,5 +22,7 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler(QuietQt);
     QApplication app(argc, argv);
+    // Messages follow the environment's language; the JSON keys never change.
+    platform::SetUpLanguage(platform::LanguageFromEnvironment());
     return checktool::Run(app.arguments());
 }
