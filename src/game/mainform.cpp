@@ -7,6 +7,7 @@
 #include "game/polygon.h"
 #include "game/settings.h"
 #include "game/statusstrip.h"
+#include "game/truthtip.h"
 #include "platform/dialogs.h"
 #include "platform/errorreport.h"
 #include "platform/resourcebitmap.h"
@@ -104,6 +105,7 @@ void TMainForm::FormCreate(bool start)
     LoadPictures();
     CreateMenu();
     CreatePanels();
+    FTruthTip = new TTruthTableTip(static_cast<TgwLogScheme*>(FUi.Polygon), FClient, *FClock);
     FGamePalette = FPics.CrystalBitmap.colorTable();
     // The window looks at every key before the control that has the focus.
     qApp->installEventFilter(this);

@@ -30,6 +30,7 @@ class THelpForm;
 class TRecForm;
 class TToolForm;
 class TAboutBox;
+class TTruthTableTip;
 
 // A drawing area without logic of its own: its owner paints it and hears its mouse releases.
 class TPaintBox : public QWidget {
@@ -96,6 +97,8 @@ public:
     // For tests and the windows that look at the game window: read, never rearranged.
     const TMainFormControls& Controls() const { return FUi; }
     const TGamePictures& Pictures() const { return FPics; }
+    // The truth table shown beside a gate under the pointer.
+    TTruthTableTip& TruthTableTip() const { return *FTruthTip; }
 
     // Pictures: "R" + name in upper case from the resources, and the opaque copy of a picture.
     static QImage LoadGameBitmap(const QString& name);
@@ -217,5 +220,6 @@ private:
     // The language the settings name; it takes effect at the next start.
     platform::TLanguage FLanguage = platform::CurrentLanguage();
     QWidget* FClient = nullptr;
+    TTruthTableTip* FTruthTip = nullptr;  // owned by FClient
     bool FShownOnce = false;
 };
