@@ -58,7 +58,6 @@ bool IsDblClickDelimiter(QChar ch)
 TgwCustomMemo::TgwCustomMemo()
     : FUndoList(std::make_unique<TgwUndoList>())
 {
-    FUndoList->Memo = this;
     FUndoList->OnChange = [this](TgwUndoList&, bool canUndo, bool canRedo) {
         if (OnUndoChange)
             OnUndoChange(*this, canUndo, canRedo);
@@ -600,34 +599,31 @@ void TgwCustomMemo::DeleteWordLeft()
     DeleteSelection(true);
 }
 
-void TgwCustomMemo::DeleteLine(int a, int x, bool record, int d, int e, int y)
+void TgwCustomMemo::DeleteLine(int line, const TDeleteLineOptions& options)
 {
-    if (a < 0 || a >= LineCount())
+    if (line < 0 || line >= LineCount())
         return;
     TCaretHider hide(*this);
-    if (x < 0) {
-        x = FCaretX;
-        y = FCaretY;
-    }
-    const QString text = Line(a);
+    const QPoint before = options.RecordedCaret.value_or(QPoint(FCaretX, FCaretY));
+    const QString text = Line(line);
     const bool onlyLine = LineCount() == 1;
     if (onlyLine) {
         FBuffer.RawPut(0, QString());
     } else {
-        FBuffer.RawRemove(a, 1);
-        AdjustCaretForRemoval(a, 1);
+        FBuffer.RawRemove(line, 1);
+        AdjustCaretForRemoval(line, 1);
     }
-    const int target = a < LineCount() ? a : a - 1;
+    const int target = line < LineCount() ? line : line - 1;
     LinesChanged(target, -1);
     if (View)
         View->RepaintText();
-    if (e < 0)
-        MoveCaretTo(std::min(FCaretX, int(Line(target).size())), target, true);
+    if (options.CaretTo)
+        MoveCaretTo(options.CaretTo->x(), options.CaretTo->y(), true);
     else
-        MoveCaretTo(e, d, true);
+        MoveCaretTo(std::min(FCaretX, int(Line(target).size())), target, true);
     CollapseSelection();
-    if (record)
-        Record(std::make_unique<TDeleteLineUndo>(a, text, x, y, FCaretX, FCaretY, onlyLine));
+    if (options.Record)
+        Record(std::make_unique<TDeleteLineUndo>(line, text, before.x(), before.y(), FCaretX, FCaretY, onlyLine));
 }
 
 void TgwCustomMemo::DeleteSelection(bool repaint)
@@ -901,18 +897,6 @@ void TgwCustomMemo::SetUndoLimit(int n)
     FUndoList->SetLimit(FUndoLimit);
 }
 
-bool TgwCustomMemo::Undo()
-{
-    TCaretHider hide(*this);
-    return FUndoList->Undo();
-}
-
-bool TgwCustomMemo::Redo()
-{
-    TCaretHider hide(*this);
-    return FUndoList->Redo();
-}
-
 // ---------------------------------------------------------------- keyboard
 
 bool TgwCustomMemo::KeyDown(int key, Qt::KeyboardModifiers shift)
@@ -971,7 +955,7 @@ void TgwCustomMemo::KeyPress(char16_t ch)
     case 13: NewLine(); return;
     case 22: PasteFromClipboard(); return;
     case 24: CutToClipboard(); return;
-    case 25: DeleteLine(FCaretY, -1, true); return;
+    case 25: DeleteLine(FCaretY); return;
     case 127: DeleteWordLeft(); return;
     default: break;
     }

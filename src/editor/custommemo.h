@@ -7,6 +7,7 @@
 #include "editor/undo.h"
 
 #include <QPoint>
+#include <optional>
 #include <QRect>
 #include <QString>
 #include <QStringList>
@@ -15,6 +16,15 @@
 #include <memory>
 
 enum TScrollMode { smAuto, smStrict };
+
+// How DeleteLine places the caret and what it records.
+struct TDeleteLineOptions {
+    bool Record = true;
+    // Where the caret goes; none: it stays on the line's place, its column limited by that line.
+    std::optional<QPoint> CaretTo;
+    // The caret the record names as before the change; none: where the caret stands now.
+    std::optional<QPoint> RecordedCaret;
+};
 enum TScrollStyle { ssNone, ssHorizontal, ssVertical, ssBoth };
 
 // What the model asks of the widget that shows it. Line numbers are text lines, not rows.
@@ -123,9 +133,8 @@ public:
     void DeleteChar(int x, int y);  // x < 0: the Delete key at the caret
     void Backspace();
     void DeleteWordLeft();
-    // Removes line a (e < 0: the caret stays on line a, its column limited by that line's length;
-    // else the caret goes to (e, d)); (x, y) is the caret recorded as before, x < 0 for the caret.
-    void DeleteLine(int a, int x = -1, bool record = true, int d = -1, int e = -1, int y = 0);
+    // Removes a line; the only line is emptied instead.
+    void DeleteLine(int line, const TDeleteLineOptions& options = {});
     void DeleteSelection(bool repaint = true);
     void SetSelection(const QString& text);  // replaces the selection; only CR LF breaks lines
     QString Selection() const { return GetSelection(); }
@@ -169,6 +178,9 @@ public:
     bool CanRedo() const { return FUndoList->CanRedo(); }
     bool Undo();
     bool Redo();
+    // Applies a record back (undo) or again (redo) with the exact edits below.
+    void Revert(const TUndo& r);
+    void Reapply(const TUndo& r);
 
     // ---- keyboard: Qt key codes for keys, character codes for typed characters
     bool KeyDown(int key, Qt::KeyboardModifiers shift);  // true when the key was one of the editor's
