@@ -105,7 +105,7 @@ private Q_SLOTS:
         QFETCH(bool, opened);
         TGame g;
         g.Dialogs.Answers = {answer};
-        g.Form->DesgnMI->trigger();
+        g.Form->Controls().DesgnMI->trigger();
         QCOMPARE(g.Questions(), 1);
         QCOMPARE(g.Design->isVisible(), opened);
         QCOMPARE(g.Game().ScoreTimer().Enabled(), !opened);

@@ -141,16 +141,16 @@ private Q_SLOTS:
             box->setCurrentIndex(box->findText("English"));
             return int(QDialog::Accepted);
         };
-        w.Form->ToolMI->trigger();
+        w.Form->Controls().ToolMI->trigger();
         QCOMPARE(TGameSettings::ReadLanguage(w.Program.path()), platform::TLanguage::English);
-        QCOMPARE(w.Form->ToolMI->text(), QString("Настройка"));
+        QCOMPARE(w.Form->Controls().ToolMI->text(), QString("Настройка"));
 
         played.Player = [&] {
             shown.append(box->currentText());
             box->setCurrentIndex(box->findText("Русский"));
             return int(QDialog::Rejected);
         };
-        w.Form->ToolMI->trigger();
+        w.Form->Controls().ToolMI->trigger();
         QCOMPARE(TGameSettings::ReadLanguage(w.Program.path()), platform::TLanguage::English);
         QCOMPARE(shown, (QStringList{"Русский", "English"}));
     }
