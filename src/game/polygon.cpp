@@ -1,6 +1,7 @@
 #include "game/polygon.h"
 
 #include "scheme/logscheme.h"
+#include "scheme/schemecheck.h"
 
 namespace gamepolygon {
 
@@ -10,16 +11,11 @@ QWidget* Create(QWidget* parent, int left, int height, TLogSchemeModel*& model, 
     auto* panel = new TgwLogScheme(parent);
     panel->setGeometry(left, 0, Width, height);
     TLogSchemeModel& m = panel->Model();
-    m.SetAnimate(false);
-    m.SetBevelInner(bvNone);
-    m.SetBevelOuter(bvNone);
-    m.SetBevelWidth(1);
-    m.SetBorderWidth(0);
+    // The checking tool applies the same settings, so it translates a scheme as the game does.
+    schemecheck::ApplyGameSettings(m);
     m.SetTickLength(5);
     m.SetMoveStep(2);
     m.SetPeriod(1000);
-    m.SetLogElWidth(40);
-    m.SetLogElHeight(50);
     panel->SetAltColor(Qt::white);
     panel->SetFlowColor(QColor(0, 128, 0));
     panel->SetBkColor(QColor(213, 210, 205));

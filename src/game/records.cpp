@@ -4,6 +4,7 @@
 #include "platform/dialogs.h"
 #include "platform/errorreport.h"
 #include "platform/recordstore.h"
+#include "platform/trim.h"
 #include "windows/recform.h"
 
 #include <limits>
@@ -45,24 +46,13 @@ QByteArray ScrambleText(const QByteArray& text)
     return out;
 }
 
-QString TrimText(const QString& text)
-{
-    qsizetype b = 0;
-    qsizetype e = text.size();
-    while (b < e && text.at(b).unicode() <= ' ')
-        ++b;
-    while (e > b && text.at(e - 1).unicode() <= ' ')
-        --e;
-    return text.mid(b, e - b);
-}
-
 TRecord ParseRecord(const QByteArray& plain)
 {
     const QString text = platform::FromCp1251(plain);
     const qsizetype space = text.indexOf(QLatin1Char(' '));
     if (space < 0)
         return {};
-    return {ScoreOf(text.left(space)), TrimText(text.mid(space + 1, 999))};
+    return {ScoreOf(text.left(space)), platform::TrimControls(text.mid(space + 1, 999))};
 }
 
 int FindRecordPlace(const TRecords& records, int score)
@@ -114,7 +104,7 @@ void ShowRecords(TRecForm& form, TRecords& records, int row, const std::function
     platform::Dialogs().Exec(&form);
 
     for (int i = 1; i <= RecordCount; ++i) {
-        const QString text = TrimText(form.ScoreText(i)) + QLatin1Char(' ') + TrimText(form.NameText(i));
+        const QString text = platform::TrimControls(form.ScoreText(i)) + QLatin1Char(' ') + platform::TrimControls(form.NameText(i));
         records[i] = ScrambleText(platform::ToCp1251(text));
     }
     // The dialog has closed either way; a store that cannot be written is reported here so

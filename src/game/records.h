@@ -28,9 +28,6 @@ struct TRecord {
 };
 TRecord ParseRecord(const QByteArray& plain);
 
-// Without leading and trailing spaces and control characters.
-QString TrimText(const QString& text);
-
 // The row 1..10 at which a score enters the table: above the first row that is empty or holds a
 // lower score; below equal scores; 11 when it does not enter.
 int FindRecordPlace(const TRecords& records, int score);

@@ -1,6 +1,7 @@
 #include "pipes/pipenetwork.h"
 
 #include "platform/errors.h"
+#include "platform/trim.h"
 
 #include <QHash>
 #include <algorithm>
@@ -82,7 +83,7 @@ QString TakeWord(QString& s)
         return w;
     }
     QString w = s.left(sp);
-    s = TrimControls(s.mid(sp + 1, 999));
+    s = platform::TrimControls(s.mid(sp + 1, 999));
     return w;
 }
 
@@ -132,16 +133,6 @@ int FindName(const List& list, const QString& name)
 
 }  // namespace
 
-QString TrimControls(const QString& s)
-{
-    qsizetype b = 0, e = s.size();
-    while (b < e && s[b].unicode() <= u' ')
-        ++b;
-    while (e > b && s[e - 1].unicode() <= u' ')
-        --e;
-    return s.mid(b, e - b);
-}
-
 qint32 PackPos(qint32 x, qint32 y)
 {
     return Checked(qint64(x) * 10000 + y);
@@ -150,11 +141,11 @@ qint32 PackPos(qint32 x, qint32 y)
 TPipeMapLine ReadPipeMapLine(const QString& line)
 {
     TPipeMapLine r;
-    const QString t = TrimControls(line);
+    const QString t = platform::TrimControls(line);
     if (t.isEmpty())
         return r;
     r.Kind = KindOf(t[0]);
-    const QString after = TrimControls(t.mid(1));
+    const QString after = platform::TrimControls(t.mid(1));
     QString rest = after;
     r.A = ReadInt(TakeWord(rest));
     r.B = ReadInt(TakeWord(rest));
@@ -234,7 +225,7 @@ void TPipeNetwork::Build()
         if (OnProcessLine)
             OnProcessLine(*this, i);
         const TPipeMapLine ml = ReadPipeMapLine(FMapList[i]);
-        const bool endsAtTerminal = i + 1 < n && TrimControls(FMapList[i + 1]).startsWith(u't');
+        const bool endsAtTerminal = i + 1 < n && platform::TrimControls(FMapList[i + 1]).startsWith(u't');
         switch (ml.Kind) {
         case pkUp:
         case pkDown:

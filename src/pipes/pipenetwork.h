@@ -66,9 +66,6 @@ struct TPipeMapLine {
 // Reads one pipe map line: trimming, command letter, two numbers (-1 when missing) and the name.
 TPipeMapLine ReadPipeMapLine(const QString& line);
 
-// Trims characters up to and including the space at both ends.
-QString TrimControls(const QString& s);
-
 // Packs a position as x * 10000 + y; EOverflowError when it leaves the 32-bit range.
 qint32 PackPos(qint32 x, qint32 y);
 

@@ -1,6 +1,7 @@
 #include "scheme/schememodel.h"
 
 #include "platform/errors.h"
+#include "platform/trim.h"
 
 #include <QHash>
 #include <algorithm>
@@ -30,10 +31,10 @@ qint32 Checked(qint64 v)
 // Splits the first word off rest (words are separated by spaces; the rest is trimmed each step).
 QString TakeWord(QString& rest)
 {
-    rest = TrimControls(rest);
+    rest = platform::TrimControls(rest);
     const qsizetype sp = rest.indexOf(u' ');
     QString word = sp < 0 ? rest : rest.left(sp);
-    rest = sp < 0 ? QString() : TrimControls(rest.mid(sp + 1));
+    rest = sp < 0 ? QString() : platform::TrimControls(rest.mid(sp + 1));
     return word;
 }
 
@@ -112,12 +113,12 @@ public:
             const qsizetype size = i + 1 + qsizetype(FPending.size()) + (n - FNext);
             if (m.OnProcessLine)
                 m.OnProcessLine(m, int(i + n - size));
-            const QString line = TrimControls(FCurrent->Text);
+            const QString line = platform::TrimControls(FCurrent->Text);
             if (line.isEmpty()) {
                 FCurrent.reset();
                 continue;
             }
-            Step(line[0].unicode(), TrimControls(line.mid(1)).toLower());
+            Step(line[0].unicode(), platform::TrimControls(line.mid(1)).toLower());
             if (FCurrent) {
                 FDone << FCurrent->Text;
                 FDoneTags.push_back(FCurrent->Tag);
