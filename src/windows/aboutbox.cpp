@@ -2,6 +2,7 @@
 
 #include "controls/palettepanel.h"
 #include "controls/urllabel.h"
+#include "platform/fonts.h"
 #include "platform/sysinfo.h"
 
 #include <QFrame>
@@ -12,17 +13,7 @@
 #include <QStyle>
 
 namespace {
-// The box's fonts, given in pixels like the rest of its layout.
-QFont PixelFont(const QString& family, int px, bool bold = false, bool italic = false)
-{
-    QFont f(family);
-    f.setPixelSize(px);
-    f.setBold(bold);
-    f.setItalic(italic);
-    return f;
-}
-
-const QString kSans = QStringLiteral("Liberation Sans");
+const QString kSans = platform::kSansFamily;
 
 // The crystal in a white frame.
 class TProgramIcon : public QWidget {
@@ -90,16 +81,16 @@ TAboutBox::TAboutBox(QWidget* parent)
     icon->setObjectName(QStringLiteral("ProgramIcon"));
     icon->setGeometry(20, 19, 32, 28);
 
-    MakeLabel(panel, "Label1", QStringLiteral("Вентилон"), QRect(86, 13, 0, 0), PixelFont(kSans, 32, true));
+    MakeLabel(panel, "Label1", QStringLiteral("Вентилон"), QRect(86, 13, 0, 0), platform::PixelFont(32, true, kSans));
     QLabel* product = MakeLabel(panel, "ProductName",
                                 QStringLiteral("Программа-тренажер для  обучения основам математической логики"),
-                                QRect(86, 49, 161, 48), PixelFont(kSans, 13));
+                                QRect(86, 49, 161, 48), platform::PixelFont(13, false, kSans));
     product->setWordWrap(true);
     product->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     FVersion = MakeLabel(panel, "Version", QStringLiteral("Версия ") + ProgramVersion(), QRect(86, 101, 0, 0),
-                         PixelFont(kSans, 13));
+                         platform::PixelFont(13, false, kSans));
     MakeLabel(panel, "Label2", QStringLiteral("Думайте логически!"), QRect(86, 120, 0, 0),
-              PixelFont(kSans, 13, false, true));
+              platform::PixelFont(13, false, kSans, true));
 
     FMail = new TgwURLLabel(panel);
     FMail->setObjectName(QStringLiteral("gwURLLabel1"));
@@ -120,7 +111,7 @@ TAboutBox::TAboutBox(QWidget* parent)
     bevel->setFrameShadow(QFrame::Sunken);
     bevel->setGeometry(87, 182, 176, 2);
 
-    const QFont sysFont = PixelFont(kSans, 12);
+    const QFont sysFont = platform::PixelFont(12, false, kSans);
     FOSLabel = MakeLabel(panel, "OSLabel", platform::OsLabelText(platform::OsName(), platform::OsBuild()),
                          QRect(89, 194, 200, 14), sysFont);
     const long long kb = platform::FreeMemoryKb();

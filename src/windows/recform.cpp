@@ -1,5 +1,7 @@
 #include "windows/recform.h"
 
+#include "platform/fonts.h"
+
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -8,14 +10,6 @@
 
 namespace {
 
-QFont PixelFont(int px, bool bold)
-{
-    QFont f(QStringLiteral("Liberation Sans"));
-    f.setPixelSize(px);
-    f.setBold(bold);
-    return f;
-}
-
 constexpr int kLabelY[TRecForm::RowCount] = {27, 50, 73, 96, 119, 143, 166, 189, 212, 235};
 
 }  // namespace
@@ -23,7 +17,7 @@ constexpr int kLabelY[TRecForm::RowCount] = {27, 50, 73, 96, 119, 143, 166, 189,
 TShadowLabel::TShadowLabel(QWidget* parent) : QWidget(parent)
 {
     // Crisp strokes, so the gray copy shows as a clean one-pixel shadow.
-    QFont f = PixelFont(16, true);
+    QFont f = platform::PixelFont(16, true);
     f.setStyleStrategy(QFont::NoAntialias);
     setFont(f);
 }
@@ -55,11 +49,11 @@ TRecForm::TRecForm(QWidget* parent) : QDialog(parent)
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     setFixedSize(436, 295);
-    setFont(PixelFont(11, false));
+    setFont(platform::PixelFont(11, false));
 
     FTitle = new QLabel(QStringLiteral("Лучшие результаты"), this);
     FTitle->setObjectName(QStringLiteral("Label0"));
-    FTitle->setFont(PixelFont(16, true));
+    FTitle->setFont(platform::PixelFont(16, true));
     FTitle->setStyleSheet(QStringLiteral("color: black"));
     FTitle->setGeometry(143, 6, 161, 19);
 

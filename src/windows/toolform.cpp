@@ -2,6 +2,7 @@
 
 #include "platform/dialogs.h"
 #include "platform/filepath.h"
+#include "platform/fonts.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -14,14 +15,6 @@
 #include <QToolButton>
 
 namespace {
-
-QFont PixelFont(int px, bool bold)
-{
-    QFont f(QStringLiteral("Liberation Sans"));
-    f.setPixelSize(px);
-    f.setBold(bold);
-    return f;
-}
 
 constexpr int kEditY[TToolForm::RowCount] = {29, 54, 79, 105, 130, 155, 180, 206, 231, 257};
 
@@ -45,9 +38,9 @@ TToolForm::TToolForm(QWidget* parent, const QString& programDir)
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     setFixedSize(538, 402);
-    setFont(PixelFont(11, false));
+    setFont(platform::PixelFont(11, false));
 
-    const QFont heading = PixelFont(13, true);
+    const QFont heading = platform::PixelFont(13, true);
     MakeLabel(this, QStringLiteral("Label1"), QStringLiteral("Уровень"), 7, 8, heading);
     MakeLabel(this, QStringLiteral("Label2"), QStringLiteral("Нестандартная схема"), 82, 8, heading);
 
@@ -91,7 +84,7 @@ TToolForm::TToolForm(QWidget* parent, const QString& programDir)
 
     FAnimCB = new QCheckBox(QStringLiteral("Анимация"), this);
     FAnimCB->setObjectName(QStringLiteral("AnimCB"));
-    FAnimCB->setFont(PixelFont(11, true));
+    FAnimCB->setFont(platform::PixelFont(11, true));
     FAnimCB->setGeometry(36, 300, 103, 17);
     FAnimCB->setChecked(true);
     connect(FAnimCB, &QCheckBox::toggled, this, [this] { AnimCBClick(); });
@@ -109,7 +102,7 @@ TToolForm::TToolForm(QWidget* parent, const QString& programDir)
     FFast = MakeLabel(this, QStringLiteral("Label14"), QStringLiteral("Быстро"), 434, 284, font());
 
     // The language row speaks both languages, so that a player who reads only one finds it.
-    MakeLabel(this, QStringLiteral("LanguageLabel"), tr("Язык / Language"), 36, 343, PixelFont(11, true));
+    MakeLabel(this, QStringLiteral("LanguageLabel"), tr("Язык / Language"), 36, 343, platform::PixelFont(11, true));
     FLanguageCB = new QComboBox(this);
     FLanguageCB->setObjectName(QStringLiteral("LanguageCB"));
     FLanguageCB->addItem(tr("Русский"), int(platform::TLanguage::Russian));
