@@ -1,5 +1,7 @@
 #include "controls/palettepanel.h"
 
+#include "platform/draw.h"
+
 #include <QPainter>
 
 TgwPalettePanel::TgwPalettePanel(QWidget* parent) : QWidget(parent) {}
@@ -62,18 +64,6 @@ QRect TgwPalettePanel::ClientRect() const
     return r.isValid() ? r : QRect(rect().center(), QSize(0, 0));
 }
 
-void Frame3D(QPainter& p, QRect& r, const QColor& topLeft, const QColor& bottomRight, int width)
-{
-    for (int i = 0; i < width && r.width() > 0 && r.height() > 0; ++i) {
-        const int l = r.left(), t = r.top(), w = r.width(), h = r.height();
-        p.fillRect(l, t, w - 1, 1, topLeft);
-        p.fillRect(l, t, 1, h - 1, topLeft);
-        p.fillRect(l + w - 1, t, 1, h, bottomRight);
-        p.fillRect(l, t + h - 1, w, 1, bottomRight);
-        r.adjust(1, 1, -1, -1);
-    }
-}
-
 void TgwPalettePanel::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
@@ -88,11 +78,11 @@ void TgwPalettePanel::paintEvent(QPaintEvent*)
     QRect r = rect();
     if (FBevelOuter != TBevelCut::bvNone) {
         const bool lowered = FBevelOuter == TBevelCut::bvLowered;
-        Frame3D(p, r, lowered ? shadow : light, lowered ? light : shadow, FBevelWidth);
+        r = platform::Frame3D(p, r, lowered ? shadow : light, lowered ? light : shadow, FBevelWidth);
     }
-    Frame3D(p, r, FColor, FColor, FBorderWidth);
+    r = platform::Frame3D(p, r, FColor, FColor, FBorderWidth);
     if (FBevelInner != TBevelCut::bvNone) {
         const bool lowered = FBevelInner == TBevelCut::bvLowered;
-        Frame3D(p, r, lowered ? shadow : light, lowered ? light : shadow, FBevelWidth);
+        r = platform::Frame3D(p, r, lowered ? shadow : light, lowered ? light : shadow, FBevelWidth);
     }
 }

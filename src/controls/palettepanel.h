@@ -57,6 +57,3 @@ private:
     QColor FColor = QColor(213, 210, 205);
 };
 
-// A frame of the given width inside r: top and left in one colour, bottom and right in the
-// other; r shrinks by the frame.
-void Frame3D(QPainter& p, QRect& r, const QColor& topLeft, const QColor& bottomRight, int width);

@@ -1,5 +1,7 @@
 #include "editor/intscroll.h"
 
+#include "platform/draw.h"
+
 #include <QPainter>
 #include <cmath>
 
@@ -80,17 +82,6 @@ const QImage& RightArrow()
 }
 
 }  // namespace scrollpics
-
-void Frame3D(QPainter& p, const QRect& r, const QColor& tl, const QColor& br)
-{
-    if (r.width() <= 0 || r.height() <= 0)
-        return;
-    const int l = r.left(), t = r.top(), rt = r.right(), b = r.bottom();
-    p.fillRect(QRect(l, t, r.width() - 1, 1), tl);
-    p.fillRect(QRect(l, t, 1, r.height()), tl);
-    p.fillRect(QRect(rt, t, 1, r.height()), br);
-    p.fillRect(QRect(l, b, r.width(), 1), br);
-}
 
 void TgwIntScrollBar::SetValue(TValue which, int value)
 {
@@ -209,10 +200,10 @@ void TgwIntScrollBar::Paint(QPainter& p) const
         QPoint at = Vertical() ? QPoint(r.left() + (Width - 8) / 2, r.top() + 4)
                                : QPoint(r.left() + 4, r.top() + (Height - 8) / 2);
         if (pressed) {
-            Frame3D(p, r, kGrey, kGrey);
+            platform::Frame3D(p, r, kGrey, kGrey);
             at += Vertical() ? QPoint(1, 1) : QPoint(2, 2);
         } else {
-            Frame3D(p, r, Qt::white, kGrey);
+            platform::Frame3D(p, r, Qt::white, kGrey);
         }
         p.save();
         p.setClipRect(r, Qt::IntersectClip);
@@ -231,7 +222,7 @@ void TgwIntScrollBar::Paint(QPainter& p) const
     QRect th;
     if (ThumbRect(th)) {
         p.fillRect(th, kSilver);
-        Frame3D(p, th, Qt::white, kGrey);
+        platform::Frame3D(p, th, Qt::white, kGrey);
     }
 }
 

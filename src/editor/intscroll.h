@@ -34,8 +34,6 @@ const QImage& LeftArrow();     // 8 x 7
 const QImage& RightArrow();    // 8 x 7
 }  // namespace scrollpics
 
-// Draws a 1-pixel frame: top and left lines in tl, bottom and right lines in br; r is exclusive.
-void Frame3D(QPainter& p, const QRect& r, const QColor& tl, const QColor& br);
 
 class TgwIntScrollBar : public TgwIntObject {
 public:

@@ -1,6 +1,7 @@
 #include "editor/memoview.h"
 
 #include "editor/memo.h"
+#include "platform/draw.h"
 #include "platform/errors.h"
 
 #include <QApplication>
@@ -177,8 +178,8 @@ void TgwMemoView::Paint(QPainter& p, const QRect& clip)
     } inPaint(FInPaint);
 
     const int w = FOwner.width(), h = FOwner.height();
-    Frame3D(p, QRect(0, 0, w, h), kGrey, Qt::white);
-    Frame3D(p, QRect(1, 1, w - 2, h - 2), Qt::black, kLightGrey);
+    platform::Frame3D(p, QRect(0, 0, w, h), kGrey, Qt::white);
+    platform::Frame3D(p, QRect(1, 1, w - 2, h - 2), Qt::black, kLightGrey);
 
     const QRect text = m.TextRect();
     const TEdges e(text);

@@ -5,6 +5,19 @@
 
 namespace platform {
 
+QRect Frame3D(QPainter& p, QRect r, const QColor& topLeft, const QColor& bottomRight, int width)
+{
+    for (int i = 0; i < width && r.width() > 0 && r.height() > 0; ++i) {
+        const int l = r.left(), t = r.top(), w = r.width(), h = r.height();
+        p.fillRect(l, t, w - 1, 1, topLeft);
+        p.fillRect(l, t, 1, h - 1, topLeft);
+        p.fillRect(l + w - 1, t, 1, h, bottomRight);
+        p.fillRect(l, t + h - 1, w, 1, bottomRight);
+        r.adjust(1, 1, -1, -1);
+    }
+    return r;
+}
+
 QRect ExclRect(int left, int top, int right, int bottom)
 {
     if (left > right)
