@@ -6,14 +6,12 @@
 #include <functional>
 
 class QPainter;
-class TgwMemo;
 
 class TgwGutter {
 public:
     // Draws one line's part of the gutter: (canvas, line number, rectangle).
     using TDrawLine = std::function<void(QPainter&, int, const QRect&)>;
 
-    TgwMemo* Memo = nullptr;
     int Left = 2;
     int Top = 2;
     int Width = 0;

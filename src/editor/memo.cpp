@@ -20,7 +20,7 @@ TgwMemo::TgwMemo(QWidget* parent) : QWidget(parent)
     setAttribute(Qt::WA_InputMethodEnabled);
     setMouseTracking(true);
     resize(100, 40);
-    FMemo.View = this;
+    FMemo.View = &FView;
     FMemo.SetClientSize(width(), height());
 }
 
@@ -56,58 +56,6 @@ void TgwMemo::UpdateLayout()
 {
     FMemo.SetClientSize(width(), height());
     FView.UpdateLayout();
-}
-
-// ---------------------------------------------------------------- IMemoView
-
-void TgwMemo::MeasureFont()
-{
-    FView.MeasureIfNeeded();
-}
-
-QRect TgwMemo::LinesRect(int first, int last)
-{
-    const QRect t = FMemo.TextRect();
-    const int lh = FMemo.LineHeight();
-    if (lh <= 0)
-        return t;
-    const int top = FMemo.TopLine();
-    int y1 = t.top() + (first - top) * lh;
-    // To the end: the rows below the last line too, since lines may have gone.
-    int y2 = (last < first || last >= FMemo.LineCount() - 1) ? t.bottom() + 1 : t.top() + (last - top + 1) * lh;
-    y1 = std::max(y1, t.top());
-    y2 = std::min(y2, t.bottom() + 1);
-    if (y2 <= y1)
-        return QRect();
-    const int left = FMemo.GutterWidth() > 2 ? 0 : t.left();
-    return QRect(QPoint(left, y1), QPoint(t.right(), y2 - 1));
-}
-
-void TgwMemo::RepaintLines(int first, int last)
-{
-    const QRect r = LinesRect(first, last);
-    if (!r.isEmpty())
-        update(r);
-}
-
-void TgwMemo::RepaintText()
-{
-    update(FMemo.TextRect());
-}
-
-void TgwMemo::RepaintAll()
-{
-    update();
-}
-
-void TgwMemo::UpdateScrollBars()
-{
-    FView.UpdateScrollBars();
-}
-
-void TgwMemo::ShowCaret(bool show)
-{
-    FView.ShowCaret(show);
 }
 
 // ---------------------------------------------------------------- painting

@@ -8,8 +8,14 @@
 #include <QFont>
 #include <QRect>
 #include <QWidget>
+#include <functional>
 
-class TgwMemo : public QWidget, protected IMemoView {
+class TgwMemo;
+using TGetLineAttrsEvent = std::function<void(TgwMemo& sender, int lineNo, QString& attrs)>;
+using TGutterDrawEvent = std::function<void(TgwMemo& sender, QPainter& canvas, int lineNo, const QRect& rct)>;
+using TGutterClickEvent = std::function<void(TgwMemo& sender, int lineNo)>;
+
+class TgwMemo : public QWidget, private IMemoViewEvents {
     Q_OBJECT
 public:
     explicit TgwMemo(QWidget* parent = nullptr);
@@ -60,15 +66,6 @@ public:
     QSize sizeHint() const override { return QSize(100, 40); }
 
 protected:
-    // IMemoView
-    void MeasureFont() override;
-    void RepaintLines(int first, int last) override;
-    void RepaintText() override;
-    void RepaintAll() override;
-    void UpdateScrollBars() override;
-    void ShowCaret(bool show) override;
-    bool CaretShown() const override { return FView.CaretShown(); }
-
     // Draws the whole control; the one place painting happens.
     virtual void Paint(QPainter& p, const QRect& clip);
 
@@ -92,12 +89,19 @@ protected:
     virtual bool ScrollBarsMouseMove(Qt::KeyboardModifiers shift, int x, int y);
     virtual bool ScrollBarsMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
 
-    // The rectangle of text lines first..last on the control (a last below first: to the end).
-    QRect LinesRect(int first, int last);
-
     TgwCustomMemo FMemo;
-    TgwMemoView FView{*this};
+    TgwMemoView FView{FMemo, *this, *this};
     QFont FFont;
-    bool FCaretShown = false;
-    QRect FCaretRect;  // where the caret was last drawn
+
+private:
+    // IMemoViewEvents: the view's drawing and click events, fired as this control's own.
+    bool HasGetLineAttrs() const override { return bool(OnGetLineAttrs); }
+    void GetLineAttrs(int lineNo, QString& attrs) override { OnGetLineAttrs(*this, lineNo, attrs); }
+    bool HasGutterDraw() const override { return bool(OnGutterDraw); }
+    void GutterDraw(QPainter& canvas, int lineNo, const QRect& rct) override
+    {
+        OnGutterDraw(*this, canvas, lineNo, rct);
+    }
+    bool HasGutterClick() const override { return bool(OnGutterClick); }
+    void GutterClick(int lineNo) override { OnGutterClick(*this, lineNo); }
 };

@@ -1,11 +1,11 @@
 #include "editor/memoview.h"
 
-#include "editor/memo.h"
 #include "platform/draw.h"
 #include "platform/errors.h"
 
 #include <QApplication>
 #include <QPainter>
+#include <QWidget>
 #include <algorithm>
 
 namespace {
@@ -56,28 +56,17 @@ void ResetWheelAccumulator()
     gWheelAccumulator = 0;
 }
 
-TgwMemoView::TgwMemoView(TgwMemo& owner)
-    : FOwner(owner), FVert(TgwIntScrollBar::sbVertical, this), FHorz(TgwIntScrollBar::sbHorizontal, this)
+TgwMemoView::TgwMemoView(TgwCustomMemo& model, QWidget& surface, IMemoViewEvents& events)
+    : FModel(model), FOwner(surface), FEvents(events), FVert(TgwIntScrollBar::sbVertical, this), FHorz(TgwIntScrollBar::sbHorizontal, this)
 {
     FStyles.Add(Qt::black, Qt::white, 0);
     QFont f(QStringLiteral("Courier New"), 10);
     f.setStyleHint(QFont::TypeWriter);
     FPainter.SetFont(f);
-    FGutter.Memo = &owner;
     FGutter.Color = QApplication::palette().color(QPalette::Button);
     FVert.Width = 16;
     FHorz.Height = 16;
     FBlinkTimer.callOnTimeout([this] { Blink(); });
-}
-
-TgwCustomMemo& TgwMemoView::Model()
-{
-    return FOwner.Memo();
-}
-
-const TgwCustomMemo& TgwMemoView::Model() const
-{
-    return FOwner.Memo();
 }
 
 // ---- properties
@@ -163,6 +152,44 @@ void TgwMemoView::MeasureIfNeeded()
     Model().SetCellSize(FPainter.CharWidth(), FPainter.LineHeight());
 }
 
+// ---- what the model tells
+
+QRect TgwMemoView::LinesRect(int first, int last) const
+{
+    const TgwCustomMemo& m = Model();
+    const QRect t = m.TextRect();
+    const int lh = m.LineHeight();
+    if (lh <= 0)
+        return t;
+    const int top = m.TopLine();
+    int y1 = t.top() + (first - top) * lh;
+    // To the end: the rows below the last line too, since lines may have gone.
+    int y2 = (last < first || last >= m.LineCount() - 1) ? t.bottom() + 1 : t.top() + (last - top + 1) * lh;
+    y1 = std::max(y1, t.top());
+    y2 = std::min(y2, t.bottom() + 1);
+    if (y2 <= y1)
+        return QRect();
+    const int left = m.GutterWidth() > 2 ? 0 : t.left();
+    return QRect(QPoint(left, y1), QPoint(t.right(), y2 - 1));
+}
+
+void TgwMemoView::RepaintLines(int first, int last)
+{
+    const QRect r = LinesRect(first, last);
+    if (!r.isEmpty())
+        FOwner.update(r);
+}
+
+void TgwMemoView::RepaintText()
+{
+    FOwner.update(Model().TextRect());
+}
+
+void TgwMemoView::RepaintAll()
+{
+    FOwner.update();
+}
+
 // ---- painting
 
 void TgwMemoView::Paint(QPainter& p, const QRect& clip)
@@ -190,8 +217,8 @@ void TgwMemoView::Paint(QPainter& p, const QRect& clip)
         FGutter.Width = m.GutterWidth();
         FGutter.Height = e.B - e.T;
         TgwGutter::TDrawLine draw;
-        if (FOwner.OnGutterDraw)
-            draw = [this](QPainter& c, int line, const QRect& r) { FOwner.OnGutterDraw(FOwner, c, line, r); };
+        if (FEvents.HasGutterDraw())
+            draw = [this](QPainter& c, int line, const QRect& r) { FEvents.GutterDraw(c, line, r); };
         FGutter.Paint(p, m.LineHeight(), m.TopLine(), m.LineCount(), draw);
     }
 
@@ -208,12 +235,12 @@ void TgwMemoView::Paint(QPainter& p, const QRect& clip)
         return;
     p.save();
     p.setClipRect(area);
-    if (FOwner.OnGetLineAttrs) {
+    if (FEvents.HasGetLineAttrs()) {
         for (int i = 0; i < m.LineCount(); ++i) {
             if (m.LineAttrsValid(i))
                 continue;
             QString attrs = m.LineAttrs(i);
-            FOwner.OnGetLineAttrs(FOwner, i, attrs);
+            FEvents.GetLineAttrs(i, attrs);
             m.SetLineAttrs(i, attrs);
             m.SetLineAttrsValid(i, true);
         }
@@ -238,7 +265,7 @@ void TgwMemoView::PaintLine(QPainter& p, int line)
     } else {
         row.Text = m.Line(line);
         row.LineStyle = m.LineStyle(line);
-        if (FOwner.OnGetLineAttrs) {
+        if (FEvents.HasGetLineAttrs()) {
             row.Attrs = m.LineAttrs(line);
             row.UseAttrs = true;
         }
@@ -433,7 +460,7 @@ bool TgwMemoView::BarsMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shif
 bool TgwMemoView::GutterMouseDown(int x, int y)
 {
     TgwCustomMemo& m = Model();
-    if (!FOwner.OnGutterClick || m.GutterWidth() <= 0)
+    if (!FEvents.HasGutterClick() || m.GutterWidth() <= 0)
         return false;
     MeasureIfNeeded();
     FGutter.Width = m.GutterWidth();
@@ -441,7 +468,7 @@ bool TgwMemoView::GutterMouseDown(int x, int y)
     const int line = FGutter.LineAt(x, y, m.TextRect().top(), m.LineHeight(), m.TopLine(), m.LineCount());
     if (line < 0)
         return false;
-    FOwner.OnGutterClick(FOwner, line);
+    FEvents.GutterClick(line);
     return true;
 }
 

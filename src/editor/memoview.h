@@ -1,7 +1,9 @@
 // How the editor shows itself: styles, font cell, painting, caret, gutter, scroll bars and wheel.
+// It reads the model, is told of its changes through IMemoView and draws on a widget's surface;
 // TgwMemo owns one and hands it its paint, resize, focus, wheel and scroll-bar mouse events.
 #pragma once
 
+#include "editor/custommemo.h"
 #include "editor/gutter.h"
 #include "editor/intscroll.h"
 #include "editor/memopaint.h"
@@ -14,12 +16,19 @@
 #include <functional>
 
 class QPainter;
-class TgwMemo;
-class TgwCustomMemo;
+class QWidget;
 
-using TGetLineAttrsEvent = std::function<void(TgwMemo& sender, int lineNo, QString& attrs)>;
-using TGutterDrawEvent = std::function<void(TgwMemo& sender, QPainter& canvas, int lineNo, const QRect& rct)>;
-using TGutterClickEvent = std::function<void(TgwMemo& sender, int lineNo)>;
+// The events that painting and gutter clicks fire, answered by the control that shows the view.
+class IMemoViewEvents {
+public:
+    virtual ~IMemoViewEvents() = default;
+    virtual bool HasGetLineAttrs() const = 0;
+    virtual void GetLineAttrs(int lineNo, QString& attrs) = 0;
+    virtual bool HasGutterDraw() const = 0;
+    virtual void GutterDraw(QPainter& canvas, int lineNo, const QRect& rct) = 0;
+    virtual bool HasGutterClick() const = 0;
+    virtual void GutterClick(int lineNo) = 0;
+};
 
 // Lines per wheel notch: the desktop's setting read once; outside 0..100 it is 3.
 int WheelLinesPerNotch();
@@ -29,9 +38,10 @@ int NormalizeWheelLines(int lines);
 int WheelSteps(int delta);
 void ResetWheelAccumulator();
 
-class TgwMemoView : public IScrollBarHost {
+class TgwMemoView : public IScrollBarHost, public IMemoView {
 public:
-    explicit TgwMemoView(TgwMemo& owner);
+    // surface: the widget drawn on; events: who answers the drawing and click events.
+    TgwMemoView(TgwCustomMemo& model, QWidget& surface, IMemoViewEvents& events);
     TgwMemoView(const TgwMemoView&) = delete;
     TgwMemoView& operator=(const TgwMemoView&) = delete;
 
@@ -57,6 +67,14 @@ public:
     // Measures the current font when the cell size is still unknown.
     void MeasureIfNeeded();
 
+    // ---- IMemoView: what the model tells of its changes
+    void MeasureFont() override { MeasureIfNeeded(); }
+    void RepaintLines(int first, int last) override;
+    void RepaintText() override;
+    void RepaintAll() override;
+    // The rectangle of text lines first..last on the control (a last below first: to the end).
+    QRect LinesRect(int first, int last) const;
+
     TgwGutter& Gutter() { return FGutter; }
     TgwIntScrollBar& VertBar() { return FVert; }
     TgwIntScrollBar& HorzBar() { return FHorz; }
@@ -69,7 +87,7 @@ public:
     void Scroll(TgwIntScrollBar& bar, int delta) override;
     void ScrollPage(TgwIntScrollBar& bar, int pages) override;
     void InvalidateRect(const QRect& r) override;
-    void UpdateScrollBars();
+    void UpdateScrollBars() override;
     void UpdateLayout();
     void Wheel(int delta);
 
@@ -80,8 +98,8 @@ public:
     bool GutterMouseDown(int x, int y);
 
     // ---- caret, drawn by the control and blinking
-    void ShowCaret(bool show);
-    bool CaretShown() const { return FCaretShown; }
+    void ShowCaret(bool show) override;
+    bool CaretShown() const override { return FCaretShown; }
     void FocusIn();
     void FocusOut();
     bool CaretCreated() const { return FCaretCreated; }
@@ -92,12 +110,14 @@ public:
     const QTimer& BlinkTimer() const { return FBlinkTimer; }
 
 private:
-    TgwCustomMemo& Model();
-    const TgwCustomMemo& Model() const;
+    TgwCustomMemo& Model() { return FModel; }
+    const TgwCustomMemo& Model() const { return FModel; }
     void RepaintGutter();
     void DrawCaret(QPainter& p, const QRect& text);
 
-    TgwMemo& FOwner;
+    TgwCustomMemo& FModel;
+    QWidget& FOwner;
+    IMemoViewEvents& FEvents;
     TStyleList FStyles;
     TMemoPainter FPainter;
     TgwGutter FGutter;
