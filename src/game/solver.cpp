@@ -5,6 +5,7 @@
 
 #include "platform/errors.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QJsonArray>
 #include <deque>
@@ -95,50 +96,92 @@ QJsonObject TGameSession::GameJson() const
                        {"mechanisms", mechanisms}};
 }
 
-std::optional<QStringList> Solve(const QStringList& scheme, int maxStates)
+namespace {
+
+bool Cancelled(const TSolveOptions& options)
 {
+    return options.cancel && options.cancel->load(std::memory_order_relaxed);
+}
+
+// The player's click as the game takes it: an error of the propagation is shown there and
+// play goes on from wherever the values got to.
+void PlayClick(TGameSession& s, const QString& name)
+{
+    try {
+        if (!s.Click(name))
+            throw EVentilonError(FormatMsg(QStringLiteral("Нет переключателя '%s'"), name));
+    } catch (const EPipesError&) {
+    }
+    s.Settle();
+}
+
+std::unique_ptr<TGameSession> StartFrom(const QStringList& scheme, const QStringList& clicks)
+{
+    auto s = std::make_unique<TGameSession>(scheme);
+    for (const QString& name : clicks)
+        PlayClick(*s, name);
+    s->Settle();
+    return s;
+}
+
+}  // namespace
+
+TSolveResult SolveLevel(const QStringList& scheme, const TSolveOptions& options)
+{
+    TSolveResult result;
     QStringList names;
     {
-        TGameSession probe(scheme);
-        for (int i = 0; i < probe.Game().SwitchCount(); ++i)
-            names << probe.Game().Switches(i).Name;
-        probe.Settle();
-        if (probe.Solved())
-            return QStringList();
+        const std::unique_ptr<TGameSession> probe = StartFrom(scheme, options.startClicks);
+        for (int i = 0; i < probe->Game().SwitchCount(); ++i)
+            names << probe->Game().Switches(i).Name;
+        result.states = 1;
+        if (probe->Solved()) {
+            result.outcome = TSolveOutcome::Solved;
+            return result;
+        }
     }
-    // States are reached again by replaying their path on a fresh set-up: the network and its
-    // gates cannot be copied, and a fresh set-up is exactly what the player starts from.
+    // States are reached again by replaying their path on a fresh set-up.
     QHash<QByteArray, bool> seen;
     std::deque<QStringList> queue{QStringList()};
-    {
-        TGameSession start(scheme);
-        start.Settle();
-        seen.insert(start.StateKey(), true);
-    }
+    seen.insert(StartFrom(scheme, options.startClicks)->StateKey(), true);
     while (!queue.empty()) {
         const QStringList path = queue.front();
         queue.pop_front();
         for (const QString& name : names) {
-            TGameSession s(scheme);
-            for (const QString& step : path)
-                s.Click(step);
-            s.Click(name);
-            if (s.Crashes() > 0)
+            if (Cancelled(options)) {
+                result.outcome = TSolveOutcome::Cancelled;
+                return result;
+            }
+            const std::unique_ptr<TGameSession> s = StartFrom(scheme, options.startClicks + path);
+            const int crashes = s->Crashes();
+            try {
+                s->Click(name);
+            } catch (const EPipesError&) {
+                continue;  // the scheme oscillates: not a move worth making
+            }
+            if (s->Crashes() > crashes)
                 continue;
             QStringList next = path;
             next << name;
-            if (s.Solved())
-                return next;
-            const QByteArray key = s.StateKey();
+            if (s->Solved()) {
+                result.outcome = TSolveOutcome::Solved;
+                result.clicks = next;
+                return result;
+            }
+            const QByteArray key = s->StateKey();
             if (seen.contains(key))
                 continue;
-            if (seen.size() >= maxStates)
-                return std::nullopt;
+            if (seen.size() >= options.maxStates) {
+                result.outcome = TSolveOutcome::BudgetExhausted;
+                return result;
+            }
             seen.insert(key, true);
+            result.states = int(seen.size());
             queue.push_back(next);
         }
     }
-    return std::nullopt;
+    result.outcome = TSolveOutcome::Unsolvable;
+    return result;
 }
 
 std::unique_ptr<TGameSession> StartSession(const QStringList& scheme, const QStringList& clicks,
@@ -163,18 +206,34 @@ std::unique_ptr<TGameSession> StartSession(const QStringList& scheme, const QStr
     return session;
 }
 
-QJsonValue SolutionJson(const std::optional<QStringList>& solution)
+QJsonValue SolutionJson(const TSolveResult& result)
 {
-    if (!solution)
+    if (result.outcome != TSolveOutcome::Solved)
         return QJsonValue(QJsonValue::Null);
-    return QJsonArray::fromStringList(*solution);
+    return QJsonArray::fromStringList(result.clicks);
 }
 
-QString SolutionText(const std::optional<QStringList>& solution)
+QJsonObject SearchJson(const TSolveResult& result)
 {
-    if (!solution)
+    static const char* const outcomes[] = {"solved", "unsolvable", "budget_exhausted", "cancelled"};
+    return QJsonObject{{QStringLiteral("outcome"), QLatin1String(outcomes[int(result.outcome)])},
+                       {QStringLiteral("states"), result.states}};
+}
+
+QString SolutionText(const TSolveResult& result)
+{
+    switch (result.outcome) {
+    case TSolveOutcome::Solved:
+        return QStringLiteral("solution: ") + result.clicks.join(u' ');
+    case TSolveOutcome::Unsolvable:
         return QStringLiteral("solution: none");
-    return QStringLiteral("solution: ") + solution->join(u' ');
+    case TSolveOutcome::BudgetExhausted:
+        return QCoreApplication::translate("ventilon-check", "solution: unknown, the search gave up after %1 states")
+            .arg(result.states);
+    case TSolveOutcome::Cancelled:
+        break;
+    }
+    return QCoreApplication::translate("ventilon-check", "solution: unknown, the search was cancelled");
 }
 
 }  // namespace gamesolver

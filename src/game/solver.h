@@ -11,8 +11,8 @@
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QStringList>
+#include <atomic>
 #include <memory>
-#include <optional>
 
 class TLogSchemeModel;
 
@@ -51,17 +51,37 @@ private:
     bool FSolved = false;
 };
 
-// The shortest solving sequence of switch names, breadth first over the states; nullopt when
-// none exists (or more than maxStates states would have to be looked at).
-std::optional<QStringList> Solve(const QStringList& scheme, int maxStates = 20000);
+enum class TSolveOutcome { Solved, Unsolvable, BudgetExhausted, Cancelled };
+
+struct TSolveOptions {
+    // Played first from the level's start, as the player clicked them: the state to solve from.
+    QStringList startClicks;
+    // At most this many distinct states are looked at; beyond it the search gives up and says so.
+    int maxStates = 1000000;
+    // Polled often; once set, the search ends soon with Cancelled.
+    const std::atomic<bool>* cancel = nullptr;
+};
+
+struct TSolveResult {
+    TSolveOutcome outcome = TSolveOutcome::Unsolvable;
+    QStringList clicks;  // a shortest solving sequence of switch names, when Solved
+    int states = 0;      // distinct states looked at
+};
+
+// Searches for the shortest click sequence that brings the crystal down onto the cushion
+// without breaking it. A click that makes the scheme oscillate is a move the search skips.
+// Throws EVentilonError when the scheme cannot be set up or a start click names no switch.
+// Uses nothing shared: safe on a worker thread while the game runs.
+TSolveResult SolveLevel(const QStringList& scheme, const TSolveOptions& options = {});
 
 // For the scheme checker: sets the scheme up as a level and plays the clicks, each after
 // everything has settled. A set-up or propagation error ends up in result (with the scheme line
 // last reported); a name that is no switch is returned in unknown. Null only when the set-up failed.
 std::unique_ptr<TGameSession> StartSession(const QStringList& scheme, const QStringList& clicks,
                                            schemecheck::TLoadResult& result, QString& unknown);
-// The solution as JSON (an array of names, or null when there is none) and as a line of text.
-QJsonValue SolutionJson(const std::optional<QStringList>& solution);
-QString SolutionText(const std::optional<QStringList>& solution);
+// The result as JSON: the clicks (null unless solved), and {"outcome", "states"} of the search.
+QJsonValue SolutionJson(const TSolveResult& result);
+QJsonObject SearchJson(const TSolveResult& result);
+QString SolutionText(const TSolveResult& result);
 
 }  // namespace gamesolver

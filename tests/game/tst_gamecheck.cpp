@@ -28,6 +28,8 @@ TRun Check(const QStringList& args)
 // Two platforms straight from switches a and b, and one hanging on both (no solution).
 const char* kTwo = "s 0 50 a\r\nr 100\r\nt ta\r\ns 0 150 b\r\nr 100\r\nt tb\r\n";
 const char* kTied = "s 0 50 a\r\nr 100\r\nj j\r\nt ta\r\ng j\r\nd 100\r\nt tb\r\n";
+// Switching s1 on makes the XOR gate feed its own input without end.
+const char* kLoop = "s 0 45 s1\r\nr 30\r\n@ x1 xor\r\nr 20\r\nd 80\r\nl 90\r\n# x1 2\r\n";
 
 }  // namespace
 
@@ -39,6 +41,7 @@ private Q_SLOTS:
         QVERIFY(FDir.isValid());
         QVERIFY(platform::WriteTextFile(FDir.filePath("two.ls"), QString::fromLatin1(kTwo)));
         QVERIFY(platform::WriteTextFile(FDir.filePath("tied.ls"), QString::fromLatin1(kTied)));
+        QVERIFY(platform::WriteTextFile(FDir.filePath("loop.ls"), QString::fromLatin1(kLoop)));
     }
 
     // Each click waits for the arms and the fall before it: the crystal goes down one platform.
@@ -69,9 +72,12 @@ private Q_SLOTS:
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QJsonValue>("json");
+        QTest::addColumn<QString>("outcome");
         QTest::newRow("solvable") << "two.ls" << "solution: a b a b"
-                                  << QJsonValue(QJsonArray{"a", "b", "a", "b"});
-        QTest::newRow("none") << "tied.ls" << "solution: none" << QJsonValue(QJsonValue::Null);
+                                  << QJsonValue(QJsonArray{"a", "b", "a", "b"}) << "solved";
+        QTest::newRow("none") << "tied.ls" << "solution: none" << QJsonValue(QJsonValue::Null) << "unsolvable";
+        // The only click oscillates: a move the search skips, never an abort.
+        QTest::newRow("oscillating") << "loop.ls" << "solution: none" << QJsonValue(QJsonValue::Null) << "unsolvable";
     }
 
     void solve()
@@ -79,11 +85,15 @@ private Q_SLOTS:
         QFETCH(QString, file);
         QFETCH(QString, text);
         QFETCH(QJsonValue, json);
+        QFETCH(QString, outcome);
         const TRun plain = Check({"--solve", FDir.filePath(file)});
         QCOMPARE(plain.Code, 0);
         QVERIFY2(plain.Out.endsWith(text + "\n"), qPrintable(plain.Out));
         const TRun r = Check({"--json", "--solve", FDir.filePath(file)});
-        QCOMPARE(QJsonDocument::fromJson(r.Out.toUtf8()).object()["solution"], json);
+        QCOMPARE(r.Code, 0);
+        const QJsonObject o = QJsonDocument::fromJson(r.Out.toUtf8()).object();
+        QCOMPARE(o["solution"], json);
+        QCOMPARE(o["search"].toObject()["outcome"].toString(), outcome);
     }
 
 private:

@@ -1,5 +1,6 @@
 // Levels played headless and the shortest solving click sequences.
 #include "game/solver.h"
+#include "platform/errors.h"
 #include "scheme/levels.h"
 #include "scheme/schememodel.h"
 #include "testmain.h"
@@ -7,8 +8,25 @@
 #include <QJsonArray>
 #include <QTest>
 
-using gamesolver::Solve;
+using gamesolver::SolveLevel;
 using gamesolver::TGameSession;
+using gamesolver::TSolveOptions;
+using gamesolver::TSolveOutcome;
+
+namespace {
+
+// n switches, each through a NOT gate to a mechanism of its own: the platforms stand out until
+// their switch goes on, so the way down is every switch once, from the top.
+QStringList InverterLadder(int n)
+{
+    QStringList lines;
+    for (int i = 0; i < n; ++i)
+        lines << QStringLiteral("s 0 %1 s%2").arg(12 + 18 * i).arg(i + 1) << QStringLiteral("r 30")
+              << QStringLiteral("@ n%1 not").arg(i + 1) << QStringLiteral("r 100") << QStringLiteral("t m%1").arg(i + 1);
+    return lines;
+}
+
+}  // namespace
 
 class TstGameSolver : public QObject {
     Q_OBJECT
@@ -17,6 +35,10 @@ private Q_SLOTS:
     void everyBuiltInLevelIsSolvable();
     void shortestSequence();
     void noSolution();
+    void fromStartClicks();
+    void oscillatingClickIsSkipped();
+    void budgetAndCancel();
+    void inverterLadder();
     void gateMemoryIsPartOfTheState();
     void clickReportsUnknownSwitch();
 };
@@ -32,16 +54,16 @@ void TstGameSolver::everyBuiltInLevelIsSolvable()
 {
     QFETCH(int, level);
     const QStringList scheme = levels::LevelLines(level);
-    const auto solution = Solve(scheme);
-    QVERIFY(solution.has_value());
-    QVERIFY(!solution->isEmpty());
+    const auto result = SolveLevel(scheme);
+    QCOMPARE(result.outcome, TSolveOutcome::Solved);
+    QVERIFY(!result.clicks.isEmpty());
 
     // The clicks, replayed one by one on a fresh level, bring the crystal down unbroken and the
     // level is over only after the last of them.
     TGameSession replay(scheme);
-    for (int k = 0; k < solution->size(); ++k) {
+    for (int k = 0; k < result.clicks.size(); ++k) {
         QVERIFY(!replay.Solved());
-        QVERIFY(replay.Click(solution->at(k)));
+        QVERIFY(replay.Click(result.clicks.at(k)));
     }
     QVERIFY(replay.Solved());
     QCOMPARE(replay.Crashes(), 0);
@@ -53,16 +75,89 @@ void TstGameSolver::shortestSequence()
     // Two platforms straight from their switches: a on, b on, a off, b off is the only way down
     // without a fall over a platform.
     const QStringList scheme{"s 0 50 a", "r 100", "t ta", "s 0 150 b", "r 100", "t tb"};
-    const auto solution = Solve(scheme);
-    QVERIFY(solution.has_value());
-    QCOMPARE(*solution, (QStringList{"a", "b", "a", "b"}));
+    const auto result = SolveLevel(scheme);
+    QCOMPARE(result.outcome, TSolveOutcome::Solved);
+    QCOMPARE(result.clicks, (QStringList{"a", "b", "a", "b"}));
 }
 
 void TstGameSolver::noSolution()
 {
     // Both platforms hang on one switch: they always go together, so the crystal falls two spans.
     const QStringList scheme{"s 0 50 a", "r 100", "j j", "t ta", "g j", "d 100", "t tb"};
-    QVERIFY(!Solve(scheme).has_value());
+    const auto result = SolveLevel(scheme);
+    QCOMPARE(result.outcome, TSolveOutcome::Unsolvable);
+    QVERIFY(result.clicks.isEmpty());
+}
+
+void TstGameSolver::fromStartClicks()
+{
+    const QStringList scheme{"s 0 50 a", "r 100", "t ta", "s 0 150 b", "r 100", "t tb"};
+    TSolveOptions options;
+    options.startClicks = QStringList{"a", "B"};
+    auto result = SolveLevel(scheme, options);
+    QCOMPARE(result.outcome, TSolveOutcome::Solved);
+    QCOMPARE(result.clicks, (QStringList{"a", "b"}));
+
+    // Three clicks in, the crystal rests on the lower platform: one click is left.
+    options.startClicks << "a";
+    result = SolveLevel(scheme, options);
+    QCOMPARE(result.clicks, QStringList{"b"});
+
+    options.startClicks = QStringList{"a", "nope"};
+    QVERIFY_THROWS_EXCEPTION(EVentilonError, SolveLevel(scheme, options));
+}
+
+void TstGameSolver::oscillatingClickIsSkipped()
+{
+    // s1 on makes the XOR gate feed its own input and flip without end; b alone solves the level.
+    QStringList scheme{"s 0 45 s1", "r 30", "@ x1 xor", "r 20", "d 80", "l 90", "# x1 2"};
+    auto result = SolveLevel(scheme);
+    QCOMPARE(result.outcome, TSolveOutcome::Unsolvable);
+
+    scheme << "s 0 300 b" << "r 100" << "t tb";
+    result = SolveLevel(scheme);
+    QCOMPARE(result.outcome, TSolveOutcome::Solved);
+    QCOMPARE(result.clicks, (QStringList{"b", "b"}));
+
+    // A start click that oscillates is taken as the game takes it: play goes on. While s1 is on,
+    // every click sets the loop off again before the mechanisms hear of it, so s1 goes off first.
+    TSolveOptions options;
+    options.startClicks = QStringList{"s1", "b"};
+    result = SolveLevel(scheme, options);
+    QCOMPARE(result.outcome, TSolveOutcome::Solved);
+    QCOMPARE(result.clicks, (QStringList{"s1", "b"}));
+}
+
+void TstGameSolver::budgetAndCancel()
+{
+    const QStringList scheme{"s 0 50 a", "r 100", "t ta", "s 0 150 b", "r 100", "t tb"};
+    TSolveOptions options;
+    options.maxStates = 2;
+    auto result = SolveLevel(scheme, options);
+    QCOMPARE(result.outcome, TSolveOutcome::BudgetExhausted);
+    QVERIFY(result.clicks.isEmpty());
+    QCOMPARE(result.states, 2);
+
+    // The unsolvable scheme is never called unsolvable on a budget too small to know.
+    options.maxStates = 1;
+    result = SolveLevel({"s 0 50 a", "r 100", "j j", "t ta", "g j", "d 100", "t tb"}, options);
+    QCOMPARE(result.outcome, TSolveOutcome::BudgetExhausted);
+
+    const std::atomic<bool> cancel{true};
+    options = TSolveOptions();
+    options.cancel = &cancel;
+    result = SolveLevel(scheme, options);
+    QCOMPARE(result.outcome, TSolveOutcome::Cancelled);
+}
+
+void TstGameSolver::inverterLadder()
+{
+    const auto result = SolveLevel(InverterLadder(5));
+    QCOMPARE(result.outcome, TSolveOutcome::Solved);
+    QStringList expected;
+    for (int i = 1; i <= 5; ++i)
+        expected << QStringLiteral("s%1").arg(i);
+    QCOMPARE(result.clicks, expected);
 }
 
 void TstGameSolver::gateMemoryIsPartOfTheState()

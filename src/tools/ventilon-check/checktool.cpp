@@ -3,6 +3,7 @@
 #include "game/polygon.h"
 #include "game/solver.h"
 #include "platform/codec.h"
+#include "platform/errors.h"
 #include "platform/resourcebitmap.h"
 
 #include <QFile>
@@ -177,9 +178,16 @@ int Run(const QStringList& args)
         }
     }
     const TLogSchemeModel& shown = game ? game->Scheme() : model;
-    std::optional<QStringList> solution;
-    if (options.Solve && result.Ok)
-        solution = gamesolver::Solve(lines);
+    gamesolver::TSolveResult solution;
+    if (options.Solve && result.Ok) {
+        try {
+            solution = gamesolver::SolveLevel(lines);
+        } catch (const EVentilonError& e) {
+            // The level played once already, so this is not expected; say it rather than abort.
+            Print(stderr, QStringLiteral("ventilon-check: %1\n").arg(e.Message()));
+            return ExitSchemeError;
+        }
+    }
 
     if (game)
         ShowState(*panel, game->Scheme());
@@ -193,6 +201,8 @@ int Run(const QStringList& args)
             report.insert(QStringLiteral("game"), game->GameJson());
         if (options.Solve)
             report.insert(QStringLiteral("solution"), gamesolver::SolutionJson(solution));
+        if (options.Solve && result.Ok)
+            report.insert(QStringLiteral("search"), gamesolver::SearchJson(solution));
         Print(stdout, QString::fromUtf8(QJsonDocument(report).toJson(QJsonDocument::Indented)));
     } else {
         Print(result.Ok ? stdout : stderr, TextReport(options, shown, result));
