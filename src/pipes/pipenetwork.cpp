@@ -23,8 +23,9 @@ const QString kBadBorderWidth = QStringLiteral("Недопустимая шир�
 const QString kGateLoop = QStringLiteral(
     "Логические элементы схемы зациклились: сигнал не устанавливается (вложенность больше %d)");
 
-// Nesting of source writes across all networks: a gate chain may pass through several.
-int gPropagationDepth = 0;
+// Nesting of source writes across all networks: a gate chain may pass through several. Per
+// thread, so a search on a worker thread and the game never count each other's depth.
+thread_local int gPropagationDepth = 0;
 
 struct TDepthGuard {
     TDepthGuard()
