@@ -295,6 +295,17 @@ void TMainForm::Lev1MIClick(QAction* item)
 
 void TMainForm::closeEvent(QCloseEvent* event)
 {
+    // The designer asks about its unsaved text first; refused there, both windows stay as they
+    // were. Closed here, the program ends once, with no window left behind.
+    if (DesignerVisible()) {
+        FClosing = true;
+        const bool designerClosed = FDesignForm->close();
+        FClosing = false;
+        if (!designerClosed) {
+            event->ignore();
+            return;
+        }
+    }
     QMainWindow::closeEvent(event);
     if (event->isAccepted())
         QCoreApplication::quit();

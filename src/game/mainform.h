@@ -113,7 +113,12 @@ public:
     int SpareCrystals() const { return FGame->SpareCrystals(); }
     void FinishGame() { FGame->FinishGame(); }
     // The designer window has closed: the strip and menu come back and a new game starts.
-    void EndDesignMode() override { FGame->EndDesignMode(); }
+    // While the program ends no new game starts behind the closing windows.
+    void EndDesignMode() override
+    {
+        if (!FClosing)
+            FGame->EndDesignMode();
+    }
     // "Конструктор" and F2: designer mode, after the question.
     void DesgnMIClick() { FGame->EnterDesignMode(); }
     // The hidden key: a scheme file chosen in the open dialog is played at once.
@@ -222,4 +227,5 @@ private:
     QWidget* FClient = nullptr;
     TTruthTableTip* FTruthTip = nullptr;  // owned by FClient
     bool FShownOnce = false;
+    bool FClosing = false;  // the designer is being closed on the way out
 };
