@@ -1,4 +1,5 @@
 #include "controls/drawbutton.h"
+#include "support/testsupport.h"
 #include "testmain.h"
 
 #include <QApplication>
@@ -17,31 +18,6 @@ QImage Gradient(int w, int h, int blue)
     return img;
 }
 
-void Send(QWidget* w, QEvent::Type type, Qt::MouseButton button = Qt::LeftButton, QPoint at = {5, 5})
-{
-    if (type == QEvent::Enter) {
-        QEnterEvent e(at, at, at);
-        QApplication::sendEvent(w, &e);
-    } else if (type == QEvent::Leave) {
-        QEvent e(QEvent::Leave);
-        QApplication::sendEvent(w, &e);
-    } else {
-        QMouseEvent e(type, QPointF(at), QPointF(at), button,
-                      type == QEvent::MouseButtonPress ? button : Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(w, &e);
-    }
-}
-
-class PaintCounter : public QObject {
-public:
-    int Count = 0;
-    bool eventFilter(QObject*, QEvent* e) override
-    {
-        if (e->type() == QEvent::Paint)
-            ++Count;
-        return false;
-    }
-};
 }  // namespace
 
 class TstDrawButton : public QObject {
@@ -75,9 +51,9 @@ private Q_SLOTS:
         if (withHover)
             b.SetPictureHover(Gradient(20, 10, 2));
         if (hover)
-            Send(&b, QEvent::Enter);
+            testsupport::SendMouse(&b, QEvent::Enter);
         if (pressed)
-            Send(&b, QEvent::MouseButtonPress);
+            testsupport::SendMouse(&b, QEvent::MouseButtonPress);
         QCOMPARE(b.Hover(), hover);
         const QImage shot = parent.grab().toImage();
         for (QPoint at : {QPoint(5, 5), QPoint(19, 9), QPoint(2, 2)}) {
@@ -96,14 +72,14 @@ private Q_SLOTS:
     {
         TgwDrawButton b;
         b.SetPicture(Gradient(20, 10, 1));
-        Send(&b, QEvent::Enter);
-        Send(&b, QEvent::MouseButtonPress);
+        testsupport::SendMouse(&b, QEvent::Enter);
+        testsupport::SendMouse(&b, QEvent::MouseButtonPress);
         QVERIFY(b.Pressed());
-        Send(&b, QEvent::Leave);
+        testsupport::SendMouse(&b, QEvent::Leave);
         QVERIFY(!b.Pressed());
         QVERIFY(!b.Hover());
         // Coming back with the button still held does not press it again.
-        Send(&b, QEvent::Enter);
+        testsupport::SendMouse(&b, QEvent::Enter);
         QVERIFY(!b.Pressed());
         QCOMPARE(b.grab().toImage().pixel(5, 5), Gradient(20, 10, 1).pixel(5, 5));
     }
@@ -131,7 +107,7 @@ private Q_SLOTS:
         TgwDrawButton b(&parent);
         b.resize(20, 20);
         b.SetPictureHover(Gradient(20, 10, 2));
-        Send(&b, QEvent::Enter);
+        testsupport::SendMouse(&b, QEvent::Enter);
         QCOMPARE(QColor(parent.grab().toImage().pixel(5, 5)), QColor(Qt::red));
     }
 
@@ -145,9 +121,9 @@ private Q_SLOTS:
             b.show();
             QVERIFY(QTest::qWaitForWindowExposed(&b));
             QCoreApplication::processEvents();
-            PaintCounter counter;
+            testsupport::TPaintCounter counter;
             b.installEventFilter(&counter);
-            Send(&b, QEvent::Enter);
+            testsupport::SendMouse(&b, QEvent::Enter);
             QCoreApplication::processEvents();
             QCOMPARE(counter.Count > 0, withHover);
         }
@@ -159,15 +135,15 @@ private Q_SLOTS:
         b.SetPicture(Gradient(20, 10, 1));
         int clicks = 0;
         b.OnClick = [&](TgwDrawButton&) { ++clicks; };
-        Send(&b, QEvent::MouseButtonPress);
-        Send(&b, QEvent::MouseButtonRelease);
+        testsupport::SendMouse(&b, QEvent::MouseButtonPress);
+        testsupport::SendMouse(&b, QEvent::MouseButtonRelease);
         QCOMPARE(clicks, 1);
-        Send(&b, QEvent::MouseButtonPress, Qt::RightButton);
+        testsupport::SendMouse(&b, QEvent::MouseButtonPress, Qt::RightButton);
         QVERIFY(b.Pressed());
-        Send(&b, QEvent::MouseButtonRelease, Qt::RightButton);
+        testsupport::SendMouse(&b, QEvent::MouseButtonRelease, Qt::RightButton);
         QCOMPARE(clicks, 1);
-        Send(&b, QEvent::MouseButtonPress);
-        Send(&b, QEvent::MouseButtonRelease, Qt::LeftButton, QPoint(50, 5));
+        testsupport::SendMouse(&b, QEvent::MouseButtonPress);
+        testsupport::SendMouse(&b, QEvent::MouseButtonRelease, Qt::LeftButton, QPoint(50, 5));
         QCOMPARE(clicks, 1);
         QVERIFY(!b.Pressed());
     }

@@ -4,6 +4,7 @@
 #include "platform/dialogs.h"
 #include "scheme/schememodel.h"
 #include "windows/helpform.h"
+#include "support/testsupport.h"
 #include "testmain.h"
 
 #include <QDir>
@@ -50,29 +51,7 @@ public:
 };
 
 // Message boxes from a script; file dialogs pick the next scripted name or are cancelled.
-class TDesignerDialogs : public platform::TScriptedDialogs {
-public:
-    int Exec(QDialog* dialog) override
-    {
-        TScriptedDialogs::Exec(dialog);
-        auto* fd = qobject_cast<QFileDialog*>(dialog);
-        if (!fd || FileNames.empty())
-            return QDialog::Rejected;
-        const QString f = FileNames.front();
-        FileNames.pop_front();
-        if (f.isEmpty())
-            return QDialog::Rejected;
-        fd->selectFile(f);
-        return QDialog::Accepted;
-    }
-    QStringList Texts() const
-    {
-        QStringList t;
-        for (const Asked& a : Log)
-            t << a.Text;
-        return t;
-    }
-};
+using TDesignerDialogs = testsupport::TPlayerDialogs;
 
 struct TFixture {
     TDesignerDialogs Dialogs;

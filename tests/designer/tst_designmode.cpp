@@ -7,6 +7,7 @@
 #include "platform/codec.h"
 #include "platform/dialogs.h"
 #include "scheme/logscheme.h"
+#include "support/testsupport.h"
 #include "testmain.h"
 
 #include <QFile>
@@ -19,19 +20,7 @@ using platform::TMsgResult;
 
 namespace {
 // Message boxes from a script; a file dialog picks the next scripted name.
-class TGameDialogs : public platform::TScriptedDialogs {
-public:
-    int Exec(QDialog* dialog) override
-    {
-        TScriptedDialogs::Exec(dialog);
-        auto* fd = qobject_cast<QFileDialog*>(dialog);
-        if (!fd || FileNames.empty())
-            return QDialog::Rejected;
-        fd->selectFile(FileNames.front());
-        FileNames.pop_front();
-        return QDialog::Accepted;
-    }
-};
+using TGameDialogs = testsupport::TPlayerDialogs;
 
 const QString kQuestion =
     QStringLiteral("При переходе в режим конструктора ваш результат не сохранится. Открыть окно конструктора?");

@@ -5,6 +5,7 @@
 #include "game/records.h"
 #include "platform/dialogs.h"
 #include "platform/recordstore.h"
+#include "support/testsupport.h"
 #include "testmain.h"
 #include "windows/aboutbox.h"
 #include "windows/helpform.h"
@@ -69,16 +70,6 @@ struct Game {
 };
 }  // namespace
 
-class PaintSpy : public QObject {
-public:
-    int Count = 0;
-    bool eventFilter(QObject*, QEvent* e) override
-    {
-        if (e->type() == QEvent::Paint)
-            ++Count;
-        return false;
-    }
-};
 
 class TstMenu : public QObject {
     Q_OBJECT
@@ -333,7 +324,7 @@ private Q_SLOTS:
         other.show();
         QApplication::setActiveWindow(&other);
         QCoreApplication::processEvents();
-        PaintSpy strip, field, scheme;
+        testsupport::TPaintCounter strip, field, scheme;
         g.Form->Controls().PanelUp->ScorePB()->installEventFilter(&strip);
         g.Form->Controls().SrcPB->installEventFilter(&field);
         g.Form->Controls().Polygon->installEventFilter(&scheme);

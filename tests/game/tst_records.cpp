@@ -4,6 +4,7 @@
 #include "platform/errors.h"
 #include "platform/recordstore.h"
 #include "windows/recform.h"
+#include "support/testsupport.h"
 #include "testmain.h"
 
 #include <QLineEdit>
@@ -27,20 +28,9 @@ TRecords Table(const QList<int>& scores)
         t[i + 1] = Stored(QString::number(scores[i]) + " p" + QString::number(i + 1));
     return t;
 }
-// A modal run in which the test plays the player.
-class TPlayerDialogs : public platform::TScriptedDialogs {
-public:
-    std::function<int(QDialog*)> Player;
-    int Exec(QDialog* dialog) override
-    {
-        TScriptedDialogs::Exec(dialog);
-        return Player ? Player(dialog) : QDialog::Accepted;
-    }
-};
-struct TScript {
-    TPlayerDialogs Dialogs;
-    TScript() { platform::SetDialogs(&Dialogs); }
-    ~TScript() { platform::SetDialogs(nullptr); }
+// A modal run in which the test plays the player; without a player the dialog is accepted.
+struct TScript : testsupport::TDialogsInPlace<> {
+    TScript() { Dialogs.DefaultExec = QDialog::Accepted; }
 };
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "platform/dialogs.h"
 #include "windows/toolform.h"
+#include "support/testsupport.h"
 #include "testmain.h"
 
 #include <QCheckBox>
@@ -13,28 +14,7 @@
 
 namespace {
 // Records where the open dialog starts and lets the test act while the dialog is "shown".
-class TPlayerDialogs : public platform::TScriptedDialogs {
-public:
-    std::function<int(QDialog*)> Player;
-    QStringList OpenDirs;
-    QStringList OpenTitles;
-    QString OpenFileName(QWidget* parent, const QString& title, const QString& dir, const QString& filter) override
-    {
-        OpenDirs.append(dir);
-        OpenTitles.append(title);
-        return TScriptedDialogs::OpenFileName(parent, title, dir, filter);
-    }
-    int Exec(QDialog* dialog) override
-    {
-        TScriptedDialogs::Exec(dialog);
-        return Player ? Player(dialog) : QDialog::Rejected;
-    }
-};
-struct TScript {
-    TPlayerDialogs Dialogs;
-    TScript() { platform::SetDialogs(&Dialogs); }
-    ~TScript() { platform::SetDialogs(nullptr); }
-};
+using TScript = testsupport::TDialogsInPlace<>;
 }  // namespace
 
 class TestToolForm : public QObject {
