@@ -1,0 +1,150 @@
+// The drawing layer's pixel rules, checked pixel by pixel on small pictures: rectangles leave out
+// their right and bottom edges, lines their end pixel, tiles repeat from the origin given, and a
+// 3D frame gives the shared corners to its bottom-right colour.
+#include "platform/draw.h"
+#include "testmain.h"
+
+#include <QImage>
+#include <QTest>
+
+namespace {
+const QRgb kBack = qRgb(0, 0, 0);
+const QRgb kInk = qRgb(255, 0, 0);
+
+QImage Blank(int w = 12, int h = 10)
+{
+    QImage img(w, h, QImage::Format_RGB32);
+    img.fill(kBack);
+    return img;
+}
+
+// The pixels of img in colour c, as a sorted list of points.
+QList<QPoint> PixelsOf(const QImage& img, QRgb c)
+{
+    QList<QPoint> pts;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (img.pixel(x, y) == c)
+                pts << QPoint(x, y);
+    return pts;
+}
+
+QList<QPoint> Box(int left, int top, int right, int bottom)
+{
+    QList<QPoint> pts;
+    for (int y = top; y < bottom; ++y)
+        for (int x = left; x < right; ++x)
+            pts << QPoint(x, y);
+    return pts;
+}
+}  // namespace
+
+class TestDraw : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void rectanglesLeaveOutRightAndBottom_data()
+    {
+        QTest::addColumn<QRect>("corners");  // left, top, right, bottom as given to FillRect
+        QTest::addColumn<QRect>("covered");  // x, y, width, height of what must be painted
+        QTest::newRow("plain") << QRect(QPoint(2, 3), QPoint(6, 7)) << QRect(2, 3, 4, 4);
+        QTest::newRow("one pixel") << QRect(QPoint(4, 4), QPoint(5, 5)) << QRect(4, 4, 1, 1);
+        QTest::newRow("empty width") << QRect(QPoint(4, 2), QPoint(4, 8)) << QRect();
+        QTest::newRow("reversed corners") << QRect(QPoint(6, 7), QPoint(2, 3)) << QRect(2, 3, 4, 4);
+        QTest::newRow("clipped at the edge") << QRect(QPoint(9, 8), QPoint(20, 20)) << QRect(9, 8, 3, 2);
+    }
+
+    void rectanglesLeaveOutRightAndBottom()
+    {
+        QFETCH(QRect, corners);
+        QFETCH(QRect, covered);
+        QImage img = Blank();
+        {
+            platform::TCanvas c(&img);
+            // QRect(QPoint, QPoint) keeps the given corners in left/top and right/bottom.
+            c.FillRect(corners.left(), corners.top(), corners.right(), corners.bottom(), QColor(kInk));
+        }
+        const QList<QPoint> want =
+            covered.isNull() ? QList<QPoint>() : Box(covered.left(), covered.top(), covered.left() + covered.width(),
+                                                     covered.top() + covered.height());
+        QCOMPARE(PixelsOf(img, kInk), want);
+        QCOMPARE(platform::ExclRect(2, 3, 6, 7), QRect(2, 3, 4, 4));
+        QCOMPARE(platform::ExclRect(6, 7, 2, 3), QRect(2, 3, 4, 4));
+    }
+
+    void linesLeaveOutTheirEndPixel_data()
+    {
+        QTest::addColumn<QLine>("line");
+        QTest::addColumn<QList<QPoint>>("pixels");
+        QTest::newRow("right") << QLine(1, 2, 5, 2) << QList<QPoint>{{1, 2}, {2, 2}, {3, 2}, {4, 2}};
+        QTest::newRow("left") << QLine(5, 2, 1, 2) << QList<QPoint>{{2, 2}, {3, 2}, {4, 2}, {5, 2}};
+        QTest::newRow("down") << QLine(3, 1, 3, 4) << QList<QPoint>{{3, 1}, {3, 2}, {3, 3}};
+        QTest::newRow("up") << QLine(3, 4, 3, 1) << QList<QPoint>{{3, 2}, {3, 3}, {3, 4}};
+        QTest::newRow("a point") << QLine(3, 3, 3, 3) << QList<QPoint>{};
+    }
+
+    void linesLeaveOutTheirEndPixel()
+    {
+        QFETCH(QLine, line);
+        QFETCH(QList<QPoint>, pixels);
+        QImage img = Blank();
+        {
+            platform::TCanvas c(&img);
+            c.Line(line.x1(), line.y1(), line.x2(), line.y2(), QColor(kInk));
+        }
+        QList<QPoint> got = PixelsOf(img, kInk);
+        std::sort(pixels.begin(), pixels.end(), [](QPoint a, QPoint b) { return a.y() != b.y() ? a.y() < b.y() : a.x() < b.x(); });
+        QCOMPARE(got, pixels);
+    }
+
+    void tilesRepeatFromTheOriginGiven()
+    {
+        // A 3 x 2 tile with every pixel distinct, so the phase of each painted pixel is visible.
+        QImage tile(3, 2, QImage::Format_RGB32);
+        for (int y = 0; y < 2; ++y)
+            for (int x = 0; x < 3; ++x)
+                tile.setPixel(x, y, qRgb(10 + x, 20 + y, 0));
+        for (const QPoint origin : {QPoint(0, 0), QPoint(1, 1), QPoint(-2, 5)}) {
+            QImage img = Blank();
+            {
+                platform::TCanvas c(&img);
+                c.FillTiled(2, 1, 9, 8, tile, origin);
+            }
+            for (int y = 0; y < img.height(); ++y)
+                for (int x = 0; x < img.width(); ++x) {
+                    const bool inside = x >= 2 && x < 9 && y >= 1 && y < 8;
+                    const int tx = ((x - origin.x()) % 3 + 3) % 3, ty = ((y - origin.y()) % 2 + 2) % 2;
+                    const QRgb want = inside ? tile.pixel(tx, ty) : kBack;
+                    QVERIFY2(img.pixel(x, y) == want,
+                             qPrintable(QStringLiteral("origin %1,%2 pixel %3,%4").arg(origin.x()).arg(origin.y()).arg(x).arg(y)));
+                }
+        }
+    }
+
+    void frameGivesSharedCornersToBottomRight()
+    {
+        const QRgb light = qRgb(255, 255, 255), dark = qRgb(0, 0, 255);
+        QImage img = Blank(6, 5);
+        QRect inner;
+        {
+            QPainter p(&img);
+            inner = platform::Frame3D(p, QRect(0, 0, 6, 5), QColor(light), QColor(dark), 2);
+        }
+        QCOMPARE(inner, QRect(2, 2, 2, 1));
+        const char* rows[] = {
+            "LLLLLD",
+            "LLLLDD",
+            "LL..DD",
+            "LDDDDD",
+            "DDDDDD",
+        };
+        for (int y = 0; y < 5; ++y)
+            for (int x = 0; x < 6; ++x) {
+                const char c = rows[y][x];
+                const QRgb want = c == 'L' ? light : c == 'D' ? dark : kBack;
+                QVERIFY2(img.pixel(x, y) == want, qPrintable(QStringLiteral("pixel %1,%2").arg(x).arg(y)));
+            }
+    }
+};
+
+VENTILON_TEST(TestDraw)
+#include "tst_draw.moc"
