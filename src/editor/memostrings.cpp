@@ -3,6 +3,7 @@
 #include "platform/codec.h"
 #include "platform/errors.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace {
@@ -223,7 +224,7 @@ int TgwMemoStrings::Add(const QString& s)
 void TgwMemoStrings::AddObject(const QString& s, QObject* obj)
 {
     if (obj)
-        throw EVentilonError(QStringLiteral("Связанные объекты не поддерживаются"));
+        throw EVentilonError(QCoreApplication::translate("TgwMemo", "Связанные объекты не поддерживаются"));
     InsertLines(Count(), QStringList{s});
 }
 

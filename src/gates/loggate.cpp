@@ -1,5 +1,7 @@
 #include "gates/loggate.h"
 
+#include <QCoreApplication>
+
 int LogPinPos(int height, int count, int pin)
 {
     if (count <= 0)
@@ -21,17 +23,18 @@ int LogPinPos(int height, int count, int pin)
 bool LogKindInfo(TLogElementKind kind, QString* caption, int* inputs, int* outputs)
 {
     struct TInfo {
-        const char16_t* caption;
+        const char* caption;  // translated when asked for
         int in, out;
     };
     static const TInfo info[] = {
-        {u"НЕ", 1, 1},   {u"И", 2, 1},    {u"ИЛИ", 2, 1}, {u"XOR", 2, 1}, {u"1->2", 2, 1},
-        {u"<->", 2, 1},  {u"S", 2, 2},    {u"S", 3, 2},   {u"R-S", 2, 2},
+        {QT_TRANSLATE_NOOP("TLogGate", "НЕ"), 1, 1}, {QT_TRANSLATE_NOOP("TLogGate", "И"), 2, 1},
+        {QT_TRANSLATE_NOOP("TLogGate", "ИЛИ"), 2, 1}, {"XOR", 2, 1}, {"1->2", 2, 1},
+        {"<->", 2, 1},  {"S", 2, 2},    {"S", 3, 2},   {"R-S", 2, 2},
     };
     if (kind > leTrig)
         return false;
     if (caption)
-        *caption = QString::fromUtf16(info[kind].caption);
+        *caption = QCoreApplication::translate("TLogGate", info[kind].caption);
     if (inputs)
         *inputs = info[kind].in;
     if (outputs)

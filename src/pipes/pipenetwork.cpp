@@ -1,6 +1,7 @@
 #include "pipes/pipenetwork.h"
 
 #include "platform/errors.h"
+#include "platform/translate.h"
 #include "platform/trim.h"
 
 #include <QHash>
@@ -8,20 +9,33 @@
 
 namespace {
 
-const QString kJointExists = QStringLiteral("Узел '%s' уже есть в схеме");
-const QString kJointNotFound = QStringLiteral("Узел '%s' не найден в схеме");
-const QString kSourceExists = QStringLiteral("Источник '%s' уже есть в схеме");
-const QString kTerminalExists = QStringLiteral("Терминал '%s' уже есть в схеме");
-const QString kUnknownInput = QStringLiteral("Неизвестный вход #%d");
-const QString kUnknownOutput = QStringLiteral("Неизвестный выход #%d");
-const QString kTooManyTerminals = QStringLiteral("В схеме больше 100 терминалов");
-const QString kCoordOverflow = QStringLiteral("Координата трубы вне допустимых пределов");
-const QString kBadPeriod = QStringLiteral("Недопустимый период анимации: %d");
-const QString kBadTickLength = QStringLiteral("Недопустимая длина такта анимации: %d");
-const QString kBadBevelWidth = QStringLiteral("Недопустимая ширина фаски: %d");
-const QString kBadBorderWidth = QStringLiteral("Недопустимая ширина рамки: %d");
-const QString kGateLoop = QStringLiteral(
-    "Логические элементы схемы зациклились: сигнал не устанавливается (вложенность больше %d)");
+const platform::TTrText kJointExists{
+    "TPipeNetwork", QT_TRANSLATE_NOOP("TPipeNetwork", "Узел '%s' уже есть в схеме")};
+const platform::TTrText kJointNotFound{
+    "TPipeNetwork", QT_TRANSLATE_NOOP("TPipeNetwork", "Узел '%s' не найден в схеме")};
+const platform::TTrText kSourceExists{
+    "TPipeNetwork", QT_TRANSLATE_NOOP("TPipeNetwork", "Источник '%s' уже есть в схеме")};
+const platform::TTrText kTerminalExists{
+    "TPipeNetwork", QT_TRANSLATE_NOOP("TPipeNetwork", "Терминал '%s' уже есть в схеме")};
+const platform::TTrText kUnknownInput{
+    "TPipeNetwork", QT_TRANSLATE_NOOP("TPipeNetwork", "Неизвестный вход #%d")};
+const platform::TTrText kUnknownOutput{
+    "TPipeNetwork", QT_TRANSLATE_NOOP("TPipeNetwork", "Неизвестный выход #%d")};
+const platform::TTrText kTooManyTerminals{
+    "TPipeNetwork", QT_TRANSLATE_NOOP("TPipeNetwork", "В схеме больше 100 терминалов")};
+const platform::TTrText kCoordOverflow{
+    "TPipeNetwork", QT_TRANSLATE_NOOP("TPipeNetwork", "Координата трубы вне допустимых пределов")};
+const platform::TTrText kBadPeriod{
+    "TPipeNetwork", QT_TRANSLATE_NOOP("TPipeNetwork", "Недопустимый период анимации: %d")};
+const platform::TTrText kBadTickLength{
+    "TPipeNetwork", QT_TRANSLATE_NOOP("TPipeNetwork", "Недопустимая длина такта анимации: %d")};
+const platform::TTrText kBadBevelWidth{
+    "TPipeNetwork", QT_TRANSLATE_NOOP("TPipeNetwork", "Недопустимая ширина фаски: %d")};
+const platform::TTrText kBadBorderWidth{
+    "TPipeNetwork", QT_TRANSLATE_NOOP("TPipeNetwork", "Недопустимая ширина рамки: %d")};
+const platform::TTrText kGateLoop{
+    "TPipeNetwork", QT_TRANSLATE_NOOP("TPipeNetwork", "Логические элементы схемы зациклились: сигнал "
+                                                      "не устанавливается (вложенность больше %d)")};
 
 // Nesting of source writes across all networks: a gate chain may pass through several. Per
 // thread, so a search on a worker thread and the game never count each other's depth.

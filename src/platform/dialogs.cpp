@@ -1,5 +1,6 @@
 #include "platform/dialogs.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QEvent>
 #include <QFileDialog>
@@ -26,10 +27,10 @@ public:
 QString MsgCaption(TMsgKind kind)
 {
     switch (kind) {
-    case TMsgKind::Warning: return QStringLiteral("Предупреждение");
-    case TMsgKind::Error: return QStringLiteral("Ошибка");
-    case TMsgKind::Information: return QStringLiteral("Информация");
-    case TMsgKind::Confirmation: return QStringLiteral("Подтверждение");
+    case TMsgKind::Warning: return QCoreApplication::translate("Dialogs", "Предупреждение");
+    case TMsgKind::Error: return QCoreApplication::translate("Dialogs", "Ошибка");
+    case TMsgKind::Information: return QCoreApplication::translate("Dialogs", "Информация");
+    case TMsgKind::Confirmation: return QCoreApplication::translate("Dialogs", "Подтверждение");
     }
     return {};
 }
@@ -56,13 +57,13 @@ TMsgResult TQtDialogs::MessageTitled(QWidget* parent, TMsgKind kind, const QStri
     QPushButton* yes = nullptr;
     QPushButton* no = nullptr;
     if (buttons == TMsgButtons::Ok || buttons == TMsgButtons::OkCancel)
-        ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+        ok = box.addButton(QCoreApplication::translate("Dialogs", "OK"), QMessageBox::AcceptRole);
     if (buttons == TMsgButtons::YesNo || buttons == TMsgButtons::YesNoCancel) {
-        yes = box.addButton(QStringLiteral("&Да"), QMessageBox::YesRole);
-        no = box.addButton(QStringLiteral("&Нет"), QMessageBox::NoRole);
+        yes = box.addButton(QCoreApplication::translate("Dialogs", "&Да"), QMessageBox::YesRole);
+        no = box.addButton(QCoreApplication::translate("Dialogs", "&Нет"), QMessageBox::NoRole);
     }
     if (buttons == TMsgButtons::OkCancel || buttons == TMsgButtons::YesNoCancel)
-        cancel = box.addButton(QStringLiteral("Отмена"), QMessageBox::RejectRole);
+        cancel = box.addButton(QCoreApplication::translate("Dialogs", "Отмена"), QMessageBox::RejectRole);
     box.setDefaultButton(ok ? ok : yes);
     if (cancel)
         box.setEscapeButton(cancel);

@@ -3,11 +3,13 @@
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 
+#include <QCoreApplication>
+
 namespace platform {
 
 QString AppTitle()
 {
-    return QStringLiteral("Вентилон");
+    return QCoreApplication::translate("ErrorReport", "Вентилон");
 }
 
 QString ErrorReportText(const QString& message)

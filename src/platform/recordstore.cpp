@@ -3,6 +3,7 @@
 #include "platform/errors.h"
 #include "platform/inifile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QStandardPaths>
 
@@ -74,9 +75,10 @@ void TRecordStore::Write(const TValues& values) const
         if (ini.UpdateFile(&error))
             return;
     } else {
-        error = QStringLiteral("нет доступа к папке");
+        error = QCoreApplication::translate("RecordStore", "нет доступа к папке");
     }
-    const QString pattern = QStringLiteral("Не удалось записать таблицу рекордов в файл '%s' (%s)");
+    const QString pattern =
+        QCoreApplication::translate("RecordStore", "Не удалось записать таблицу рекордов в файл '%s' (%s)");
     throw EVentilonError(FormatMsg(FormatMsg(pattern, QDir::toNativeSeparators(name)), error));
 }
 

@@ -1,9 +1,11 @@
 #include "platform/resourcebitmap.h"
 
 #include "platform/errors.h"
+#include "platform/language.h"
 #include "platform/picturesizes.h"
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QHash>
 
 namespace platform {
@@ -80,12 +82,13 @@ QSize KnownBitmapSize(const QString& resourceName)
 QImage LoadResourceBitmap(const QString& resourceName)
 {
     const QString name = resourceName.toUpper();
-    QImage image(QStringLiteral(":/bitmaps/") + name);
+    // Pictures with words come in each language.
+    QImage image(LocalizedResource(QStringLiteral("/bitmaps"), name));
     if (!image.isNull())
         return image.convertToFormat(QImage::Format_RGB32);
     auto it = Known().find(name);
     if (it == Known().end())
-        throw EVentilonError(FormatMsg(QStringLiteral("Не найден ресурс '%s'"), name));
+        throw EVentilonError(FormatMsg(QCoreApplication::translate("ResourceBitmap", "Не найден ресурс '%s'"), name));
     QImage standIn(it->Size, QImage::Format_RGB32);
     standIn.fill(it->Color);
     return standIn;
