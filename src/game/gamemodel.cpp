@@ -61,7 +61,7 @@ TGameModel::~TGameModel()
     FNetwork.OnProcessLine = nullptr;
 }
 
-void TGameModel::Start(const std::function<void()>& loadSettings)
+void TGameModel::Start(const std::function<void()>& loadSettings, const std::function<bool()>& resume)
 {
     FSpareCrystals = InitialSpares;
     FScore = InitialScore;
@@ -70,6 +70,8 @@ void TGameModel::Start(const std::function<void()>& loadSettings)
     if (loadSettings)
         loadSettings();
     BuildLevelOrder();
+    if (resume && resume())
+        return;
     StartLevel(1, false);
 }
 
@@ -549,6 +551,7 @@ void TGameModel::ScoreTimerTimer()
 void TGameModel::NewGame()
 {
     FGameOver = false;
+    FHints = 0;
     FView->ShowPlayField();
     SetSpareCrystals(InitialSpares);
     SetScore(InitialScore);

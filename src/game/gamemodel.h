@@ -9,6 +9,7 @@
 #include <QPoint>
 #include <QString>
 #include <QStringList>
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <memory>
@@ -126,8 +127,9 @@ public:
     QString ProgramFolder;
 
     // Start of the program: the score counted down once, the level order, level 1. loadSettings
-    // runs between the first score tick and the level order.
-    void Start(const std::function<void()>& loadSettings = {});
+    // runs between the first score tick and the level order; resume runs after the level order
+    // and may continue a kept game instead of level 1 (true when it did).
+    void Start(const std::function<void()>& loadSettings = {}, const std::function<bool()>& resume = {});
 
     // Levels 1-3 in place, 4-6 and 7-10 shuffled within their groups; seed 0 takes the clock.
     void BuildLevelOrder(quint32 seed = 0);
@@ -198,6 +200,9 @@ public:
     void SetScore(int score);
     int SpareCrystals() const { return FSpareCrystals; }
     void SetSpareCrystals(int spares);
+    // Hints taken in this game.
+    int Hints() const { return FHints; }
+    void SetHints(int hints) { FHints = std::max(0, hints); }
     int CrystalLevel() const { return FCrystalLevel; }
     int CrystalX() const { return FCrystalX; }
     int CrystalY() const { return FCrystalY; }
@@ -238,6 +243,7 @@ private:
     int FLevel = 1;
     std::array<int, 11> FLevelOrder{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
     int FScore = InitialScore;
+    int FHints = 0;
     int FSpareCrystals = InitialSpares;
     int FCrystalLevel = 0;
     int FCrystalX = gamegeo::CrystalX;

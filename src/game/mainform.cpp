@@ -5,6 +5,7 @@
 #include "controls/palettepanel.h"
 #include "game/gamekeys.h"
 #include "game/polygon.h"
+#include "game/resume.h"
 #include "game/settings.h"
 #include "game/statusstrip.h"
 #include "game/truthtip.h"
@@ -126,8 +127,9 @@ void TMainForm::FormCreate(bool start)
                                                           : FUi.MainMenu1->sizeHint().height();
     setFixedSize(ClientWidth, menuHeight + StripHeight + FieldHeight);
 
+    FResumeFile = gameresume::FileName();
     if (start)
-        FGame->Start([this] { LoadSettings(); });
+        FGame->Start([this] { LoadSettings(); }, [this] { return OfferResume(); });
 }
 
 void TMainForm::LoadPictures()
@@ -293,6 +295,21 @@ void TMainForm::Lev1MIClick(QAction* item)
     StartLevel(item->data().toInt(), true);
 }
 
+bool TMainForm::OfferResume()
+{
+    const std::optional<TGameProgress> kept = gameresume::Load(FResumeFile);
+    // Asked once: whatever the answer, the next close keeps the game then in progress.
+    gameresume::Clear(FResumeFile);
+    // Asked before the window first shows: with no parent the box is centred on the screen.
+    if (!kept
+        || platform::Dialogs().Message(isVisible() ? this : nullptr, platform::TMsgKind::Confirmation,
+                                       gameresume::Question(*kept), platform::TMsgButtons::YesNo)
+               != platform::TMsgResult::Yes)
+        return false;
+    gameresume::Continue(*FGame, *kept);
+    return true;
+}
+
 void TMainForm::closeEvent(QCloseEvent* event)
 {
     // The designer asks about its unsaved text first; refused there, both windows stay as they
@@ -307,8 +324,13 @@ void TMainForm::closeEvent(QCloseEvent* event)
         }
     }
     QMainWindow::closeEvent(event);
-    if (event->isAccepted())
-        QCoreApplication::quit();
+    if (!event->isAccepted())
+        return;
+    const std::optional<TGameProgress> kept = FGameEnded ? std::nullopt : gameresume::Kept(*FGame);
+    // A game that cannot be kept is simply not offered again; nothing to report at exit.
+    if (!kept || !gameresume::Save(FResumeFile, *kept))
+        gameresume::Clear(FResumeFile);
+    QCoreApplication::quit();
 }
 
 void TMainForm::showEvent(QShowEvent* event)
@@ -468,6 +490,7 @@ void TMainForm::ErrorBox(const QString& text)
 
 void TMainForm::CloseGame()
 {
+    FGameEnded = true;
     close();
 }
 

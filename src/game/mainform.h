@@ -99,6 +99,8 @@ public:
     const TGamePictures& Pictures() const { return FPics; }
     // The truth table shown beside a gate under the pointer.
     TTruthTableTip& TruthTableTip() const { return *FTruthTip; }
+    // Where a game in progress is kept when the window closes, for the next start to continue.
+    const QString& ResumeFile() const { return FResumeFile; }
 
     // Pictures: "R" + name in upper case from the resources, and the opaque copy of a picture.
     static QImage LoadGameBitmap(const QString& name);
@@ -199,6 +201,8 @@ private:
     void ShowDesigner() override;
 
     void FormCreate(bool start);
+    // At start: offers the kept game, and continues it when the player says yes.
+    bool OfferResume();
     void LoadPictures();
     void CreateMenu();
     void CreatePanels();
@@ -226,6 +230,8 @@ private:
     platform::TLanguage FLanguage = platform::CurrentLanguage();
     QWidget* FClient = nullptr;
     TTruthTableTip* FTruthTip = nullptr;  // owned by FClient
+    QString FResumeFile;
+    bool FGameEnded = false;  // the game was finished or lost: nothing is kept on closing
     bool FShownOnce = false;
     bool FClosing = false;  // the designer is being closed on the way out
 };
