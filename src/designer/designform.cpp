@@ -1,5 +1,6 @@
 #include "designer/designform.h"
 
+#include "designer/designstatus.h"
 #include "editor/memo.h"
 #include "platform/codec.h"
 #include "platform/dialogs.h"
@@ -8,6 +9,7 @@
 #include "windows/helpform.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QPainter>
@@ -165,6 +167,10 @@ void TDesignForm::FormCreate()
     m.SetScrollMode(smAuto);
     layout->addWidget(Text, 1);
     Text->installEventFilter(this);
+    Status = new TDesignStatus(this);
+    layout->addWidget(Status);
+    m.OnMoveCursor = [this](TgwCustomMemo&) { ShowCaretPosition(); };
+    m.OnStatusChange = [this](TgwCustomMemo&) { ShowCaretPosition(); };
 
     TStyleList& styles = Text->Styles();
     SourceStyle = styles.Add(QColor(0, 204, 0), Qt::white, fsBold);
@@ -302,17 +308,46 @@ void TDesignForm::TestBtnClick()
         return;
     try {
         FHost->LoadScheme(Text->Lines().ToStringList(), false);
+    } catch (const EAbort&) {
+        return;
     } catch (const std::exception& e) {
         TgwCustomMemo& m = Text->Memo();
         const int line = FHost->CurrentSchemeLine();
+        QString message = platform::ExceptionMessage(e);
         // A fault found after the lines were read names no line of this text.
-        if (line >= 0 && line < m.LineCount())
+        if (line >= 0 && line < m.LineCount()) {
             m.SetLineStyle(line, ErrorStyle);
+            GoToLine(line);
+            message = tr("Строка %1: %2").arg(line + 1).arg(message);
+        }
+        message = platform::ErrorReportText(message);
+        Status->SetResult(message, TDesignStatus::TKind::Bad);
         if (isVisible())
             Text->setFocus();
         // Shown here rather than thrown on through the window toolkit's frames.
-        platform::ReportException(e);
+        platform::Dialogs().MessageTitled(this, platform::TMsgKind::Error, platform::AppTitle(),
+                                          message, platform::TMsgButtons::Ok);
+        return;
     }
+    Status->SetResult(tr("Ошибок нет"), TDesignStatus::TKind::Good);
+}
+
+void TDesignForm::GoToLine(int line)
+{
+    TgwCustomMemo& m = Text->Memo();
+    Text->UpdateLayout();
+    const int rows = std::max(1, m.PageRows());
+    if (line < m.TopLine() || line >= m.TopLine() + rows)
+        m.SetTopLine(std::clamp(line - rows / 2, 0, std::max(0, m.LineCount() - rows)));
+    m.PlaceCaret(0, line);
+    m.CollapseSelection();
+    Text->UpdateLayout();
+}
+
+void TDesignForm::ShowCaretPosition()
+{
+    const TgwCustomMemo& m = Text->Memo();
+    Status->SetPosition(m.CaretY() + 1, m.CaretX() + 1);
 }
 
 void TDesignForm::HelpBtnClick()

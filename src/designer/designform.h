@@ -10,6 +10,7 @@
 
 class QToolBar;
 class QToolButton;
+class TDesignStatus;
 class THelpForm;
 class TgwMemo;
 
@@ -36,6 +37,7 @@ public:
     QToolButton* TestBtn = nullptr;
     QToolButton* HelpBtn = nullptr;
     TgwMemo* Text = nullptr;
+    TDesignStatus* Status = nullptr;
     TgwFileMan gwFileMan1;
 
     // Line styles made at creation, in this order after the editor's style 0.
@@ -51,7 +53,8 @@ public:
     void OpenBtnClick();
     void SaveBtnClick();
     void SaveAsBtnClick();
-    // Hands the text to the game window; a faulty line is marked and the error reported.
+    // Hands the text to the game window; a faulty line is marked, brought into view with the caret
+    // on it, and the error reported with its line number.
     void TestBtnClick();
     void HelpBtnClick();
     void TextChange();
@@ -71,6 +74,9 @@ private:
     void SetCaption(const QString& caption);
     // The style a line gets by its first character.
     int StyleOfLine(const QString& line) const;
+    // Caret to the start of the line, scrolled into the middle of the view when it was out of it.
+    void GoToLine(int line);
+    void ShowCaretPosition();
 
     void gwFileMan1ReadyCreate(QString& fName);
     bool gwFileMan1ReadyOpen(const QString& fName);

@@ -1,4 +1,5 @@
 #include "designer/designform.h"
+#include "designer/designstatus.h"
 #include "editor/memo.h"
 #include "platform/codec.h"
 #include "platform/dialogs.h"
@@ -264,11 +265,17 @@ private Q_SLOTS:
         QCOMPARE(f.Style(kFaultyLine), f.Form.ErrorStyle);
         QCOMPARE(f.Dialogs.Log.size(), size_t(1));
         QCOMPARE(f.Dialogs.Log.front().Title, QStringLiteral("Вентилон"));
-        QCOMPARE(f.Dialogs.Log.front().Text, QStringLiteral("Источник 'A' уже есть в схеме."));
+        QCOMPARE(f.Dialogs.Log.front().Text, QStringLiteral("Строка 4: Источник 'A' уже есть в схеме."));
+        QCOMPARE(f.Form.Status->ResultText(), QStringLiteral("Строка 4: Источник 'A' уже есть в схеме."));
+        QCOMPARE(f.Form.Status->ResultKind(), TDesignStatus::TKind::Bad);
         QCOMPARE(f.Lines(), kFaultyScheme);  // F9 typed nothing
         QVERIFY(f.Form.isVisible());
 
+        // The caret waits at the start of the faulty line.
+        QCOMPARE(f.Form.Text->Memo().CaretY(), kFaultyLine);
+        QCOMPARE(f.Form.Text->Memo().CaretX(), 0);
         // The next change recolours the line by its first character...
+        QTest::keyClick(f.Form.Text, Qt::Key_End);
         QTest::keyClick(f.Form.Text, Qt::Key_Space);
         QCOMPARE(f.Style(kFaultyLine), f.Form.SourceStyle);
         // ...but an emptied error line keeps its mark.
@@ -278,13 +285,62 @@ private Q_SLOTS:
         QCOMPARE(f.Style(kFaultyLine), f.Form.ErrorStyle);
     }
 
+    void errorBelowTheViewIsBroughtIntoView_data()
+    {
+        QTest::addColumn<int>("faulty");
+        QTest::newRow("far below") << 180;
+        QTest::newRow("the last line") << 299;
+    }
+    void errorBelowTheViewIsBroughtIntoView()
+    {
+        QFETCH(int, faulty);
+        TFixture f;
+        QStringList lines = {"s 0 45 a"};
+        while (lines.size() < 300)
+            lines << "r 1";
+        lines[faulty - 1] = QStringLiteral("t");  // a chain ends, so the next may start at a joint
+        lines[faulty] = QStringLiteral("g j3");
+        f.Form.show();
+        f.Form.Text->SetLines(lines);
+        TgwCustomMemo& m = f.Form.Text->Memo();
+        QCOMPARE(m.TopLine(), 0);
+        QCOMPARE(f.Form.Status->PositionText(), QStringLiteral("1:1"));
+        QTest::keyClick(f.Form.Text, Qt::Key_F9);
+
+        const QString expected = QStringLiteral("Строка %1: Неизвестный узел 'j3'").arg(faulty + 1);
+        QCOMPARE(f.Lines()[faulty], QStringLiteral("g j3"));
+        QCOMPARE(f.Dialogs.Texts(), QStringList({expected}));
+        QCOMPARE(f.Form.Status->ResultText(), expected);
+        QCOMPARE(f.Style(faulty), f.Form.ErrorStyle);
+        QCOMPARE(m.CaretY(), faulty);
+        QCOMPARE(m.CaretX(), 0);
+        QVERIFY(m.PageRows() > 1);
+        QVERIFY2(m.TopLine() <= faulty && faulty < m.TopLine() + m.PageRows(),
+                 qPrintable(QStringLiteral("top %1, rows %2").arg(m.TopLine()).arg(m.PageRows())));
+        QCOMPARE(f.Form.Status->PositionText(), QStringLiteral("%1:1").arg(faulty + 1));
+
+        // The strip follows the caret; the result stays until the next test.
+        QTest::keyClick(f.Form.Text, Qt::Key_End);
+        QCOMPARE(f.Form.Status->PositionText(), QStringLiteral("%1:5").arg(faulty + 1));
+        QTest::keyClick(f.Form.Text, Qt::Key_Up);
+        QCOMPARE(f.Form.Status->PositionText(), QStringLiteral("%1:5").arg(faulty));
+        QCOMPARE(f.Form.Status->ResultText(), expected);
+
+        // A sound text replaces the error.
+        f.Form.Text->Lines().SetStrings(faulty, QStringLiteral("s 0 80 b"));
+        QTest::keyClick(f.Form.Text, Qt::Key_F9);
+        QCOMPARE(f.Form.Status->ResultKind(), TDesignStatus::TKind::Good);
+        QCOMPARE(f.Dialogs.Log.size(), size_t(1));
+    }
+
     void faultBeyondTheTextIsStillReported()
     {
         TFixture f;
         f.Host.ForcedLine = 7;
         f.Form.Text->SetLines(kFaultyScheme);
         f.Form.TestBtnClick();
-        QCOMPARE(f.Dialogs.Log.size(), size_t(1));
+        QCOMPARE(f.Dialogs.Texts(), QStringList({"Источник 'A' уже есть в схеме."}));
+        QCOMPARE(f.Form.Status->ResultText(), QStringLiteral("Источник 'A' уже есть в схеме."));
         for (int i = 0; i < kFaultyScheme.size(); ++i)
             QVERIFY(f.Style(i) != f.Form.ErrorStyle);
     }

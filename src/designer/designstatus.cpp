@@ -1,0 +1,127 @@
+#include "designer/designstatus.h"
+
+#include <QGridLayout>
+#include <QLabel>
+
+namespace {
+QLabel* StripLabel(QWidget* parent, const char* name)
+{
+    auto* l = new QLabel(parent);
+    l->setObjectName(QLatin1String(name));
+    l->setTextFormat(Qt::RichText);
+    l->setWordWrap(true);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    l->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
+    return l;
+}
+}  // namespace
+
+TDesignStatus::TDesignStatus(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("StatusStrip"));
+    setAutoFillBackground(true);
+    setBackgroundRole(QPalette::Button);
+    auto* grid = new QGridLayout(this);
+    grid->setContentsMargins(4, 2, 4, 2);
+    grid->setHorizontalSpacing(6);
+    grid->setVerticalSpacing(1);
+
+    ResultLabel = StripLabel(this, "ResultLabel");
+    connect(ResultLabel, &QLabel::linkActivated, this, [this] { ToggleClicks(); });
+    PositionLabel = new QLabel(this);
+    PositionLabel->setObjectName(QStringLiteral("PositionLabel"));
+    PositionLabel->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    PositionLabel->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+    ClicksLabel = StripLabel(this, "ClicksLabel");
+    ClicksLabel->setTextFormat(Qt::PlainText);
+    ClicksLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    ClicksLabel->hide();
+    WarningsLabel = StripLabel(this, "WarningsLabel");
+    WarningsLabel->hide();
+
+    grid->addWidget(ResultLabel, 0, 0);
+    grid->addWidget(PositionLabel, 0, 1);
+    grid->addWidget(ClicksLabel, 1, 0, 1, 2);
+    grid->addWidget(WarningsLabel, 2, 0, 1, 2);
+    grid->setColumnStretch(0, 1);
+    SetPosition(1, 1);
+}
+
+void TDesignStatus::SetPosition(int line, int column)
+{
+    PositionLabel->setText(QStringLiteral("%1:%2").arg(line).arg(column));
+}
+
+QString TDesignStatus::PositionText() const
+{
+    return PositionLabel->text();
+}
+
+void TDesignStatus::SetResult(const QString& text, TKind kind)
+{
+    FResult = text;
+    FKind = kind;
+    FClicks.clear();
+    ClicksLabel->clear();
+    ClicksLabel->hide();
+    ShowResult();
+}
+
+void TDesignStatus::SetSolution(const QString& text, const QStringList& clicks)
+{
+    FResult = text;
+    FKind = TKind::Good;
+    FClicks = clicks;
+    ClicksLabel->setText(tr("Ходы: %1").arg(clicks.join(QStringLiteral(", "))));
+    ClicksLabel->hide();
+    ShowResult();
+}
+
+void TDesignStatus::ShowResult()
+{
+    const QString colour = FKind == TKind::Bad ? QStringLiteral("#c00000")
+                           : FKind == TKind::Good ? QStringLiteral("#006000")
+                                                  : QString();
+    QString html = FResult.toHtmlEscaped();
+    // A solution with clicks to show is a link that opens the list.
+    if (!FClicks.isEmpty())
+        html = QStringLiteral("<a href=\"clicks\" style=\"color:%1\">%2</a>")
+                   .arg(colour.isEmpty() ? QStringLiteral("#000080") : colour, html);
+    else if (!colour.isEmpty())
+        html = QStringLiteral("<span style=\"color:%1\">%2</span>").arg(colour, html);
+    ResultLabel->setText(html);
+    ResultLabel->setToolTip(FClicks.isEmpty() ? QString() : tr("Показать или скрыть ходы"));
+}
+
+QString TDesignStatus::ResultText() const
+{
+    return FResult;
+}
+
+void TDesignStatus::ToggleClicks()
+{
+    if (FClicks.isEmpty())
+        return;
+    ClicksLabel->setVisible(ClicksLabel->isHidden());
+}
+
+bool TDesignStatus::ClicksShown() const
+{
+    return !FClicks.isEmpty() && !ClicksLabel->isHidden();
+}
+
+QString TDesignStatus::ClicksText() const
+{
+    return ClicksShown() ? ClicksLabel->text() : QString();
+}
+
+void TDesignStatus::SetWarnings(const QStringList& warnings)
+{
+    FWarnings = warnings;
+    QStringList lines;
+    for (const QString& w : warnings)
+        lines << w.toHtmlEscaped();
+    WarningsLabel->setText(QStringLiteral("<span style=\"color:#a05000\">%1</span>")
+                               .arg(lines.join(QStringLiteral("<br>"))));
+    WarningsLabel->setVisible(!warnings.isEmpty());
+}

@@ -1,0 +1,47 @@
+// TDesignStatus: the designer's status strip below the editor: the caret's line and column, the
+// last test's result (an error with its line, or whether the scheme can be solved) and its warnings.
+#pragma once
+
+#include <QStringList>
+#include <QWidget>
+
+class QLabel;
+
+class TDesignStatus : public QWidget {
+    Q_OBJECT
+public:
+    enum class TKind { Plain, Good, Bad };
+
+    explicit TDesignStatus(QWidget* parent = nullptr);
+
+    // Line and column as the author counts them, from 1.
+    void SetPosition(int line, int column);
+    // The result of the last test; an empty text clears it (and the click list under it).
+    void SetResult(const QString& text, TKind kind = TKind::Plain);
+    // A solved scheme: the result opens the list of clicks, one switch name each, when clicked.
+    void SetSolution(const QString& text, const QStringList& clicks);
+    void SetWarnings(const QStringList& warnings);
+
+    QString PositionText() const;
+    QString ResultText() const;
+    TKind ResultKind() const { return FKind; }
+    QStringList Warnings() const { return FWarnings; }
+    // The list of clicks when it is shown, else empty.
+    QString ClicksText() const;
+    bool ClicksShown() const;
+    // What a click on the result does: shows or hides the list of clicks.
+    void ToggleClicks();
+
+    QLabel* PositionLabel = nullptr;
+    QLabel* ResultLabel = nullptr;
+    QLabel* ClicksLabel = nullptr;
+    QLabel* WarningsLabel = nullptr;
+
+private:
+    void ShowResult();
+
+    QString FResult;
+    TKind FKind = TKind::Plain;
+    QStringList FClicks;
+    QStringList FWarnings;
+};
