@@ -3,7 +3,7 @@
 set -euo pipefail
 PKGS=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libgl-dev
       libbenchmark-dev fonts-dejavu-core fonts-liberation2 xvfb xauth imagemagick xdotool
-      clang libclang-rt-14-dev desktop-file-utils appstream
+      clang libclang-rt-14-dev desktop-file-utils appstream python3
       qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools linguist-qt6)
 missing=()
 for p in "${PKGS[@]}"; do
