@@ -117,7 +117,8 @@ QStringList TGameModel::ReadSchemeFile(const QString& name) const
 
 void TGameModel::StartLevel(int level, bool ask)
 {
-    if (level < 1 || level > 10)
+    // Behind the reward panel no level starts; a new game comes first.
+    if (level < 1 || level > 10 || FGameOver)
         return;
     if (ask && FView->Ask(TMsgKind::Warning,
                           FormatMsg(QStringLiteral("Вы действительно хотите перейти на уровень %d?"), level))
@@ -561,8 +562,9 @@ void TGameModel::NewGame()
 
 void TGameModel::FinishGame()
 {
-    // A second finish would enter the same result into the records table again.
-    if (FGameOver)
+    // A second finish would enter the same result into the records table again; in designer
+    // mode the score stands still and is not a result.
+    if (FGameOver || FDesignMode)
         return;
     if (FScore == 0) {
         if (FView->Ask(TMsgKind::Information,
@@ -599,6 +601,8 @@ void TGameModel::RewardExit()
 
 bool TGameModel::EnterDesignMode()
 {
+    if (FGameOver)
+        return false;
     if (FView->Ask(TMsgKind::Warning, QStringLiteral("При переходе в режим конструктора ваш результат не "
                                                      "сохранится. Открыть окно конструктора?"))
         == TMsgResult::No)

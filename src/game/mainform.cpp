@@ -291,6 +291,8 @@ void TMainForm::OpenSchemeFile()
 
 void TMainForm::Lev1MIClick(QAction* item)
 {
+    if (FGame->GameOver())
+        return;
     item->setChecked(true);
     StartLevel(item->data().toInt(), true);
 }
@@ -550,7 +552,11 @@ void TMainForm::HelpMIClick()
 
 bool TMainForm::FormKeyDown(int key, Qt::KeyboardModifiers modifiers)
 {
-    switch (GameKeyCommand(key, modifiers)) {
+    const TGameKey command = GameKeyCommand(key, modifiers);
+    // Behind the reward picture only the rules and the picture's own button act.
+    if (FGame->GameOver() && command != TGameKey::Rules)
+        return command != TGameKey::None;
+    switch (command) {
     case TGameKey::None: return false;
     case TGameKey::OpenScheme: OpenSchemeFile(); return true;
     case TGameKey::Finish: FinishGame(); return true;

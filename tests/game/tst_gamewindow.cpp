@@ -1,9 +1,12 @@
 // The game window's way out with the designer open, and what acts while the reward picture
 // shows or the designer is open.
+#include "controls/palettepanel.h"
 #include "designer/designform.h"
 #include "editor/memo.h"
 #include "game/mainform.h"
 #include "platform/dialogs.h"
+#include "windows/helpform.h"
+#include "windows/toolform.h"
 #include "testmain.h"
 
 #include <QTest>
@@ -53,6 +56,9 @@ private Q_SLOTS:
     void closingWithTheDesignerCancelled();
     void closingWithTheDesignerEndsOnce_data();
     void closingWithTheDesignerEndsOnce();
+    void behindTheRewardPicture_data();
+    void behindTheRewardPicture();
+    void finishKeyInDesignerMode();
 };
 
 void TstGameWindow::closingWithTheDesignerCancelled()
@@ -101,6 +107,72 @@ void TstGameWindow::closingWithTheDesignerEndsOnce()
     QCOMPARE(g.Dialogs.Log.size(), size_t(answer == int(TMsgResult::No) ? 1 : 2));
     // No new game was started behind the closing windows.
     QVERIFY(g.Game().DesignMode());
+}
+
+void TstGameWindow::behindTheRewardPicture_data()
+{
+    const Qt::KeyboardModifiers all = Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier;
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("F2 designer") << int(Qt::Key_F2) << 0;
+    QTest::newRow("F3 settings") << int(Qt::Key_F3) << 0;
+    QTest::newRow("Shift+Ctrl+Alt+F3 scheme file") << int(Qt::Key_F3) << int(all);
+    QTest::newRow("Shift+Ctrl+Alt+F10 finish") << int(Qt::Key_F10) << int(all);
+    QTest::newRow("Shift+Ctrl+Alt+2 level") << int(Qt::Key_2) << int(all);
+}
+
+void TstGameWindow::behindTheRewardPicture()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    TGame g;
+    TToolForm tool(g.Form.get());
+    THelpForm help;
+    g.Form->SetToolForm(&tool);
+    g.Form->SetHelpForm(&help);
+    g.Game().StartLevel(7, false);
+    g.Game().SetScore(321);
+    g.Form->FinishGame();
+    const QString caption = QStringLiteral("Задача решена! Счет: 321");
+    QCOMPARE(g.Form->windowTitle(), caption);
+    g.Dialogs.Log.clear();
+    g.Dialogs.ExecTitles.clear();
+    g.Dialogs.ExecResults = {QDialog::Accepted};
+    g.Dialogs.FileNames = {QStringLiteral(TESTS_DATA_DIR "/schemes/customGate.ls")};
+
+    QTest::keyClick(g.Form.get(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QVERIFY(g.Dialogs.Log.empty());
+    QVERIFY(g.Dialogs.ExecTitles.isEmpty());
+    QCOMPARE(g.Dialogs.FileNames.size(), size_t(1));
+    QVERIFY(!g.Design->isVisible());
+    QCOMPARE(g.Form->windowTitle(), caption);
+    QCOMPARE(g.Game().Level(), 7);
+    QVERIFY(!g.Game().ScoreTimer().Enabled());
+    QVERIFY(!g.Form->Controls().PanelPic->isHidden());
+
+    // The rules still come up.
+    QTest::keyClick(g.Form.get(), Qt::Key_F1);
+    QVERIFY(help.isVisible());
+}
+
+void TstGameWindow::finishKeyInDesignerMode()
+{
+    TGame g;
+    g.Game().SetScore(500);
+    const TRecords before = g.Form->Records();
+    g.OpenDesignerWithText();
+    QTest::keyClick(g.Form.get(), Qt::Key_F10, Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    QVERIFY(!g.Game().GameOver());
+    QCOMPARE(g.Form->Records(), before);
+    QVERIFY(g.Form->windowTitle() != QStringLiteral("Задача решена! Счет: 500"));
+    QVERIFY(g.Form->Controls().PanelPic->isHidden());
+
+    // Closing the designer starts a new game in the open, not behind a picture.
+    g.Dialogs.Answers = {TMsgResult::No};
+    QVERIFY(g.Design->close());
+    QCOMPARE(g.Game().Level(), 1);
+    QCOMPARE(g.Game().Score(), 1000);
+    QVERIFY(g.Form->Controls().Panel1->isVisible());
 }
 
 VENTILON_TEST(TstGameWindow)
