@@ -1,6 +1,7 @@
 // Linked with the model libraries and Qt Core/Gui only: if model code reaches for a widget, this
 // program no longer builds. It also loads every built-in level as the game does, so the model
-// libraries are shown to work on their own.
+// libraries are shown to work on their own, and makes an edit in the editor's text model.
+#include "editor/custommemo.h"
 #include "scheme/levels.h"
 #include "scheme/schemecheck.h"
 
@@ -19,5 +20,12 @@ int main(int argc, char** argv)
         if (!r.Ok)
             ++failures;
     }
+    // The editor's text model edits and undoes without a widget in sight.
+    TgwCustomMemo memo;
+    const int line = memo.Lines().Add(QStringLiteral("s 0 45 a"));
+    const bool edited = memo.Lines()[line] == QStringLiteral("s 0 45 a");
+    std::printf("editor model: %s\n", edited ? "line added" : "the added line is missing");
+    if (!edited)
+        ++failures;
     return failures == 0 ? 0 : 1;
 }
