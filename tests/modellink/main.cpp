@@ -20,7 +20,7 @@ int main(int argc, char** argv)
         if (!r.Ok)
             ++failures;
     }
-    // The editor's text model edits and undoes without a widget in sight.
+    // The editor's text model takes an edit without a widget in sight.
     TgwCustomMemo memo;
     const int line = memo.Lines().Add(QStringLiteral("s 0 45 a"));
     const bool edited = memo.Lines()[line] == QStringLiteral("s 0 45 a");
