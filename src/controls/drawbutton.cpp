@@ -64,6 +64,20 @@ void TgwDrawButton::mousePressEvent(QMouseEvent*)
     update();
 }
 
+void TgwDrawButton::mouseMoveEvent(QMouseEvent* event)
+{
+    // While a button is held the pointer is grabbed and no leave or enter comes until it is
+    // released, so the pointer is followed here: off the button it is a leave, back on it a
+    // hover without the pressed look.
+    const bool over = rect().contains(event->position().toPoint());
+    if (over == FHover)
+        return;
+    FHover = over;
+    if (!over)
+        FPressed = false;
+    update();
+}
+
 void TgwDrawButton::mouseReleaseEvent(QMouseEvent* event)
 {
     FPressed = false;

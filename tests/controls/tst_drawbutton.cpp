@@ -84,6 +84,32 @@ private Q_SLOTS:
         QCOMPARE(b.grab().toImage().pixel(5, 5), Gradient(20, 10, 1).pixel(5, 5));
     }
 
+    void draggingOffEndsPressedLook()
+    {
+        QWidget parent;
+        parent.resize(40, 20);
+        TgwDrawButton b(&parent);
+        b.SetPicture(Gradient(20, 10, 1));
+        b.SetPictureHover(Gradient(20, 10, 2));
+        int clicks = 0;
+        b.OnClick = [&](TgwDrawButton&) { ++clicks; };
+        testsupport::SendMouse(&b, QEvent::Enter);
+        testsupport::SendMouse(&b, QEvent::MouseButtonPress);
+        QVERIFY(b.Pressed());
+        // Held and moved off: no leave comes while the pointer is grabbed.
+        testsupport::SendMouse(&b, QEvent::MouseMove, Qt::NoButton, QPoint(30, 5), Qt::LeftButton);
+        QVERIFY(!b.Pressed());
+        QVERIFY(!b.Hover());
+        QCOMPARE(QColor(parent.grab().toImage().pixel(5, 5)), QColor(Gradient(20, 10, 1).pixel(5, 5)));
+        // Back on it, still held: the hover picture, not pressed again.
+        testsupport::SendMouse(&b, QEvent::MouseMove, Qt::NoButton, QPoint(6, 5), Qt::LeftButton);
+        QVERIFY(b.Hover());
+        QVERIFY(!b.Pressed());
+        QCOMPARE(QColor(parent.grab().toImage().pixel(5, 5)), QColor(Gradient(20, 10, 2).pixel(5, 5)));
+        testsupport::SendMouse(&b, QEvent::MouseButtonRelease, Qt::LeftButton, QPoint(6, 5));
+        QCOMPARE(clicks, 1);
+    }
+
     void pictureSetsSize()
     {
         TgwDrawButton b;
