@@ -538,6 +538,43 @@ void TGameModel::LevelSolved()
         StartLevel(FLevel + 1, false);
 }
 
+// --- States at rest
+
+TRestState TGameModel::RestState() const
+{
+    TRestState r;
+    for (int i = 0; i < FSwitchCount; ++i)
+        r.Switches |= quint32(FSwitches[i].Value) << i;
+    for (int i = 0; i < FMechanismCount; ++i)
+        r.Mechanisms |= quint32(FMechanisms[i].Value) << i;
+    r.CrystalLevel = FCrystalLevel;
+    return r;
+}
+
+void TGameModel::RestoreRestState(const TRestState& state)
+{
+    StopMotion();
+    FCrashTimer->SetEnabled(false);
+    FInCrash = false;
+    FCrashed = false;
+    FBusy = false;
+    for (int i = 0; i < FSwitchCount; ++i) {
+        FSwitches[i].Value = (state.Switches >> i) & 1u;
+        FSwitches[i].Changed = false;
+    }
+    // The values as they were, not as the network has them: a click whose propagation failed
+    // leaves the mechanisms unaware of what changed.
+    for (int i = 0; i < FMechanismCount; ++i) {
+        TInOut& m = FMechanisms[i];
+        m.Value = (state.Mechanisms >> i) & 1u;
+        m.Changed = false;
+        m.Extension = m.Value ? 4 : 0;
+    }
+    FCrystalLevel = state.CrystalLevel;
+    FCrystalX = gamegeo::CrystalX;
+    FCrystalY = CrystalTopAt(FCrystalLevel);
+}
+
 // --- Score and the end of a game
 
 void TGameModel::ScoreTimerTimer()

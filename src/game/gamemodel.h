@@ -93,6 +93,14 @@ public:
     virtual void ShowDesigner() {}
 };
 
+// The game at rest between two clicks, apart from the network's values: one bit per switch and
+// per mechanism (its value), and the crystal's rank.
+struct TRestState {
+    quint32 Switches = 0;
+    quint32 Mechanisms = 0;
+    int CrystalLevel = 0;
+};
+
 class TGameModel {
 public:
     static constexpr int MaxInOuts = gamegeo::MaxInOuts;
@@ -215,6 +223,11 @@ public:
     const QString& Caption() const { return FCaption; }
     // Counts for the scheme checker.
     int CrashCount() const { return FCrashCount; }
+
+    // For a search that comes back to states it has seen: the state at rest, and putting it back
+    // (arms at their ends, nothing falling or moving, nothing drawn) once the network's values are.
+    TRestState RestState() const;
+    void RestoreRestState(const TRestState& state);
 
     TGameTimer& ScoreTimer() { return *FScoreTimer; }
     TGameTimer& FallTimer() { return *FFallTimer; }

@@ -37,9 +37,18 @@ public:
     TGameModel& Game() { return *FGame; }
     TLogSchemeModel& Scheme() { return *FScheme; }
 
-    // Everything that decides what later clicks do: every value of the network, every gate's
-    // outputs (its memory), the crystal's rank and whether the level is over.
+    // The state at rest: everything that decides what later clicks do (every source value of
+    // the network, every gate's memory, the switches, the mechanisms, the crystal's rank and
+    // whether the level is over), packed into StateSize() bytes. Restoring it puts the session
+    // back exactly there, as if the clicks that led to it had been played again.
+    int StateSize() const { return FStateBytes; }
+    void SaveState(quint8* to) const;
+    void RestoreState(const quint8* from);
     QByteArray StateKey() const;
+
+    // While set, settling ends as soon as the crystal starts a fall that breaks it, without
+    // playing the crash and the restart.
+    void SetStopAtCrash(bool on) { FStopAtCrash = on; }
 
     // {"crystal_level", "crashes", "solved", "mechanisms": [{"name", "order", "value", "extension"}]}
     QJsonObject GameJson() const;
@@ -49,6 +58,8 @@ private:
     std::unique_ptr<TLogSchemeModel> FScheme;
     std::unique_ptr<TGameModel> FGame;
     bool FSolved = false;
+    bool FStopAtCrash = false;
+    int FStateBytes = 0;
 };
 
 enum class TSolveOutcome { Solved, Unsolvable, BudgetExhausted, Cancelled };

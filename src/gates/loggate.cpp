@@ -184,6 +184,41 @@ void TLogGate::SetBounds(int left, int top, int width, int height)
     Invalidate();
 }
 
+int TLogGate::StateBits() const
+{
+    return 2 * FOutputCount + std::min<int>(FInIndices.size(), MaxPins) + 1;
+}
+
+quint32 TLogGate::State() const
+{
+    const int inPins = std::min<int>(FInIndices.size(), MaxPins);
+    quint32 s = 0;
+    int bit = 0;
+    const auto put = [&](bool v) { s |= quint32(v) << bit++; };
+    for (int p = 1; p <= FOutputCount; ++p) {
+        put(FOutValues[p]);
+        put(FNewOutputs[p]);
+    }
+    for (int p = 1; p <= inPins; ++p)
+        put(FInValues[p]);
+    put(FOutputsSent);
+    return s;
+}
+
+void TLogGate::RestoreState(quint32 state)
+{
+    const int inPins = std::min<int>(FInIndices.size(), MaxPins);
+    int bit = 0;
+    const auto get = [&] { return ((state >> bit++) & 1u) != 0; };
+    for (int p = 1; p <= FOutputCount; ++p) {
+        FOutValues[p] = get();
+        FNewOutputs[p] = get();
+    }
+    for (int p = 1; p <= inPins; ++p)
+        FInValues[p] = get();
+    FOutputsSent = get();
+}
+
 void TLogGate::Recalculate()
 {
     if (!FInPipes || FUpdating)

@@ -81,6 +81,14 @@ public:
     bool Updating() const { return FUpdating; }
     void SetUpdating(bool v) { FUpdating = v; }
 
+    // What a recompute remembers of the last one, packed into StateBits() bits: the output and
+    // new values of the output pins, the values of the bound input pins and whether the outputs
+    // went out. The pins beyond the counts are left out: no recompute reads them before writing.
+    quint32 State() const;
+    int StateBits() const;
+    // Puts a saved state back as it was, with no recompute and no event.
+    void RestoreState(quint32 state);
+
     void Recalculate() override;
     void PipesRemoved(TPipeNetwork* net) override;
 

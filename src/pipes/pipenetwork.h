@@ -134,6 +134,8 @@ public:
     bool Inputs(int k) const;
     // Writes source k; on a change: redraw the flow, recompute the linked gates, OnChange.
     void SetInputs(int k, bool v);
+    // Puts saved source values back as they were: no redraw, no gate recompute, no OnChange.
+    void RestoreSourceValues(const std::array<bool, MaxValues>& values) { FSourceValues = values; }
     // Terminal value k (0..99); EPipesError "Неизвестный выход #%d" otherwise.
     bool Outputs(int k) const;
 

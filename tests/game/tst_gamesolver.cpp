@@ -6,6 +6,7 @@
 #include "testmain.h"
 
 #include <QJsonArray>
+#include <QSet>
 #include <QTest>
 
 using gamesolver::SolveLevel;
@@ -26,6 +27,47 @@ QStringList InverterLadder(int n)
     return lines;
 }
 
+// The shortest solution's length found the plain way, as an independent check: breadth first,
+// every state reached again by replaying its path on a fresh level. -1 when there is none.
+int ReplayShortest(const QStringList& scheme)
+{
+    QStringList names;
+    QSet<QByteArray> seen;
+    {
+        TGameSession start(scheme);
+        for (int i = 0; i < start.Game().SwitchCount(); ++i)
+            names << start.Game().Switches(i).Name;
+        start.Settle();
+        seen.insert(start.StateKey());
+    }
+    QList<QStringList> layer{QStringList()};
+    while (!layer.isEmpty()) {
+        QList<QStringList> next;
+        for (const QStringList& path : layer) {
+            for (const QString& name : names) {
+                TGameSession s(scheme);
+                try {
+                    for (const QString& step : path)
+                        s.Click(step);
+                    s.Click(name);
+                } catch (const EPipesError&) {
+                    continue;
+                }
+                if (s.Crashes() > 0)
+                    continue;
+                if (s.Solved())
+                    return int(path.size()) + 1;
+                if (!seen.contains(s.StateKey())) {
+                    seen.insert(s.StateKey());
+                    next << (path + QStringList{name});
+                }
+            }
+        }
+        layer = next;
+    }
+    return -1;
+}
+
 }  // namespace
 
 class TstGameSolver : public QObject {
@@ -39,6 +81,8 @@ private Q_SLOTS:
     void oscillatingClickIsSkipped();
     void budgetAndCancel();
     void inverterLadder();
+    void restoredStatePlaysOnAsReplayed_data();
+    void restoredStatePlaysOnAsReplayed();
     void gateMemoryIsPartOfTheState();
     void clickReportsUnknownSwitch();
 };
@@ -68,6 +112,7 @@ void TstGameSolver::everyBuiltInLevelIsSolvable()
     QVERIFY(replay.Solved());
     QCOMPARE(replay.Crashes(), 0);
     QCOMPARE(replay.Game().CrystalLevel(), replay.Game().MechanismCount());
+    QCOMPARE(result.clicks.size(), ReplayShortest(scheme));
 }
 
 void TstGameSolver::shortestSequence()
@@ -152,12 +197,58 @@ void TstGameSolver::budgetAndCancel()
 
 void TstGameSolver::inverterLadder()
 {
-    const auto result = SolveLevel(InverterLadder(5));
+    const auto result = SolveLevel(InverterLadder(20));
     QCOMPARE(result.outcome, TSolveOutcome::Solved);
     QStringList expected;
-    for (int i = 1; i <= 5; ++i)
+    for (int i = 1; i <= 20; ++i)
         expected << QStringLiteral("s%1").arg(i);
     QCOMPARE(result.clicks, expected);
+}
+
+void TstGameSolver::restoredStatePlaysOnAsReplayed_data()
+{
+    QTest::addColumn<QStringList>("scheme");
+    QTest::addColumn<QStringList>("clicks");
+    for (int n : {2, 7, 10})
+        QTest::addRow("RLEVEL%d", n) << levels::LevelLines(n) << SolveLevel(levels::LevelLines(n)).clicks;
+    // The trigger remembers; the clicks set it, release it and reset it.
+    QTest::newRow("trigger") << QStringList{"s 0 50 set", "r 30", "@ tr trig", "r 100", "t m", "s 0 76 reset",
+                                            "# tr 2", "$ tr 2", "r 20", "t"}
+                             << QStringList{"set", "set", "reset", "reset", "set"};
+}
+
+// A state saved along a way and restored into a fresh level answers every click exactly as the
+// level that got there by playing does.
+void TstGameSolver::restoredStatePlaysOnAsReplayed()
+{
+    QFETCH(QStringList, scheme);
+    QFETCH(QStringList, clicks);
+    TGameSession played(scheme);
+    QStringList names;
+    for (int i = 0; i < played.Game().SwitchCount(); ++i)
+        names << played.Game().Switches(i).Name;
+    for (int k = 0; k <= clicks.size(); ++k) {
+        if (k > 0)
+            played.Click(clicks[k - 1]);
+        const QByteArray saved = played.StateKey();
+        for (const QString& name : names) {
+            TGameSession restored(scheme);
+            restored.Click(names.first());  // somewhere else first: the restore must undo it all
+            restored.RestoreState(reinterpret_cast<const quint8*>(saved.constData()));
+            QCOMPARE(restored.StateKey(), saved);
+            TGameSession replayed(scheme);
+            for (int j = 0; j < k; ++j)
+                replayed.Click(clicks[j]);
+            const int restoredCrashes = restored.Crashes(), replayedCrashes = replayed.Crashes();
+            restored.Click(name);
+            replayed.Click(name);
+            QCOMPARE(restored.StateKey(), replayed.StateKey());
+            // The crash count is history, not state: compare what this click added.
+            QJsonObject a = restored.GameJson(), b = replayed.GameJson();
+            QCOMPARE(a.take("crashes").toInt() - restoredCrashes, b.take("crashes").toInt() - replayedCrashes);
+            QCOMPARE(a, b);
+        }
+    }
 }
 
 void TstGameSolver::gateMemoryIsPartOfTheState()
