@@ -179,8 +179,12 @@ void TgwCustomMemo::LinesChanged(int first, int last)
 {
     if (last < first)
         last = LineCount() - 1;
+    const TLinesChange change = FPendingChange.value_or(TLinesChange{first, last, 0});
+    FPendingChange.reset();
     FBuffer.InvalidateAttrs(first, last);
     Repaint(first, last);
+    if (OnLinesChange)
+        OnLinesChange(*this, change);
     if (OnChange)
         OnChange(*this);
 }

@@ -42,8 +42,17 @@ public:
     virtual bool CaretShown() const = 0;
 };
 
+// The lines one change of the text touched: lines First..Last of the new text hold new text, and
+// the lines after them moved by Moved places (lines inserted; below 0, lines removed).
+struct TLinesChange {
+    int First = 0;
+    int Last = 0;
+    int Moved = 0;
+};
+
 class TgwCustomMemo {
 public:
+    using TLinesChangeEvent = std::function<void(TgwCustomMemo&, const TLinesChange&)>;
     using TNotifyEvent = std::function<void(TgwCustomMemo&)>;
     using TUndoChangeEvent = std::function<void(TgwCustomMemo&, bool canUndo, bool canRedo)>;
 
@@ -198,6 +207,9 @@ public:
 
     // ---- events
     TNotifyEvent OnChange;
+    // Fired just before OnChange with the lines that change touched, so that a user who keeps
+    // something per line need not walk the whole text.
+    TLinesChangeEvent OnLinesChange;
     TNotifyEvent OnAttrChange;
     TNotifyEvent OnMoveCursor;
     TNotifyEvent OnSelectionChange;
@@ -230,6 +242,8 @@ private:
     // Inserts pieces (the first joined to the caret line, each further one a new line) at the caret.
     void InsertPieces(const QStringList& pieces, const QString& recordText);
     bool ShiftExtends(Qt::KeyboardModifiers shift) const;
+    // What the next LinesChanged reports to OnLinesChange (it reports its own range otherwise).
+    void NoteChange(int first, int last, int moved) { FPendingChange = TLinesChange{first, last, moved}; }
     void Record(std::unique_ptr<TUndo> r);
     static bool IsDelimiter(QChar c);
     QChar CharAt(const QString& s, int i) const;
@@ -268,5 +282,6 @@ private:
     bool FSkipNextMouseDown = false;
     int FLastMouseUpX = -1, FLastMouseUpY = -1;
     int FEnsureDepth = 0;
-    bool FCaretLineGone = false;  // the caret's line was removed: nothing to trim when it leaves
+    bool FCaretLineGone = false;
+    std::optional<TLinesChange> FPendingChange;  // the caret's line was removed: nothing to trim when it leaves
 };

@@ -62,6 +62,7 @@ int TgwCustomMemo::NewLineImpl(bool autoIndent)
     r->Breaks.push_back({autoIndent, indent});
     Record(std::move(r));
     RepaintAll();
+    NoteChange(y0, y0 + 1, 1);
     LinesChanged(y0, -1);
     return indent;
 }
@@ -94,6 +95,7 @@ void TgwCustomMemo::DeleteChar(int x, int y)
         line += Line(cy + 1);
         FBuffer.RawPut(cy, line);
         FBuffer.RawRemove(cy + 1, 1);
+        NoteChange(cy, cy, -1);
         LinesChanged(cy, -1);
         Record(std::make_unique<TDeleteCharUndo>(x, y, FCaretX, FCaretY, QStringLiteral("\r"), byBackspace, true));
         RepaintAll();
@@ -138,6 +140,7 @@ void TgwCustomMemo::DeleteLine(int line, const TDeleteLineOptions& options)
         AdjustCaretForRemoval(line, 1);
     }
     const int target = line < LineCount() ? line : line - 1;
+    NoteChange(target, target, onlyLine ? 0 : -1);
     LinesChanged(target, -1);
     if (View)
         View->RepaintText();
@@ -167,6 +170,7 @@ void TgwCustomMemo::DeleteSelection(bool repaint)
     AdjustCaretForRemoval(y1 + 1, y2 - y1);
     MoveCaretTo(x1, y1, true);
     CollapseSelection();
+    NoteChange(y1, y1, y1 - y2);
     LinesChanged(y1, -1);
     SelectionChanged();
     if (repaint)
@@ -197,6 +201,7 @@ void TgwCustomMemo::InsertPieces(const QStringList& pieces, const QString& recor
     // The pasted text is kept as given: the first line is not trimmed when the caret leaves it.
     MoveCaretTo(cx, cy, false);
     CollapseSelection();
+    NoteChange(y1, cy, cy - y1);
     LinesChanged(y1, -1);
     Record(std::make_unique<TPasteUndo>(x1, y1, FCaretX, FCaretY, recordText));
     RepaintAll();
@@ -239,6 +244,7 @@ void TgwCustomMemo::RestoreLine(int y1, int y2, const QString& s, int x)
     AdjustCaretForRemoval(y1 + 1, y2 - y1);
     MoveCaretTo(x, y1, true);
     CollapseSelection();
+    NoteChange(y1, y1, y1 - y2);
     LinesChanged(y1, -1);
     RepaintAll();
 }

@@ -438,6 +438,57 @@ private Q_SLOTS:
         m->KeyPress('x');
         QCOMPARE(changes, 1);
     }
+
+    // Each change reports the lines it touched, once and before OnChange: the lines of new text
+    // and how far the lines after them moved.
+    void linesChangeReportsTheTouchedLines_data()
+    {
+        QTest::addColumn<QPoint>("caret");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("clip");
+        QTest::addColumn<QList<int>>("change");  // first, last, moved
+        QTest::newRow("typing") << QPoint(1, 2) << "x" << "" << QList<int>{2, 2, 0};
+        QTest::newRow("Enter") << QPoint(1, 2) << "\n" << "" << QList<int>{2, 3, 1};
+        QTest::newRow("Backspace joining") << QPoint(0, 2) << "\b" << "" << QList<int>{1, 1, -1};
+        QTest::newRow("Delete joining") << QPoint(3, 2) << "\x7f" << "" << QList<int>{2, 2, -1};
+        QTest::newRow("Ctrl+Y") << QPoint(0, 2) << "\x19" << "" << QList<int>{2, 2, -1};
+        QTest::newRow("Ctrl+Y of the last line") << QPoint(0, 4) << "\x19" << "" << QList<int>{3, 3, -1};
+        QTest::newRow("paste of three lines") << QPoint(1, 1) << "\x16" << "a\nb\nc" << QList<int>{1, 3, 2};
+    }
+    void linesChangeReportsTheTouchedLines()
+    {
+        QFETCH(QPoint, caret);
+        QFETCH(QString, keys);
+        QFETCH(QString, clip);
+        QFETCH(QList<int>, change);
+        auto m = MakeMemo({"l0", "l1", "l2 ", "l3", "l4"});
+        m->PlaceCaret(caret.x(), caret.y());
+        QGuiApplication::clipboard()->setText(clip);
+        QStringList seen;
+        m->OnLinesChange = [&](TgwCustomMemo&, const TLinesChange& c) {
+            seen << QString("%1 %2 %3").arg(c.First).arg(c.Last).arg(c.Moved);
+        };
+        m->OnChange = [&](TgwCustomMemo&) { seen << "change"; };
+        if (keys == "\x16")
+            m->KeyPress(22);
+        else
+            Keys(*m, keys);
+        QCOMPARE(seen, QStringList({QString("%1 %2 %3").arg(change[0]).arg(change[1]).arg(change[2]), "change"}));
+    }
+
+    void linesChangeOfASelectionAndOfAWholeText()
+    {
+        auto m = MakeMemo({"l0", "l1", "l2", "l3", "l4"});
+        QList<QList<int>> seen;
+        m->OnLinesChange = [&](TgwCustomMemo&, const TLinesChange& c) { seen << QList<int>{c.First, c.Last, c.Moved}; };
+        m->SetSelBounds(1, 1, 1, 3);
+        m->DeleteSelection();
+        QCOMPARE(seen.takeLast(), (QList<int>{1, 1, -2}));
+        QVERIFY(m->Undo());  // the removed text back: one line became three
+        QCOMPARE(seen.takeLast(), (QList<int>{1, 3, 2}));
+        m->SetLines({"a", "b"});
+        QCOMPARE(seen.takeLast(), (QList<int>{0, 1, 0}));
+    }
 };
 
 VENTILON_TEST(TstEdit)
