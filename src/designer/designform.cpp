@@ -180,6 +180,7 @@ void TDesignForm::FormCreate()
     TerminalStyle = styles.Add(QColor(0, 0, 128), Qt::white, fsBold);
     ErrorStyle = styles.Add(QColor(255, 255, 0), QColor(255, 0, 0), fsBold);
     FTextModified = false;
+    m.OnLinesChange = [this](TgwCustomMemo&, const TLinesChange& change) { LinesChange(change); };
     m.OnChange = [this](TgwCustomMemo&) { TextChange(); };
 
     gwFileMan1.CheckMsg = QStringLiteral("Логическая схема не была записана на диск. Записать?");
@@ -270,16 +271,36 @@ void TDesignForm::TextChange()
         SetCaption(FCaption + kMarker);
     FTextModified = true;
     gwFileMan1.SetModified();
+}
+
+void TDesignForm::RecolourLine(int i)
+{
     TgwCustomMemo& m = Text->Memo();
-    for (int i = 0, n = m.LineCount(); i < n; ++i) {
-        const QString& line = m.Line(i);
-        // An empty line keeps what it had, so an emptied error line stays marked.
-        if (line.isEmpty())
-            continue;
-        const int style = StyleOfLine(line);
-        if (m.LineStyle(i) != style)
-            m.SetLineStyle(i, style);
-    }
+    const QString& line = m.Line(i);
+    // An empty line keeps what it had, so an emptied error line stays marked.
+    if (line.isEmpty())
+        return;
+    const int style = StyleOfLine(line);
+    if (m.LineStyle(i) != style)
+        m.SetLineStyle(i, style);
+}
+
+// Only the lines the change touched get their colour again, and the error line wherever the
+// change moved it: the colours of all other lines are still right.
+void TDesignForm::LinesChange(const TLinesChange& change)
+{
+    TgwCustomMemo& m = Text->Memo();
+    int error = FErrorLine;
+    FErrorLine = -1;
+    if (error > change.Last - change.Moved)
+        error += change.Moved;
+    else if (error >= change.First)
+        error = -1;  // among the touched lines
+    const int last = std::min(change.Last, m.LineCount() - 1);
+    for (int i = std::max(0, change.First); i <= last; ++i)
+        RecolourLine(i);
+    if (error >= 0 && error < m.LineCount())
+        RecolourLine(error);
 }
 
 void TDesignForm::NewBtnClick()
@@ -317,6 +338,7 @@ void TDesignForm::TestBtnClick()
         // A fault found after the lines were read names no line of this text.
         if (line >= 0 && line < m.LineCount()) {
             m.SetLineStyle(line, ErrorStyle);
+            FErrorLine = line;
             GoToLine(line);
             message = tr("Строка %1: %2").arg(line + 1).arg(message);
         }

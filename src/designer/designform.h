@@ -13,6 +13,7 @@ class QToolButton;
 class TDesignStatus;
 class THelpForm;
 class TgwMemo;
+struct TLinesChange;
 
 class TDesignForm : public QWidget {
     Q_OBJECT
@@ -77,6 +78,8 @@ private:
     // Caret to the start of the line, scrolled into the middle of the view when it was out of it.
     void GoToLine(int line);
     void ShowCaretPosition();
+    void RecolourLine(int i);
+    void LinesChange(const TLinesChange& change);
 
     void gwFileMan1ReadyCreate(QString& fName);
     bool gwFileMan1ReadyOpen(const QString& fName);
@@ -87,4 +90,5 @@ private:
     THelpForm* FHelpForm = nullptr;
     QString FCaption;
     bool FTextModified = false;
+    int FErrorLine = -1;  // the line marked by the last failed test, until the next change
 };

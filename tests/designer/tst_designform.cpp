@@ -333,6 +333,38 @@ private Q_SLOTS:
         QCOMPARE(f.Dialogs.Log.size(), size_t(1));
     }
 
+    // The mark goes with the next change wherever that change is, and finds the faulty line where
+    // the change moved it.
+    void errorMarkGoesWithTheNextChangeAnywhere_data()
+    {
+        QTest::addColumn<QPoint>("caret");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<int>("marked");  // where the faulty line stands after the change
+        QTest::newRow("Enter above") << QPoint(0, 0) << int(Qt::Key_Return) << 0 << kFaultyLine + 1;
+        QTest::newRow("Ctrl+Y above") << QPoint(0, 1) << int(Qt::Key_Y) << int(Qt::ControlModifier) << kFaultyLine - 1;
+        QTest::newRow("Backspace joining above") << QPoint(0, 2) << int(Qt::Key_Backspace) << 0 << kFaultyLine - 1;
+        QTest::newRow("typing below") << QPoint(0, 5) << int(Qt::Key_Space) << 0 << kFaultyLine;
+    }
+    void errorMarkGoesWithTheNextChangeAnywhere()
+    {
+        QFETCH(QPoint, caret);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(int, marked);
+        TFixture f;
+        f.Form.show();
+        f.Form.Text->SetLines(kFaultyScheme);
+        f.Form.TestBtnClick();
+        QCOMPARE(f.Style(kFaultyLine), f.Form.ErrorStyle);
+        f.Form.Text->Memo().PlaceCaret(caret.x(), caret.y());
+        QTest::keyClick(f.Form.Text, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(f.Lines().at(marked), QString("s 0 80 A"));
+        QCOMPARE(f.Style(marked), f.Form.SourceStyle);
+        for (int i = 0; i < f.Form.Text->Memo().LineCount(); ++i)
+            QVERIFY2(f.Style(i) != f.Form.ErrorStyle, qPrintable(QString::number(i)));
+    }
+
     void faultBeyondTheTextIsStillReported()
     {
         TFixture f;
