@@ -44,6 +44,13 @@
     </message>
 </context>
 <context>
+    <name>Levels</name>
+    <message>
+        <source>Нет встроенной схемы &apos;%s&apos;</source>
+        <translation>No built-in scheme &apos;%s&apos;</translation>
+    </message>
+</context>
+<context>
     <name>RecordStore</name>
     <message>
         <source>нет доступа к папке</source>
@@ -62,6 +69,103 @@
     </message>
 </context>
 <context>
+    <name>Solver</name>
+    <message>
+        <source>Нет переключателя &apos;%s&apos;</source>
+        <translation>No switch &apos;%s&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>TAboutBox</name>
+    <message>
+        <source>О программе</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>Вентилон</source>
+        <translation>Ventilon</translation>
+    </message>
+    <message>
+        <source>Программа-тренажер для  обучения основам математической логики</source>
+        <translation>A training program for learning  the basics of mathematical logic</translation>
+    </message>
+    <message>
+        <source>Версия </source>
+        <translation>Version </translation>
+    </message>
+    <message>
+        <source>Думайте логически!</source>
+        <translation>Think logically!</translation>
+    </message>
+    <message>
+        <source>Свободная память </source>
+        <translation>Free memory </translation>
+    </message>
+    <message>
+        <source> Кб</source>
+        <translation> KB</translation>
+    </message>
+    <message>
+        <source>ОК</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TDesignForm</name>
+    <message>
+        <source>Редактор схем</source>
+        <translation>Scheme editor</translation>
+    </message>
+    <message>
+        <source>Схема </source>
+        <translation>Scheme </translation>
+    </message>
+    <message>
+        <source>Не удалось прочитать файл %s</source>
+        <translation>Could not read the file %s</translation>
+    </message>
+    <message>
+        <source>Не удалось сохранить файл %s</source>
+        <translation>Could not save the file %s</translation>
+    </message>
+    <message>
+        <source>Логическая схема не была записана на диск. Записать?</source>
+        <translation>The logic scheme has not been written to disk. Write it?</translation>
+    </message>
+    <message>
+        <source>Логические схемы (*.ls)|*.ls|Все файлы (*.*)|*.*</source>
+        <translation>Logic schemes (*.ls)|*.ls|All files (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>Загрузка логической схемы</source>
+        <translation>Loading a logic scheme</translation>
+    </message>
+    <message>
+        <source>Сохранение логической схемы</source>
+        <translation>Saving a logic scheme</translation>
+    </message>
+    <message>
+        <source>Новая схема</source>
+        <translation>New scheme</translation>
+    </message>
+    <message>
+        <source>Загрузить схему</source>
+        <translation>Load a scheme</translation>
+    </message>
+    <message>
+        <source>Сохранить схему</source>
+        <translation>Save the scheme</translation>
+    </message>
+    <message>
+        <source>Сохранить схему как</source>
+        <translation>Save the scheme as</translation>
+    </message>
+    <message>
+        <source>Проверить схему</source>
+        <translation>Test the scheme</translation>
+    </message>
+</context>
+<context>
     <name>TFileManDialogs</name>
     <message>
         <source>Папка %1 не существует.</source>
@@ -70,6 +174,105 @@
     <message>
         <source>Файл %1 не существует.</source>
         <translation>The file %1 does not exist.</translation>
+    </message>
+</context>
+<context>
+    <name>TFinishForm</name>
+    <message>
+        <source>Ещё раз!</source>
+        <translation>Once more!</translation>
+    </message>
+    <message>
+        <source>Выход</source>
+        <translation>Exit</translation>
+    </message>
+</context>
+<context>
+    <name>TGameModel</name>
+    <message>
+        <source>Не удалось найти файл &apos;%s&apos;</source>
+        <translation>Could not find the file &apos;%s&apos;</translation>
+    </message>
+    <message>
+        <source>Вы действительно хотите перейти на уровень %d?</source>
+        <translation>Do you really want to go to level %d?</translation>
+    </message>
+    <message>
+        <source>Вентилон: схема </source>
+        <translation>Ventilon: scheme </translation>
+    </message>
+    <message>
+        <source>Нет встроенных схем</source>
+        <translation>No built-in schemes</translation>
+    </message>
+    <message>
+        <source>Вентилон</source>
+        <translation>Ventilon</translation>
+    </message>
+    <message>
+        <source>В схеме больше 20 переключателей</source>
+        <translation>The scheme has more than 20 switches</translation>
+    </message>
+    <message>
+        <source>В схеме больше 20 механизмов</source>
+        <translation>The scheme has more than 20 mechanisms</translation>
+    </message>
+    <message>
+        <source>К сожалению вы не набрали ни одного очка... Хотите пропробовать еще раз?</source>
+        <translation>Sadly, you have not scored a single point... Would you like to try again?</translation>
+    </message>
+    <message>
+        <source>Задача решена! Счет: </source>
+        <translation>Puzzle solved! Score: </translation>
+    </message>
+    <message>
+        <source>Будете играть еще, чтобы улучшить результат?</source>
+        <translation>Will you play again to better your result?</translation>
+    </message>
+    <message>
+        <source>При переходе в режим конструктора ваш результат не сохранится. Открыть окно конструктора?</source>
+        <translation>Your result will not be kept when you go to the designer. Open the designer window?</translation>
+    </message>
+</context>
+<context>
+    <name>TGameSchemeFiles</name>
+    <message>
+        <source>Логическая схема не была записана на диск. Записать?</source>
+        <translation>The logic scheme has not been written to disk. Write it?</translation>
+    </message>
+    <message>
+        <source>Логические схемы (*.ls)|*.ls|Все файлы (*.*)|*.*</source>
+        <translation>Logic schemes (*.ls)|*.ls|All files (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>Загрузить логическую схему</source>
+        <translation>Load a logic scheme</translation>
+    </message>
+    <message>
+        <source>Сохранить логическую схему</source>
+        <translation>Save a logic scheme</translation>
+    </message>
+    <message>
+        <source>Вентилон: </source>
+        <translation>Ventilon: </translation>
+    </message>
+</context>
+<context>
+    <name>TGameSettings</name>
+    <message>
+        <source>Файл %s с нестандартной схемой для уровня %d не найден.</source>
+        <translation>The file %s with the custom scheme for level %d was not found.</translation>
+    </message>
+</context>
+<context>
+    <name>THelpForm</name>
+    <message>
+        <source>Справка</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Не удалось найти файл &apos;%s&apos;</source>
+        <translation>Could not find the file &apos;%s&apos;</translation>
     </message>
 </context>
 <context>
@@ -85,6 +288,76 @@
     <message>
         <source>ИЛИ</source>
         <translation>OR</translation>
+    </message>
+</context>
+<context>
+    <name>TLogSchemeModel</name>
+    <message>
+        <source>Не задано имя логического элемента</source>
+        <translation>Gate name missing</translation>
+    </message>
+    <message>
+        <source>Логический элемент с именем &apos;%s&apos; уже есть</source>
+        <translation>A gate named &apos;%s&apos; already exists</translation>
+    </message>
+    <message>
+        <source>Не найден элемент с именем &apos;%s&apos;</source>
+        <translation>No gate named &apos;%s&apos;</translation>
+    </message>
+    <message>
+        <source>Не найден вход номер %d</source>
+        <translation>No input number %d</translation>
+    </message>
+    <message>
+        <source>Не найден выход номер %d</source>
+        <translation>No output number %d</translation>
+    </message>
+    <message>
+        <source>Источник в неожиданном месте!</source>
+        <translation>Source in an unexpected place!</translation>
+    </message>
+    <message>
+        <source>Переход в неожиданном месте!</source>
+        <translation>Jump in an unexpected place!</translation>
+    </message>
+    <message>
+        <source>Неизвестный узел &apos;%s&apos;</source>
+        <translation>Unknown joint &apos;%s&apos;</translation>
+    </message>
+    <message>
+        <source>Координата схемы вне допустимых пределов</source>
+        <translation>Scheme coordinate out of range</translation>
+    </message>
+</context>
+<context>
+    <name>TMainForm</name>
+    <message>
+        <source>Вентилон</source>
+        <translation>Ventilon</translation>
+    </message>
+    <message>
+        <source>Уровень</source>
+        <translation>Level</translation>
+    </message>
+    <message>
+        <source>Уровень %1</source>
+        <translation>Level %1</translation>
+    </message>
+    <message>
+        <source>Правила</source>
+        <translation>Rules</translation>
+    </message>
+    <message>
+        <source>Конструктор</source>
+        <translation>Designer</translation>
+    </message>
+    <message>
+        <source>Настройка</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Рекорды</source>
+        <translation>Records</translation>
     </message>
 </context>
 <context>
@@ -143,6 +416,17 @@
     </message>
 </context>
 <context>
+    <name>TRecForm</name>
+    <message>
+        <source>Таблица рекордов</source>
+        <translation>Records table</translation>
+    </message>
+    <message>
+        <source>Лучшие результаты</source>
+        <translation>Best results</translation>
+    </message>
+</context>
+<context>
     <name>TToolForm</name>
     <message>
         <source>Язык / Language</source>
@@ -160,12 +444,125 @@
         <source>(со следующего запуска)</source>
         <translation>(from the next start)</translation>
     </message>
+    <message>
+        <source>Настройка</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Уровень</source>
+        <translation>Level</translation>
+    </message>
+    <message>
+        <source>Нестандартная схема</source>
+        <translation>Custom scheme</translation>
+    </message>
+    <message>
+        <source>Выбрать схему</source>
+        <translation>Choose a scheme</translation>
+    </message>
+    <message>
+        <source>Анимация</source>
+        <translation>Animation</translation>
+    </message>
+    <message>
+        <source>Медленно</source>
+        <translation>Slow</translation>
+    </message>
+    <message>
+        <source>Быстро</source>
+        <translation>Fast</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Выбор логической схемы</source>
+        <translation>Choose a logic scheme</translation>
+    </message>
+    <message>
+        <source>Логические схемы (*.ls);;Все файлы (*.*)</source>
+        <translation>Logic schemes (*.ls);;All files (*.*)</translation>
+    </message>
+</context>
+<context>
+    <name>TgwFileMan</name>
+    <message>
+        <source>Текст программы не был записан на диск. Записать?</source>
+        <translation>The program text has not been written to disk. Write it?</translation>
+    </message>
 </context>
 <context>
     <name>TgwMemo</name>
     <message>
         <source>Связанные объекты не поддерживаются</source>
         <translation>Linked objects are not supported</translation>
+    </message>
+</context>
+<context>
+    <name>TruthTable</name>
+    <message>
+        <source>НЕ</source>
+        <translation>NOT</translation>
+    </message>
+    <message>
+        <source>И</source>
+        <translation>AND</translation>
+    </message>
+    <message>
+        <source>ИЛИ</source>
+        <translation>OR</translation>
+    </message>
+    <message>
+        <source>исключающее ИЛИ</source>
+        <translation>exclusive OR</translation>
+    </message>
+    <message>
+        <source>импликация 1-&gt;2</source>
+        <translation>implication 1-&gt;2</translation>
+    </message>
+    <message>
+        <source>эквивалентность &lt;-&gt;</source>
+        <translation>equivalence &lt;-&gt;</translation>
+    </message>
+    <message>
+        <source>полусумматор</source>
+        <translation>half adder</translation>
+    </message>
+    <message>
+        <source>сумматор</source>
+        <translation>full adder</translation>
+    </message>
+    <message>
+        <source>RS-триггер: вход 1 — S, вход 2 — R</source>
+        <translation>RS trigger: input 1 is S, input 2 is R</translation>
+    </message>
+    <message>
+        <source>хранит</source>
+        <translation>keeps</translation>
+    </message>
+    <message>
+        <source>нестандартный элемент</source>
+        <translation>custom gate</translation>
+    </message>
+    <message>
+        <source>вход %1</source>
+        <translation>input %1</translation>
+    </message>
+    <message>
+        <source>выход %1</source>
+        <translation>output %1</translation>
+    </message>
+</context>
+<context>
+    <name>ventilon-check</name>
+    <message>
+        <source>solution: unknown, the search gave up after %1 states</source>
+        <translation>solution: unknown, the search gave up after %1 states</translation>
+    </message>
+    <message>
+        <source>solution: unknown, the search was cancelled</source>
+        <translation>solution: unknown, the search was cancelled</translation>
     </message>
 </context>
 </TS>

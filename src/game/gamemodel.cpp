@@ -4,6 +4,7 @@
 #include "platform/codec.h"
 #include "platform/errors.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
@@ -111,7 +112,7 @@ QStringList TGameModel::ReadSchemeFile(const QString& name) const
         path = QDir(ProgramFolder).filePath(path);
     QString text;
     if (!platform::ReadTextFile(path, text))
-        throw EVentilonError(FormatMsg(QStringLiteral("Не удалось найти файл '%s'"), name));
+        throw EVentilonError(FormatMsg(QCoreApplication::translate("TGameModel", "Не удалось найти файл '%s'"), name));
     return platform::SplitLines(text);
 }
 
@@ -121,7 +122,7 @@ void TGameModel::StartLevel(int level, bool ask)
     if (level < 1 || level > 10 || FGameOver)
         return;
     if (ask && FView->Ask(TMsgKind::Warning,
-                          FormatMsg(QStringLiteral("Вы действительно хотите перейти на уровень %d?"), level))
+                          FormatMsg(QCoreApplication::translate("TGameModel", "Вы действительно хотите перейти на уровень %d?"), level))
                    != TMsgResult::Yes)
         return;
     const QString alt = AltSchemes[level];
@@ -131,12 +132,12 @@ void TGameModel::StartLevel(int level, bool ask)
         QString caption;
         if (!alt.isEmpty()) {
             lines = ReadSchemeFile(alt);
-            caption = QStringLiteral("Вентилон: схема ") + QFileInfo(alt).fileName();
+            caption = QCoreApplication::translate("TGameModel", "Вентилон: схема ") + QFileInfo(alt).fileName();
         } else {
             if (!BuiltInScheme)
-                throw EVentilonError(QStringLiteral("Нет встроенных схем"));
+                throw EVentilonError(QCoreApplication::translate("TGameModel", "Нет встроенных схем"));
             lines = BuiltInScheme(FLevelOrder[level]);
-            caption = QStringLiteral("Вентилон");
+            caption = QCoreApplication::translate("TGameModel", "Вентилон");
         }
         FSchemeLines = lines;
         SetCaption(caption);
@@ -147,7 +148,7 @@ void TGameModel::StartLevel(int level, bool ask)
         FView->ShowLevelMessage(FLevel);
         FScoreTimer->SetEnabled(true);
     } catch (const std::exception&) {
-        FView->ErrorBox(FormatMsg(QStringLiteral("Не удалось найти файл '%s'"), alt));
+        FView->ErrorBox(FormatMsg(QCoreApplication::translate("TGameModel", "Не удалось найти файл '%s'"), alt));
     }
 }
 
@@ -226,7 +227,7 @@ void TGameModel::ReadSwitches()
         if (name.isEmpty())
             continue;
         if (FSwitchCount >= MaxInOuts)
-            throw EVentilonError(QStringLiteral("В схеме больше 20 переключателей"));
+            throw EVentilonError(QCoreApplication::translate("TGameModel", "В схеме больше 20 переключателей"));
         TInOut& s = FSwitches[FSwitchCount];
         s.Name = name;
         s.Value = FNetwork.Inputs(k);
@@ -322,7 +323,7 @@ void TGameModel::ReadMechanisms()
         if (name.isEmpty())
             continue;
         if (FMechanismCount >= MaxInOuts)
-            throw EVentilonError(QStringLiteral("В схеме больше 20 механизмов"));
+            throw EVentilonError(QCoreApplication::translate("TGameModel", "В схеме больше 20 механизмов"));
         TInOut& m = FMechanisms[FMechanismCount];
         m.Name = name;
         const bool old = m.Value;
@@ -605,7 +606,7 @@ void TGameModel::FinishGame()
         return;
     if (FScore == 0) {
         if (FView->Ask(TMsgKind::Information,
-                       QStringLiteral("К сожалению вы не набрали ни одного очка... Хотите пропробовать еще раз?"))
+                       QCoreApplication::translate("TGameModel", "К сожалению вы не набрали ни одного очка... Хотите пропробовать еще раз?"))
             != TMsgResult::No)
             NewGame();
         else
@@ -622,13 +623,13 @@ void TGameModel::FinishGame()
     FScoreTimer->SetEnabled(false);
     FGameOver = true;
     FView->EnterRecord();
-    SetCaption(QStringLiteral("Задача решена! Счет: ") + QString::number(FScore));
+    SetCaption(QCoreApplication::translate("TGameModel", "Задача решена! Счет: ") + QString::number(FScore));
     FView->ShowRewardPanel();
 }
 
 void TGameModel::RewardExit()
 {
-    if (FView->Ask(TMsgKind::Confirmation, QStringLiteral("Будете играть еще, чтобы улучшить результат?"))
+    if (FView->Ask(TMsgKind::Confirmation, QCoreApplication::translate("TGameModel", "Будете играть еще, чтобы улучшить результат?"))
         != TMsgResult::Yes) {
         FView->CloseGame();
         return;
@@ -640,7 +641,7 @@ bool TGameModel::EnterDesignMode()
 {
     if (FGameOver)
         return false;
-    if (FView->Ask(TMsgKind::Warning, QStringLiteral("При переходе в режим конструктора ваш результат не "
+    if (FView->Ask(TMsgKind::Warning, QCoreApplication::translate("TGameModel", "При переходе в режим конструктора ваш результат не "
                                                      "сохранится. Открыть окно конструктора?"))
         == TMsgResult::No)
         return false;

@@ -93,7 +93,7 @@ TLogSchemeModel& TMainForm::SchemeModel() const
 
 void TMainForm::FormCreate(bool start)
 {
-    setWindowTitle(QStringLiteral("Вентилон"));
+    setWindowTitle(tr("Вентилон"));
     QFont font(QStringLiteral("Liberation Sans"));
     font.setPixelSize(11);
     setFont(font);
@@ -157,12 +157,12 @@ void TMainForm::CreateMenu()
 {
     FUi.MainMenu1 = new QMenuBar(this);
     setMenuBar(FUi.MainMenu1);
-    FUi.LevelMI = FUi.MainMenu1->addMenu(QStringLiteral("Уровень"));
+    FUi.LevelMI = FUi.MainMenu1->addMenu(tr("Уровень"));
     FUi.LevelMI->menuAction()->setVisible(false);
     auto* group = new QActionGroup(this);
     group->setExclusive(true);
     for (int n = 1; n <= 10; ++n) {
-        QAction* a = FUi.LevelMI->addAction(QStringLiteral("Уровень %1").arg(n));
+        QAction* a = FUi.LevelMI->addAction(tr("Уровень %1").arg(n));
         a->setCheckable(true);
         a->setData(n);
         a->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::ALT | Qt::Key(Qt::Key_0 + n % 10)));
@@ -173,11 +173,11 @@ void TMainForm::CreateMenu()
         FUi.LevMI[n] = a;
     }
     FUi.LevMI[1]->setChecked(true);
-    FUi.RulesMI = FUi.MainMenu1->addAction(QStringLiteral("Правила"));
-    FUi.DesgnMI = FUi.MainMenu1->addAction(QStringLiteral("Конструктор"));
+    FUi.RulesMI = FUi.MainMenu1->addAction(tr("Правила"));
+    FUi.DesgnMI = FUi.MainMenu1->addAction(tr("Конструктор"));
     connect(FUi.DesgnMI, &QAction::triggered, this, [this] { DesgnMIClick(); });
-    FUi.ToolMI = FUi.MainMenu1->addAction(QStringLiteral("Настройка"));
-    FUi.RecMI = FUi.MainMenu1->addAction(QStringLiteral("Рекорды"));
+    FUi.ToolMI = FUi.MainMenu1->addAction(tr("Настройка"));
+    FUi.RecMI = FUi.MainMenu1->addAction(tr("Рекорды"));
     FUi.HelpMI = FUi.MainMenu1->addAction(QStringLiteral("?"));
     connect(FUi.RulesMI, &QAction::triggered, this, [this] { RulesMIClick(); });
     connect(FUi.HelpMI, &QAction::triggered, this, [this] { HelpMIClick(); });

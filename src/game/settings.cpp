@@ -4,6 +4,7 @@
 #include "platform/errors.h"
 #include "platform/filepath.h"
 #include "platform/inifile.h"
+#include "platform/translate.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -22,7 +23,8 @@ platform::TLanguage ReadLanguageEntry(const platform::TIniFile& ini)
     return platform::LanguageFromCode(ini.ReadString(kInterface, kLanguage, QString()),
                                       platform::LanguageFromEnvironment());
 }
-const QString kMissingScheme = QStringLiteral("Файл %s с нестандартной схемой для уровня %d не найден.");
+const platform::TTrText kMissingScheme{
+    "TGameSettings", QT_TRANSLATE_NOOP("TGameSettings", "Файл %s с нестандартной схемой для уровня %d не найден.")};
 }  // namespace
 
 QString TGameSettings::FileName(const QString& programDir)

@@ -183,7 +183,7 @@ void PlayClick(TGameSession& s, const QString& name)
 {
     try {
         if (!s.Click(name))
-            throw EVentilonError(FormatMsg(QStringLiteral("Нет переключателя '%s'"), name));
+            throw EVentilonError(FormatMsg(QCoreApplication::translate("Solver", "Нет переключателя '%s'"), name));
     } catch (const EPipesError&) {
     }
     s.Settle();

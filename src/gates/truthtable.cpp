@@ -6,23 +6,18 @@ namespace truthtable {
 
 namespace {
 
-QString Tr(const char* text)
-{
-    return QCoreApplication::translate("TruthTable", text);
-}
-
 QString KindTitle(TLogElementKind kind)
 {
     switch (kind) {
-    case leNot: return Tr("НЕ");
-    case leAnd: return Tr("И");
-    case leOr: return Tr("ИЛИ");
-    case leXor: return Tr("исключающее ИЛИ");
-    case leImp: return Tr("импликация 1->2");
-    case leEq: return Tr("эквивалентность <->");
-    case leHSum: return Tr("полусумматор");
-    case leSum: return Tr("сумматор");
-    case leTrig: return Tr("RS-триггер: вход 1 — S, вход 2 — R");
+    case leNot: return QCoreApplication::translate("TruthTable", "НЕ");
+    case leAnd: return QCoreApplication::translate("TruthTable", "И");
+    case leOr: return QCoreApplication::translate("TruthTable", "ИЛИ");
+    case leXor: return QCoreApplication::translate("TruthTable", "исключающее ИЛИ");
+    case leImp: return QCoreApplication::translate("TruthTable", "импликация 1->2");
+    case leEq: return QCoreApplication::translate("TruthTable", "эквивалентность <->");
+    case leHSum: return QCoreApplication::translate("TruthTable", "полусумматор");
+    case leSum: return QCoreApplication::translate("TruthTable", "сумматор");
+    case leTrig: return QCoreApplication::translate("TruthTable", "RS-триггер: вход 1 — S, вход 2 — R");
     case leCustom: break;
     }
     return {};
@@ -50,7 +45,7 @@ QStringList Outputs(TLogElementKind kind, const std::array<bool, 3>& i)
     }
     case leTrig:
         if (!i[0] && !i[1])
-            return {Tr("хранит"), Tr("хранит")};
+            return {QCoreApplication::translate("TruthTable", "хранит"), QCoreApplication::translate("TruthTable", "хранит")};
         return {Bit(i[0]), Bit(i[1])};
     case leCustom: break;
     }
@@ -65,16 +60,16 @@ TTruthTable Build(const TLogGate& gate)
     int inputs = 0, outputs = 0;
     if (!LogKindInfo(gate.Kind(), nullptr, &inputs, &outputs)) {
         t.Title = gate.Caption().isEmpty() ? gate.Name() : gate.Caption();
-        t.Note = Tr("нестандартный элемент");
+        t.Note = QCoreApplication::translate("TruthTable", "нестандартный элемент");
         return t;
     }
     t.Title = KindTitle(gate.Kind());
     t.InputCount = inputs;
     t.OutputCount = outputs;
     for (int p = 1; p <= inputs; ++p)
-        t.Headings << Tr("вход %1").arg(p);
+        t.Headings << QCoreApplication::translate("TruthTable", "вход %1").arg(p);
     for (int p = 1; p <= outputs; ++p)
-        t.Headings << Tr("выход %1").arg(p);
+        t.Headings << QCoreApplication::translate("TruthTable", "выход %1").arg(p);
     for (int row = 0; row < (1 << inputs); ++row) {
         std::array<bool, 3> in{};
         QStringList cells;

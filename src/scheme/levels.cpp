@@ -3,6 +3,7 @@
 #include "platform/codec.h"
 #include "platform/errors.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 namespace levels {
@@ -31,7 +32,7 @@ QStringList LevelLines(const QString& name)
 {
     const QByteArray bytes = LevelBytes(name);
     if (bytes.isNull())
-        throw EVentilonError(FormatMsg(QStringLiteral("Нет встроенной схемы '%s'"), name));
+        throw EVentilonError(FormatMsg(QCoreApplication::translate("Levels", "Нет встроенной схемы '%s'"), name));
     return platform::SplitLines(platform::FromCp1251(bytes));
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/errors.h"
 #include "platform/trim.h"
+#include "platform/translate.h"
 
 #include <QHash>
 #include <algorithm>
@@ -11,15 +12,24 @@
 
 namespace {
 
-const QString kNoGateName = QStringLiteral("Не задано имя логического элемента");
-const QString kGateExists = QStringLiteral("Логический элемент с именем '%s' уже есть");
-const QString kGateNotFound = QStringLiteral("Не найден элемент с именем '%s'");
-const QString kNoInput = QStringLiteral("Не найден вход номер %d");
-const QString kNoOutput = QStringLiteral("Не найден выход номер %d");
-const QString kSourcePlace = QStringLiteral("Источник в неожиданном месте!");
-const QString kGotoPlace = QStringLiteral("Переход в неожиданном месте!");
-const QString kUnknownJoint = QStringLiteral("Неизвестный узел '%s'");
-const QString kCoordOverflow = QStringLiteral("Координата схемы вне допустимых пределов");
+const platform::TTrText kNoGateName{
+    "TLogSchemeModel", QT_TRANSLATE_NOOP("TLogSchemeModel", "Не задано имя логического элемента")};
+const platform::TTrText kGateExists{
+    "TLogSchemeModel", QT_TRANSLATE_NOOP("TLogSchemeModel", "Логический элемент с именем '%s' уже есть")};
+const platform::TTrText kGateNotFound{
+    "TLogSchemeModel", QT_TRANSLATE_NOOP("TLogSchemeModel", "Не найден элемент с именем '%s'")};
+const platform::TTrText kNoInput{
+    "TLogSchemeModel", QT_TRANSLATE_NOOP("TLogSchemeModel", "Не найден вход номер %d")};
+const platform::TTrText kNoOutput{
+    "TLogSchemeModel", QT_TRANSLATE_NOOP("TLogSchemeModel", "Не найден выход номер %d")};
+const platform::TTrText kSourcePlace{
+    "TLogSchemeModel", QT_TRANSLATE_NOOP("TLogSchemeModel", "Источник в неожиданном месте!")};
+const platform::TTrText kGotoPlace{
+    "TLogSchemeModel", QT_TRANSLATE_NOOP("TLogSchemeModel", "Переход в неожиданном месте!")};
+const platform::TTrText kUnknownJoint{
+    "TLogSchemeModel", QT_TRANSLATE_NOOP("TLogSchemeModel", "Неизвестный узел '%s'")};
+const platform::TTrText kCoordOverflow{
+    "TLogSchemeModel", QT_TRANSLATE_NOOP("TLogSchemeModel", "Координата схемы вне допустимых пределов")};
 
 qint32 Checked(qint64 v)
 {
