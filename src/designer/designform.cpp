@@ -6,6 +6,7 @@
 #include "platform/dialogs.h"
 #include "platform/errorreport.h"
 #include "platform/errors.h"
+#include "platform/translate.h"
 #include "windows/helpform.h"
 
 #include <QApplication>
@@ -20,11 +21,15 @@
 #include <QVBoxLayout>
 
 namespace {
-const QString kStartCaption = QStringLiteral("Редактор схем");
+const platform::TTrText kStartCaption{
+    "TDesignForm", QT_TRANSLATE_NOOP("TDesignForm", "Редактор схем")};
 const QString kMarker = QStringLiteral(" [*]");
-const QString kNamePrefix = QStringLiteral("Схема ");
-const QString kReadFailed = QStringLiteral("Не удалось прочитать файл %s");
-const QString kWriteFailed = QStringLiteral("Не удалось сохранить файл %s");
+const platform::TTrText kNamePrefix{
+    "TDesignForm", QT_TRANSLATE_NOOP("TDesignForm", "Схема ")};
+const platform::TTrText kReadFailed{
+    "TDesignForm", QT_TRANSLATE_NOOP("TDesignForm", "Не удалось прочитать файл %s")};
+const platform::TTrText kWriteFailed{
+    "TDesignForm", QT_TRANSLATE_NOOP("TDesignForm", "Не удалось сохранить файл %s")};
 constexpr int kIcon = 20;
 
 // The toolbar pictures, drawn here so they stay sharp at any scale.
@@ -183,13 +188,13 @@ void TDesignForm::FormCreate()
     m.OnLinesChange = [this](TgwCustomMemo&, const TLinesChange& change) { LinesChange(change); };
     m.OnChange = [this](TgwCustomMemo&) { TextChange(); };
 
-    gwFileMan1.CheckMsg = QStringLiteral("Логическая схема не была записана на диск. Записать?");
+    gwFileMan1.CheckMsg = tr("Логическая схема не была записана на диск. Записать?");
     gwFileMan1.DefaultExt = QStringLiteral("*.ls");
-    gwFileMan1.Filter = QStringLiteral("Логические схемы (*.ls)|*.ls|Все файлы (*.*)|*.*");
+    gwFileMan1.Filter = tr("Логические схемы (*.ls)|*.ls|Все файлы (*.*)|*.*");
     gwFileMan1.FilterIndex = 1;
     gwFileMan1.HelpContext = 0;
-    gwFileMan1.OpenTitle = QStringLiteral("Загрузка логической схемы");
-    gwFileMan1.SaveTitle = QStringLiteral("Сохранение логической схемы");
+    gwFileMan1.OpenTitle = tr("Загрузка логической схемы");
+    gwFileMan1.SaveTitle = tr("Сохранение логической схемы");
     gwFileMan1.MultiFile = false;
     gwFileMan1.OpenOptions = ofPathMustExist | ofFileMustExist;
     gwFileMan1.SaveOptions = ofOverwritePrompt | ofPathMustExist;
@@ -233,12 +238,12 @@ void TDesignForm::CreateToolBar()
         gap->setFixedSize(8, 27);
         ToolBar1->addWidget(gap);
     };
-    NewBtn = button("NewBtn", 0, QStringLiteral("Новая схема"), &TDesignForm::NewBtnClick);
-    OpenBtn = button("OpenBtn", 1, QStringLiteral("Загрузить схему"), &TDesignForm::OpenBtnClick);
-    SaveBtn = button("SaveBtn", 2, QStringLiteral("Сохранить схему"), &TDesignForm::SaveBtnClick);
-    SaveAsBtn = button("SaveAsBtn", 3, QStringLiteral("Сохранить схему как"), &TDesignForm::SaveAsBtnClick);
+    NewBtn = button("NewBtn", 0, tr("Новая схема"), &TDesignForm::NewBtnClick);
+    OpenBtn = button("OpenBtn", 1, tr("Загрузить схему"), &TDesignForm::OpenBtnClick);
+    SaveBtn = button("SaveBtn", 2, tr("Сохранить схему"), &TDesignForm::SaveBtnClick);
+    SaveAsBtn = button("SaveAsBtn", 3, tr("Сохранить схему как"), &TDesignForm::SaveAsBtnClick);
     separator();
-    TestBtn = button("TestBtn", 4, QStringLiteral("Проверить схему"), &TDesignForm::TestBtnClick);
+    TestBtn = button("TestBtn", 4, tr("Проверить схему"), &TDesignForm::TestBtnClick);
     separator();
     HelpBtn = button("HelpBtn", 5, QString(), &TDesignForm::HelpBtnClick);
 }

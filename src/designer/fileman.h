@@ -6,6 +6,7 @@
 #include "platform/dialogs.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QMetaObject>
 #include <QString>
 #include <QTabBar>
@@ -85,7 +86,8 @@ public:
     void SetUI(IFileManUI* ui);
 
     // Settings.
-    QString CheckMsg = QStringLiteral("Текст программы не был записан на диск. Записать?");
+    QString CheckMsg =
+        QCoreApplication::translate("TgwFileMan", "Текст программы не был записан на диск. Записать?");
     QString DefaultExt;
     QString Filter;
     int FilterIndex = 1;

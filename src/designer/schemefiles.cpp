@@ -2,16 +2,18 @@
 
 #include "platform/codec.h"
 
+#include <QCoreApplication>
+
 TGameSchemeFiles::TGameSchemeFiles(QWidget* owner, const QString& programDir, IFileManUI* ui)
     : gwFileMan1(owner, ui)
 {
-    gwFileMan1.CheckMsg = QStringLiteral("Логическая схема не была записана на диск. Записать?");
+    gwFileMan1.CheckMsg = QCoreApplication::translate("TGameSchemeFiles", "Логическая схема не была записана на диск. Записать?");
     gwFileMan1.DefaultExt = QStringLiteral("*.ls");
-    gwFileMan1.Filter = QStringLiteral("Логические схемы (*.ls)|*.ls|Все файлы (*.*)|*.*");
+    gwFileMan1.Filter = QCoreApplication::translate("TGameSchemeFiles", "Логические схемы (*.ls)|*.ls|Все файлы (*.*)|*.*");
     gwFileMan1.FilterIndex = 1;
     gwFileMan1.InitialDir = programDir;
-    gwFileMan1.OpenTitle = QStringLiteral("Загрузить логическую схему");
-    gwFileMan1.SaveTitle = QStringLiteral("Сохранить логическую схему");
+    gwFileMan1.OpenTitle = QCoreApplication::translate("TGameSchemeFiles", "Загрузить логическую схему");
+    gwFileMan1.SaveTitle = QCoreApplication::translate("TGameSchemeFiles", "Сохранить логическую схему");
     gwFileMan1.MultiFile = false;
     gwFileMan1.OpenOptions = ofPathMustExist | ofFileMustExist;
     gwFileMan1.SaveOptions = ofPathMustExist | ofCreatePrompt;
@@ -45,5 +47,5 @@ bool TGameSchemeFiles::gwFileMan1ReadySave(const QString& fName)
 void TGameSchemeFiles::gwFileMan1NameChanged(const QString& fName)
 {
     if (SetCaption)
-        SetCaption(QStringLiteral("Вентилон: ") + TgwFileMan::ExtractFileName(fName));
+        SetCaption(QCoreApplication::translate("TGameSchemeFiles", "Вентилон: ") + TgwFileMan::ExtractFileName(fName));
 }

@@ -66,7 +66,7 @@ TAboutBox::TAboutBox(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
                           | Qt::WindowCloseButtonHint)
 {
-    setWindowTitle(QStringLiteral("О программе"));
+    setWindowTitle(tr("О программе"));
     setAttribute(Qt::WA_QuitOnClose, false);
     setFixedSize(316, 294);
 
@@ -81,15 +81,15 @@ TAboutBox::TAboutBox(QWidget* parent)
     icon->setObjectName(QStringLiteral("ProgramIcon"));
     icon->setGeometry(20, 19, 32, 28);
 
-    MakeLabel(panel, "Label1", QStringLiteral("Вентилон"), QRect(86, 13, 0, 0), platform::PixelFont(32, true, kSans));
+    MakeLabel(panel, "Label1", tr("Вентилон"), QRect(86, 13, 0, 0), platform::PixelFont(32, true, kSans));
     QLabel* product = MakeLabel(panel, "ProductName",
-                                QStringLiteral("Программа-тренажер для  обучения основам математической логики"),
+                                tr("Программа-тренажер для  обучения основам математической логики"),
                                 QRect(86, 49, 161, 48), platform::PixelFont(13, false, kSans));
     product->setWordWrap(true);
     product->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    FVersion = MakeLabel(panel, "Version", QStringLiteral("Версия ") + ProgramVersion(), QRect(86, 101, 0, 0),
+    FVersion = MakeLabel(panel, "Version", tr("Версия ") + ProgramVersion(), QRect(86, 101, 0, 0),
                          platform::PixelFont(13, false, kSans));
-    MakeLabel(panel, "Label2", QStringLiteral("Думайте логически!"), QRect(86, 120, 0, 0),
+    MakeLabel(panel, "Label2", tr("Думайте логически!"), QRect(86, 120, 0, 0),
               platform::PixelFont(13, false, kSans, true));
 
     FMail = new TgwURLLabel(panel);
@@ -116,12 +116,12 @@ TAboutBox::TAboutBox(QWidget* parent)
                          QRect(89, 194, 200, 14), sysFont);
     const long long kb = platform::FreeMemoryKb();
     FMemLabel = MakeLabel(panel, "MemLabel",
-                          QStringLiteral("Свободная память ")
-                              + (kb >= 0 ? QString::number(kb) : QStringLiteral("?")) + QStringLiteral(" Кб"),
+                          tr("Свободная память ")
+                              + (kb >= 0 ? QString::number(kb) : QStringLiteral("?")) + tr(" Кб"),
                           QRect(89, 208, 200, 21), sysFont);
     FMemLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    auto* ok = new QPushButton(QStringLiteral("ОК"), panel);
+    auto* ok = new QPushButton(tr("ОК"), panel);
     ok->setObjectName(QStringLiteral("OKButton"));
     ok->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
     ok->setGeometry(213, 230, 75, 25);

@@ -7,7 +7,7 @@
 
 TFinishForm::TFinishForm(QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::FramelessWindowHint), FOwner(owner), FImage1(this),
-      FNewBtn(QStringLiteral("Ещё раз!"), this), FExitBtn(QStringLiteral("Выход"), this)
+      FNewBtn(tr("Ещё раз!"), this), FExitBtn(tr("Выход"), this)
 {
     setModal(true);
     setFixedSize(224, 96);

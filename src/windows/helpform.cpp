@@ -2,6 +2,7 @@
 
 #include "platform/dialogs.h"
 #include "platform/errors.h"
+#include "platform/language.h"
 
 #include <QFile>
 #include <QScrollBar>
@@ -15,7 +16,8 @@ QString LoadHelpText(const QString& name)
 {
     if (name.isEmpty())
         return {};
-    QFile f(QStringLiteral(":/help/") + name);
+    // Each language has its own texts.
+    QFile f(platform::LocalizedResource(QStringLiteral("/help"), name));
     if (!f.open(QIODevice::ReadOnly))
         return {};
     const QByteArray bytes = f.readAll();
@@ -31,7 +33,7 @@ THelpForm::THelpForm(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                           | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint)
 {
-    setWindowTitle(QStringLiteral("Справка"));
+    setWindowTitle(tr("Справка"));
     // Closing only hides it, and an open help window does not keep the program running.
     setAttribute(Qt::WA_QuitOnClose, false);
     resize(500, 450);
@@ -57,7 +59,7 @@ void THelpForm::ShowHelp(const QString& name)
     const QString text = LoadHelpText(name);
     if (text.isNull()) {
         platform::Dialogs().Message(this, platform::TMsgKind::Error,
-                                    FormatMsg(QStringLiteral("Не удалось найти файл '%s'"), name));
+                                    FormatMsg(tr("Не удалось найти файл '%s'"), name));
         return;
     }
     FREdit->setHtml(text);

@@ -45,13 +45,13 @@ void TShadowLabel::paintEvent(QPaintEvent*)
 TRecForm::TRecForm(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("RecForm"));
-    setWindowTitle(QStringLiteral("Таблица рекордов"));
+    setWindowTitle(tr("Таблица рекордов"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     setFixedSize(436, 295);
     setFont(platform::PixelFont(11, false));
 
-    FTitle = new QLabel(QStringLiteral("Лучшие результаты"), this);
+    FTitle = new QLabel(tr("Лучшие результаты"), this);
     FTitle->setObjectName(QStringLiteral("Label0"));
     FTitle->setFont(platform::PixelFont(16, true));
     FTitle->setStyleSheet(QStringLiteral("color: black"));

@@ -34,15 +34,15 @@ TToolForm::TToolForm(QWidget* parent, const QString& programDir)
     : QDialog(parent), FProgramDir(programDir.isEmpty() ? platform::ProgramDir() : programDir)
 {
     setObjectName(QStringLiteral("ToolForm"));
-    setWindowTitle(QStringLiteral("Настройка"));
+    setWindowTitle(tr("Настройка"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     setFixedSize(538, 402);
     setFont(platform::PixelFont(11, false));
 
     const QFont heading = platform::PixelFont(13, true);
-    MakeLabel(this, QStringLiteral("Label1"), QStringLiteral("Уровень"), 7, 8, heading);
-    MakeLabel(this, QStringLiteral("Label2"), QStringLiteral("Нестандартная схема"), 82, 8, heading);
+    MakeLabel(this, QStringLiteral("Label1"), tr("Уровень"), 7, 8, heading);
+    MakeLabel(this, QStringLiteral("Label2"), tr("Нестандартная схема"), 82, 8, heading);
 
     const QIcon folder = style()->standardIcon(QStyle::SP_DirOpenIcon);
     for (int i = 0; i < RowCount; ++i) {
@@ -75,14 +75,14 @@ TToolForm::TToolForm(QWidget* parent, const QString& programDir)
         sel->setGeometry(496, y - 2, 25, 25);
         sel->setIcon(folder);
         sel->setIconSize(QSize(16, 16));
-        sel->setToolTip(QStringLiteral("Выбрать схему"));
+        sel->setToolTip(tr("Выбрать схему"));
         connect(sel, &QToolButton::clicked, this, [this, row] { SelBtn1Click(row); });
         FSelBtns[i] = sel;
 
         CheckBox1Click(row);
     }
 
-    FAnimCB = new QCheckBox(QStringLiteral("Анимация"), this);
+    FAnimCB = new QCheckBox(tr("Анимация"), this);
     FAnimCB->setObjectName(QStringLiteral("AnimCB"));
     FAnimCB->setFont(platform::PixelFont(11, true));
     FAnimCB->setGeometry(36, 300, 103, 17);
@@ -98,8 +98,8 @@ TToolForm::TToolForm(QWidget* parent, const QString& programDir)
     FSpeedBar->setTickPosition(QSlider::TicksBelow);
     FSpeedBar->setValue(10);
 
-    FSlow = MakeLabel(this, QStringLiteral("Label13"), QStringLiteral("Медленно"), 165, 284, font());
-    FFast = MakeLabel(this, QStringLiteral("Label14"), QStringLiteral("Быстро"), 434, 284, font());
+    FSlow = MakeLabel(this, QStringLiteral("Label13"), tr("Медленно"), 165, 284, font());
+    FFast = MakeLabel(this, QStringLiteral("Label14"), tr("Быстро"), 434, 284, font());
 
     // The language row speaks both languages, so that a player who reads only one finds it.
     MakeLabel(this, QStringLiteral("LanguageLabel"), tr("Язык / Language"), 36, 343, platform::PixelFont(11, true));
@@ -116,7 +116,7 @@ TToolForm::TToolForm(QWidget* parent, const QString& programDir)
     FOk->setDefault(true);
     connect(FOk, &QPushButton::clicked, this, &QDialog::accept);
 
-    FCancel = new QPushButton(QStringLiteral("Отмена"), this);
+    FCancel = new QPushButton(tr("Отмена"), this);
     FCancel->setObjectName(QStringLiteral("Button2"));
     FCancel->setGeometry(299, 370, 75, 25);
     connect(FCancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -192,8 +192,8 @@ void TToolForm::SelBtn1Click(int row)
 {
     const QString dir = FLastChosen.isEmpty() ? QString() : QFileInfo(FLastChosen).absolutePath();
     const QString chosen = platform::Dialogs().OpenFileName(
-        this, QStringLiteral("Выбор логической схемы"), dir,
-        QStringLiteral("Логические схемы (*.ls);;Все файлы (*.*)"));
+        this, tr("Выбор логической схемы"), dir,
+        tr("Логические схемы (*.ls);;Все файлы (*.*)"));
     if (chosen.isEmpty())
         return;
     FLastChosen = chosen;
