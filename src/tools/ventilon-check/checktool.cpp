@@ -91,7 +91,13 @@ bool ReadScheme(const QString& file, QStringList& lines, QString& error)
             error = QStringLiteral("cannot read standard input");
             return false;
         }
-        text = platform::FromCp1251(in.readAll());
+        // Read as files are: no more than the size limit, UTF-8 or Windows-1251 by content.
+        const QByteArray bytes = in.read(platform::MaxTextFileSize + 1);
+        if (bytes.size() > platform::MaxTextFileSize) {
+            error = QStringLiteral("standard input is larger than %1 MB").arg(platform::MaxTextFileSize >> 20);
+            return false;
+        }
+        text = platform::DecodeText(bytes);
     } else if (!platform::ReadTextFile(file, text, &error)) {
         error = QStringLiteral("cannot read %1: %2").arg(file, error);
         return false;
