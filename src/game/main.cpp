@@ -13,8 +13,13 @@
 
 #include <QIcon>
 
+#include <csignal>
+
 int main(int argc, char** argv)
 {
+    // Past a file-size limit a write then fails with an error the program reports, instead of
+    // the signal ending the program with the player's work.
+    std::signal(SIGXFSZ, SIG_IGN);
     platform::TVentilonApplication app(argc, argv);
     // Every window takes its texts when it is made, so the language comes first.
     platform::SetUpLanguage(TGameSettings::ReadLanguage(QCoreApplication::applicationDirPath()));
@@ -30,7 +35,7 @@ int main(int argc, char** argv)
     TMainForm mainForm;
     TDesignForm designForm(&mainForm);
     THelpForm helpForm;
-    TToolForm toolForm(&mainForm);
+    TToolForm toolForm(&mainForm, TGameSettings::Folder(QCoreApplication::applicationDirPath()));
     TRecForm recForm(&mainForm);
     TMsgForm msgForm(&mainForm);
     TFinishForm finishForm(&mainForm);

@@ -1,6 +1,7 @@
 #include "platform/errors.h"
 #include "platform/recordstore.h"
 #include "testmain.h"
+#include "writefaults.h"
 
 #include <QDir>
 #include <QFile>
@@ -122,6 +123,31 @@ private Q_SLOTS:
         QCOMPARE(f.readAll(), oldBytes);
         QCOMPARE(store.Read()[0], old[0]);
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"records.ini"});
+    }
+
+    // A small table fits in a write buffer: a full disk must still fail the write, not cut it.
+    void fullDiskLeavesOldTableWholeAndSaysWhy()
+    {
+        writefaults::TSmallDisk disk;
+        if (!disk.Mounted())
+            QSKIP(qPrintable(disk.Why));
+        const platform::TRecordStore store(disk.Path());
+        platform::TRecordStore::TValues old;
+        old[0] = QByteArray("\x10\x00\x20", 3);
+        store.Write(old);
+        const QByteArray oldBytes = writefaults::FileBytes(store.FileName());
+        disk.Fill();
+        platform::TRecordStore::TValues next = old;
+        next[1] = QByteArray(200, 'y');
+        try {
+            store.Write(next);
+            QFAIL("no error");
+        } catch (const EVentilonError& e) {
+            QVERIFY(e.Message().contains(store.FileName()));
+            QVERIFY(e.Message().endsWith("(" + qt_error_string(ENOSPC) + ")"));
+        }
+        QCOMPARE(writefaults::FileBytes(store.FileName()), oldBytes);
+        QCOMPARE(store.Read()[0], old[0]);
     }
 #endif
 };

@@ -4,6 +4,7 @@
 #include "platform/language.h"
 
 #include <QApplication>
+#include <csignal>
 #include <cstdio>
 
 namespace {
@@ -17,6 +18,8 @@ void QuietQt(QtMsgType type, const QMessageLogContext&, const QString& msg)
 
 int main(int argc, char** argv)
 {
+    // A write past a file-size limit fails with an error instead of killing the tool.
+    std::signal(SIGXFSZ, SIG_IGN);
     // The tool never shows a window; drawing works without a display.
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");

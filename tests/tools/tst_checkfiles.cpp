@@ -1,0 +1,112 @@
+// The scheme checking tool's files: special files refused at once, UTF-8 read, and a write past
+// a file-size limit that fails instead of killing the tool.
+#include "testmain.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+namespace {
+
+struct TToolRun {
+    bool Exited = false;  // ended by itself, not by a signal
+    int Code = -1;
+    QString Err;
+};
+
+TToolRun RunTool(const QStringList& args, const QByteArray& input = {}, rlim_t fileSizeLimit = RLIM_INFINITY)
+{
+    QProcess p;
+    p.setProgram(QStringLiteral(TESTS_BIN_DIR "/src/tools/ventilon-check/ventilon-check"));
+    p.setArguments(args);
+    p.setChildProcessModifier([fileSizeLimit] {
+        // The tool starts with the signal's default action, as from a shell.
+        std::signal(SIGXFSZ, SIG_DFL);
+        if (fileSizeLimit != RLIM_INFINITY) {
+            rlimit r{};
+            getrlimit(RLIMIT_FSIZE, &r);
+            r.rlim_cur = fileSizeLimit;
+            setrlimit(RLIMIT_FSIZE, &r);
+        }
+    });
+    p.start();
+    if (!p.waitForStarted())
+        qFatal("ventilon-check did not start");
+    p.write(input);
+    p.closeWriteChannel();
+    if (!p.waitForFinished(60000))
+        qFatal("ventilon-check did not finish");
+    TToolRun r;
+    r.Exited = p.exitStatus() == QProcess::NormalExit;
+    r.Code = r.Exited ? p.exitCode() : -1;
+    r.Err = QString::fromUtf8(p.readAllStandardError());
+    return r;
+}
+
+bool Put(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+}  // namespace
+
+class TestCheckFiles : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void specialFilesAreRefusedAtOnce_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("fifo") << "fifo";
+        QTest::newRow("dev-zero") << "zero";
+    }
+    void specialFilesAreRefusedAtOnce()
+    {
+        QFETCH(QString, kind);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("x.ls");
+        if (kind == "fifo")
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0644), 0);
+        else
+            QVERIFY(QFile::link("/dev/zero", path));
+        const TToolRun r = RunTool({path});
+        QVERIFY(r.Exited);
+        QVERIFY(r.Code != 0);
+        QVERIFY2(r.Err.contains("это не обычный файл"), qPrintable(r.Err));
+    }
+
+    void utf8SchemeReadsLikeWindows1251_data()
+    {
+        QTest::addColumn<bool>("stdinput");
+        QTest::newRow("file") << false;
+        QTest::newRow("standard input") << true;
+    }
+    void utf8SchemeReadsLikeWindows1251()
+    {
+        QFETCH(bool, stdinput);
+        // A name that is only found when both its lines decode the same way.
+        const QString scheme = QStringLiteral("s 0 40 ключ\r\nr 20\r\nj узел\r\nr 10\r\nt выход\r\ng узел\r\nd 10\r\n");
+        QTemporaryDir dir;
+        const QString path = dir.filePath("u.ls");
+        QVERIFY(Put(path, scheme.toUtf8()));
+        const TToolRun r = stdinput ? RunTool({"-"}, scheme.toUtf8()) : RunTool({path});
+        QVERIFY2(r.Exited && r.Code == 0, qPrintable(r.Err));
+    }
+
+    void fileSizeLimitDoesNotKillTheTool()
+    {
+        QTemporaryDir dir;
+        const TToolRun r = RunTool({"--png", dir.filePath("out.png"), QStringLiteral(TESTS_DATA_DIR "/schemes/customGate.ls")},
+                                   {}, 64);
+        QVERIFY2(r.Exited, "ended by SIGXFSZ");
+    }
+};
+
+VENTILON_TEST(TestCheckFiles)
+#include "tst_checkfiles.moc"
