@@ -22,7 +22,7 @@ int main(int argc, char** argv)
     std::signal(SIGXFSZ, SIG_IGN);
     platform::TVentilonApplication app(argc, argv);
     // Every window takes its texts when it is made, so the language comes first.
-    platform::SetUpLanguage(TGameSettings::ReadLanguage(QCoreApplication::applicationDirPath()));
+    platform::SetUpLanguage(TGameSettings::ReadLanguage(TGameSettings::Folder(QCoreApplication::applicationDirPath())));
     QApplication::setApplicationName(platform::AppTitle());
     QApplication::setApplicationDisplayName(QString());
     // Every window shows the crystal; the desktop matches the windows to the installed entry.

@@ -113,10 +113,11 @@ void TMainForm::FormCreate(bool start)
 
     FGame = std::make_unique<TGameModel>(gamepolygon::Network(*FSchemeModel), *FClock);
     FGame->SetView(this);
-    FGame->ProgramFolder = QCoreApplication::applicationDirPath();
+    // Settings and the relative scheme names in them live in the settings file's folder.
+    FGame->ProgramFolder = TGameSettings::Folder(QCoreApplication::applicationDirPath());
     FGame->SetSchemeText = [this](const QStringList& lines) { gamepolygon::SetScheme(*FSchemeModel, lines); };
     FGame->BuiltInScheme = [](int n) { return levels::LevelLines(n); };
-    FSchemeFiles = std::make_unique<TGameSchemeFiles>(this, FGame->ProgramFolder);
+    FSchemeFiles = std::make_unique<TGameSchemeFiles>(this, QCoreApplication::applicationDirPath());
     FSchemeFiles->LoadScheme = [this](const QStringList& lines) { LoadScheme(lines, true); };
     FSchemeFiles->SchemeLines = [this] { return FGame->SchemeLines(); };
     FSchemeFiles->SetCaption = [this](const QString& caption) { CaptionChanged(caption); };
@@ -515,7 +516,9 @@ void TMainForm::SaveSettings()
     settings.AnimSpeed = FGame->AnimSpeed;
     settings.AltSchemes = FGame->AltSchemes;
     settings.Language = FLanguage;
-    settings.Save(FGame->ProgramFolder);
+    QString error;
+    if (!settings.Save(FGame->ProgramFolder, &error))
+        platform::Dialogs().Message(this, platform::TMsgKind::Error, error);
     SaveRecords(FRecords, platform::TRecordStore());
 }
 

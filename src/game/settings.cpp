@@ -4,11 +4,16 @@
 #include "platform/errors.h"
 #include "platform/filepath.h"
 #include "platform/inifile.h"
+#include "platform/recordstore.h"
 #include "platform/translate.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <algorithm>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 const QString kAnimation = QStringLiteral("Animation");
@@ -27,24 +32,35 @@ const platform::TTrText kMissingScheme{
     "TGameSettings", QT_TRANSLATE_NOOP("TGameSettings", "Файл %s с нестандартной схемой для уровня %d не найден.")};
 }  // namespace
 
-QString TGameSettings::FileName(const QString& programDir)
+QString TGameSettings::Folder(const QString& programDir)
 {
-    return QDir(programDir).filePath(QStringLiteral("ventilon.ini"));
+    // An installed program's folder is no place to write; only a copy the user keeps in a
+    // folder of his own, with its settings file already beside it, is used portably.
+    const QString portable = FileName(programDir);
+    if (!programDir.isEmpty() && QFileInfo(portable).isFile() &&
+        ::faccessat(AT_FDCWD, QFile::encodeName(portable).constData(), W_OK, AT_EACCESS) == 0)
+        return programDir;
+    return platform::TRecordStore::DefaultFolder();
 }
 
-platform::TLanguage TGameSettings::ReadLanguage(const QString& programDir)
+QString TGameSettings::FileName(const QString& folder)
+{
+    return QDir(folder).filePath(QStringLiteral("ventilon.ini"));
+}
+
+platform::TLanguage TGameSettings::ReadLanguage(const QString& folder)
 {
     try {
-        return ReadLanguageEntry(platform::TIniFile(FileName(programDir)));
+        return ReadLanguageEntry(platform::TIniFile(FileName(folder)));
     } catch (...) {
         return platform::LanguageFromEnvironment();
     }
 }
 
-void TGameSettings::Load(const QString& programDir, QWidget* parent)
+void TGameSettings::Load(const QString& folder, QWidget* parent)
 {
     try {
-        const platform::TIniFile ini(FileName(programDir));
+        const platform::TIniFile ini(FileName(folder));
         AnimFlag = ini.ReadBool(kAnimation, kFlag, true);
         AnimSpeed = std::clamp(ini.ReadInteger(kAnimation, kSpeed, 10), 1, 10);
         Language = ReadLanguageEntry(ini);
@@ -52,7 +68,7 @@ void TGameSettings::Load(const QString& programDir, QWidget* parent)
             const QString name = ini.ReadString(kAltSchemes, QString::number(i), QString());
             if (name.isEmpty()) {
                 AltSchemes[i].clear();
-            } else if (QFileInfo(platform::ResolveProgramPath(name, programDir)).isFile()) {
+            } else if (QFileInfo(platform::ResolveProgramPath(name, folder)).isFile()) {
                 // Held in this system's form, so that playing and showing it need no care.
                 AltSchemes[i] = platform::WithOwnSeparators(name);
             } else {
@@ -65,17 +81,26 @@ void TGameSettings::Load(const QString& programDir, QWidget* parent)
     }
 }
 
-void TGameSettings::Save(const QString& programDir) const
+bool TGameSettings::Save(const QString& folder, QString* error) const
 {
-    try {
-        platform::TIniFile ini(FileName(programDir));
+    const QString name = FileName(folder);
+    QString why;
+    if (QDir().mkpath(folder)) {
+        platform::TIniFile ini(name);
         ini.WriteBool(kAnimation, kFlag, AnimFlag);
         ini.WriteInteger(kAnimation, kSpeed, AnimSpeed);
         for (int i = 1; i <= LevelCount; ++i)
             ini.WriteString(kAltSchemes, QString::number(i), AltSchemes[i]);
         ini.WriteString(kInterface, kLanguage, platform::LanguageCode(Language));
-        ini.UpdateFile();
-    } catch (...) {
-        // A settings file that cannot be written leaves the settings in force for this run.
+        if (ini.UpdateFile(&why))
+            return true;
+    } else {
+        why = QCoreApplication::translate("TGameSettings", "не удалось создать папку '%1'")
+                  .arg(QDir::toNativeSeparators(folder));
     }
+    // The settings stay in force for this run; the player learns they will not survive it.
+    if (error)
+        *error = QCoreApplication::translate("TGameSettings", "Не удалось записать настройки в файл '%1' (%2)")
+                     .arg(QDir::toNativeSeparators(name), why);
+    return false;
 }

@@ -1,5 +1,6 @@
 // The player's settings (animation, its speed, a scheme file of his own per level), kept in the
-// settings file "ventilon.ini" in the program's folder.
+// settings file "ventilon.ini": in the program's folder for portable use, else in the user's
+// configuration folder beside the records.
 #pragma once
 
 #include "platform/language.h"
@@ -23,16 +24,22 @@ struct TGameSettings {
     // The interface language; without an entry in the file, what the environment asks for.
     platform::TLanguage Language = platform::TLanguage::Russian;
 
-    // programDir followed by "ventilon.ini".
-    static QString FileName(const QString& programDir);
-    // Only the language of the settings file, read before any window is made.
-    static platform::TLanguage ReadLanguage(const QString& programDir);
+    // The folder that holds the settings file: programDir when it already holds a ventilon.ini
+    // that can be written (portable use), otherwise the user's configuration folder, where the
+    // records are kept. Relative scheme names are taken from this folder.
+    static QString Folder(const QString& programDir);
+    // folder followed by "ventilon.ini".
+    static QString FileName(const QString& folder);
+    // Only the language of the settings file in folder, read before any window is made.
+    static platform::TLanguage ReadLanguage(const QString& folder);
 
-    // Reads the settings file; a missing file or key gives the default. A scheme file's name is
-    // kept as read, with this system's folder separators. A named scheme file that
-    // does not exist is reported, one error box per level in level order, and its level keeps
-    // the built-in scheme. Any other failure ends the reading silently with what was read so far.
-    void Load(const QString& programDir, QWidget* parent = nullptr);
-    // Writes every key, the empty ones too; a file that cannot be written is ignored silently.
-    void Save(const QString& programDir) const;
+    // Reads the settings file in folder; a missing file or key gives the default. A scheme
+    // file's name is kept as read, with this system's folder separators. A named scheme file
+    // that does not exist (relative names taken from folder) is reported, one error box per
+    // level in level order, and its level keeps the built-in scheme. Any other failure ends the
+    // reading silently with what was read so far.
+    void Load(const QString& folder, QWidget* parent = nullptr);
+    // Writes every key, the empty ones too, into the file in folder (made when missing). When
+    // that fails the old file stays as it was, and error (when given) says which file and why.
+    bool Save(const QString& folder, QString* error = nullptr) const;
 };

@@ -2,12 +2,16 @@
 #include "platform/codec.h"
 #include "platform/dialogs.h"
 #include "platform/filepath.h"
+#include "platform/recordstore.h"
 #include "testmain.h"
+#include "writefaults.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
 
 namespace {
 void WriteBytes(const QString& path, const QByteArray& bytes)
@@ -163,12 +167,122 @@ private Q_SLOTS:
         QCOMPARE(TGameSettings::ReadLanguage(dir.path()), s.Language);
     }
 
-    void unwritableFolderIsIgnored()
+    void failedWriteIsReportedWithFileAndReason()
+    {
+        QTemporaryDir dir;
+        WriteBytes(dir.filePath("file"), "x");
+        TGameSettings s;
+        QString error;
+        QVERIFY(!s.Save(dir.filePath("file/folder"), &error));
+        QCOMPARE(error, "Не удалось записать настройки в файл '" + dir.filePath("file/folder/ventilon.ini") +
+                            "' (не удалось создать папку '" + dir.filePath("file/folder") + "')");
+    }
+
+    void fullDiskKeepsTheOldFileAndSaysWhy()
+    {
+        writefaults::TSmallDisk disk;
+        if (!disk.Mounted())
+            QSKIP(qPrintable(disk.Why));
+        TGameSettings s;
+        s.AnimSpeed = 3;
+        QVERIFY(s.Save(disk.Path()));
+        const QByteArray old = ReadBytes(TGameSettings::FileName(disk.Path()));
+        disk.Fill();
+        s.AnimSpeed = 7;
+        QString error;
+        QVERIFY(!s.Save(disk.Path(), &error));
+        QCOMPARE(error, "Не удалось записать настройки в файл '" + TGameSettings::FileName(disk.Path()) + "' (" +
+                            qt_error_string(ENOSPC) + ")");
+        QCOMPARE(ReadBytes(TGameSettings::FileName(disk.Path())), old);
+    }
+
+    void fileSizeLimitKeepsTheOldFile()
     {
         QTemporaryDir dir;
         TGameSettings s;
-        s.Save(dir.filePath("missing/folder"));
-        QVERIFY(!QFile::exists(dir.filePath("missing/folder/ventilon.ini")));
+        QVERIFY(s.Save(dir.path()));
+        const QByteArray old = ReadBytes(TGameSettings::FileName(dir.path()));
+        s.AltSchemes[1] = QString(3000, 'x');
+        QString error;
+        bool saved = true;
+        {
+            const writefaults::TFileSizeLimit limit(1024);
+            saved = s.Save(dir.path(), &error);
+        }
+        QVERIFY(!saved);
+        QVERIFY(error.endsWith("(" + qt_error_string(EFBIG) + ")"));
+        QCOMPARE(ReadBytes(TGameSettings::FileName(dir.path())), old);
+    }
+
+    // Where the settings live: the program's folder only for portable use, otherwise the
+    // user's configuration folder beside the records.
+    void folderIsPortableOnlyWithAWritableSettingsFile_data()
+    {
+        QTest::addColumn<bool>("hasIni");
+        QTest::addColumn<bool>("readOnly");
+        QTest::addColumn<bool>("portable");
+        QTest::newRow("installed, read-only") << false << true << false;
+        QTest::newRow("writable, no ini") << false << false << false;
+        QTest::newRow("ini, writable") << true << false << true;
+        QTest::newRow("ini, read-only") << true << true << false;
+    }
+    void folderIsPortableOnlyWithAWritableSettingsFile()
+    {
+        QFETCH(bool, hasIni);
+        QFETCH(bool, readOnly);
+        QFETCH(bool, portable);
+        QTemporaryDir root;
+        const QString prog = root.filePath("prog");
+        const QString user = root.filePath("config/ventilon");
+        QVERIFY(QDir().mkpath(prog));
+        if (hasIni)
+            WriteBytes(TGameSettings::FileName(prog), "[Animation]\r\nSpeed=4\r\n");
+        // Modes that hold for the unprivileged user the test acts as when run by the superuser.
+        QVERIFY(QDir().mkpath(root.filePath("config")));
+        ::chmod(QFile::encodeName(root.path()).constData(), 0755);
+        ::chmod(QFile::encodeName(root.filePath("config")).constData(), 0777);
+        ::chmod(QFile::encodeName(prog).constData(), readOnly ? 0555 : 0777);
+        ::chmod(QFile::encodeName(TGameSettings::FileName(prog)).constData(), readOnly ? 0444 : 0666);
+        platform::TRecordStore::SetDefaultFolder(user);
+        QString folder;
+        bool saved = false;
+        QString error;
+        TGameSettings read;
+        {
+            const writefaults::TAsOrdinaryUser asUser;
+            folder = TGameSettings::Folder(prog);
+            TGameSettings s;
+            s.AnimSpeed = 2;
+            saved = s.Save(folder, &error);
+            read.Load(folder);
+        }
+        platform::TRecordStore::SetDefaultFolder(QString());
+        ::chmod(QFile::encodeName(prog).constData(), 0755);
+        QCOMPARE(folder, portable ? prog : user);
+        QVERIFY2(saved, qPrintable(error));
+        QCOMPARE(read.AnimSpeed, 2);
+        QCOMPARE(QFile::exists(TGameSettings::FileName(user)), !portable);
+        if (hasIni && !portable)
+            QCOMPARE(ReadBytes(TGameSettings::FileName(prog)), QByteArray("[Animation]\r\nSpeed=4\r\n"));
+    }
+
+    void relativeSchemeNamesAreTakenFromTheSettingsFolder()
+    {
+        QTemporaryDir root;
+        const QString prog = root.filePath("prog");
+        const QString user = root.filePath("config/ventilon");
+        QVERIFY(QDir().mkpath(prog));
+        WriteBytes(user + "/schemes/mine.ls", "s 0 1 a");
+        WriteBytes(TGameSettings::FileName(user), "[AltSchemes]\r\n1=schemes/mine.ls\r\n");
+        platform::TRecordStore::SetDefaultFolder(user);
+        const QString folder = TGameSettings::Folder(prog);
+        platform::TRecordStore::SetDefaultFolder(QString());
+        TScript script;
+        TGameSettings s;
+        s.Load(folder);
+        QCOMPARE(s.AltSchemes[1], QString("schemes/mine.ls"));
+        QVERIFY(script.Dialogs.Log.empty());
+        QCOMPARE(platform::ResolveProgramPath(s.AltSchemes[1], folder), user + "/schemes/mine.ls");
     }
 
     void makeRelativePath_data()
