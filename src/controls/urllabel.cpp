@@ -43,6 +43,8 @@ TgwURLLabel::TgwURLLabel(QWidget* parent) : QLabel(parent)
 
 QString TgwURLLabel::Link() const
 {
+    if (!FLink.isEmpty())
+        return FLink;
     const QString prefix = ProtocolPrefix(FProtocol);
     const QString caption = text();
     return caption.startsWith(prefix, Qt::CaseSensitive) ? caption : prefix + caption;

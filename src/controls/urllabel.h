@@ -25,6 +25,9 @@ public:
     // The link a click opens: the caption, with the protocol's prefix unless it already
     // begins with it exactly (letter case counts).
     QString Link() const;
+    // A link of its own, opened in place of the one made from the caption (a short caption
+    // for a long address); empty goes back to the caption's.
+    void SetLink(const QString& link) { FLink = link; }
 
     // What a click does: nothing when disabled, else OnClick and then the link is opened.
     void Click();
@@ -36,4 +39,5 @@ protected:
 
 private:
     TInternetProtocol FProtocol = TInternetProtocol::ipWWW;
+    QString FLink;
 };

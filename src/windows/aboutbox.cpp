@@ -2,6 +2,7 @@
 
 #include "controls/palettepanel.h"
 #include "controls/urllabel.h"
+#include "platform/buildinfo.h"
 #include "platform/fonts.h"
 #include "platform/sysinfo.h"
 
@@ -54,12 +55,7 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, QRect 
 
 QString TAboutBox::ProgramVersion()
 {
-#ifdef VENTILON_VERSION
-    const QString v = QStringLiteral(VENTILON_VERSION);
-    if (!v.isEmpty())
-        return v;
-#endif
-    return QStringLiteral("unknown");
+    return platform::ProgramVersion();
 }
 
 TAboutBox::TAboutBox(QWidget* parent)
@@ -92,17 +88,28 @@ TAboutBox::TAboutBox(QWidget* parent)
     MakeLabel(panel, "Label2", tr("Думайте логически!"), QRect(86, 120, 0, 0),
               platform::PixelFont(13, false, kSans, true));
 
+    // The addresses a packager gave the build; without a web address the installed README.
     FMail = new TgwURLLabel(panel);
     FMail->setObjectName(QStringLiteral("gwURLLabel1"));
     FMail->SetProtocol(TInternetProtocol::ipMail);
-    FMail->setText(QStringLiteral("ventilon@example.org"));
+    FMail->setText(platform::ContactEmail());
     FMail->move(87, 145);
     FMail->adjustSize();
+    FMail->setVisible(!platform::ContactEmail().isEmpty());
     FWeb = new TgwURLLabel(panel);
     FWeb->setObjectName(QStringLiteral("gwURLLabel3"));
-    FWeb->SetProtocol(TInternetProtocol::ipWWW);
-    FWeb->setText(QStringLiteral("www.example.org/ventilon"));
-    FWeb->move(87, 161);
+    const QString web = platform::WebSite();
+    if (!web.isEmpty()) {
+        FWeb->SetProtocol(TInternetProtocol::ipWWW);
+        FWeb->setText(web);
+        if (web.contains(QStringLiteral("://")))
+            FWeb->SetLink(web);
+    } else {
+        FWeb->SetProtocol(TInternetProtocol::ipFILE);
+        FWeb->setText(tr("Описание программы"));
+        FWeb->SetLink(platform::DocumentationLink());
+    }
+    FWeb->move(87, FMail->isVisible() ? 161 : 145);
     FWeb->adjustSize();
 
     auto* bevel = new QFrame(panel);
@@ -117,7 +124,7 @@ TAboutBox::TAboutBox(QWidget* parent)
     const long long kb = platform::FreeMemoryKb();
     FMemLabel = MakeLabel(panel, "MemLabel",
                           tr("Свободная память ")
-                              + (kb >= 0 ? QString::number(kb) : QStringLiteral("?")) + tr(" Кб"),
+                              + (kb >= 0 ? platform::GroupDigits(kb) : QStringLiteral("?")) + tr(" Кб"),
                           QRect(89, 208, 200, 21), sysFont);
     FMemLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 

@@ -52,6 +52,19 @@ private Q_SLOTS:
         QCOMPARE(Opened, QStringList{opened});
     }
 
+    void ownLinkTakesThePlaceOfTheCaptions()
+    {
+        TgwURLLabel l;
+        l.SetProtocol(TInternetProtocol::ipFILE);
+        l.setText(QStringLiteral("Описание"));
+        QCOMPARE(l.Link(), QStringLiteral("file:Описание"));
+        l.SetLink(QStringLiteral("file:///usr/share/doc/ventilon/README.md"));
+        l.Click();
+        QCOMPARE(Opened, QStringList{"file:///usr/share/doc/ventilon/README.md"});
+        l.SetLink(QString());
+        QCOMPARE(l.Link(), QStringLiteral("file:Описание"));
+    }
+
     void newLabelIsWebLink()
     {
         TgwURLLabel l;

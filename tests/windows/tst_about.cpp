@@ -1,4 +1,5 @@
 #include "controls/urllabel.h"
+#include "platform/buildinfo.h"
 #include "platform/dialogs.h"
 #include "platform/sysinfo.h"
 #include "testmain.h"
@@ -19,11 +20,25 @@ private Q_SLOTS:
         QCOMPARE(box.Version()->text(), QStringLiteral("Версия " VENTILON_VERSION));
         QVERIFY(box.OSLabel()->text().contains(QStringLiteral(" (Build ")));
         QVERIFY(box.OSLabel()->text().endsWith(QLatin1Char(')')));
-        QVERIFY(QRegularExpression(QStringLiteral("^Свободная память \\d+ Кб$"))
-                    .match(box.MemLabel()->text())
-                    .hasMatch());
-        QVERIFY(box.MailLabel()->Link().startsWith(QStringLiteral("mailto:")));
-        QVERIFY(box.WebLabel()->Link().startsWith(QStringLiteral("http://")));
+        QVERIFY2(QRegularExpression(QStringLiteral("^Свободная память \\d{1,3}(\u00A0\\d{3})* Кб$"))
+                     .match(box.MemLabel()->text())
+                     .hasMatch(),
+                 qPrintable(box.MemLabel()->text()));
+        // No made-up addresses: what the build was given, else the installed description.
+        QCOMPARE(box.MailLabel()->isVisibleTo(&box), !platform::ContactEmail().isEmpty());
+        if (!platform::ContactEmail().isEmpty())
+            QCOMPARE(box.MailLabel()->Link(), "mailto:" + platform::ContactEmail());
+        if (platform::WebSite().isEmpty()) {
+            QCOMPARE(box.WebLabel()->text(), QStringLiteral("Описание программы"));
+            QCOMPARE(box.WebLabel()->Link(), platform::DocumentationLink());
+            QVERIFY(box.WebLabel()->Link().startsWith(QStringLiteral("file:///")));
+            QVERIFY(box.WebLabel()->Link().endsWith(QStringLiteral("/doc/ventilon/README.md")));
+        } else {
+            QCOMPARE(box.WebLabel()->text(), platform::WebSite());
+        }
+        QVERIFY(!box.findChildren<QLabel*>().isEmpty());
+        for (const QLabel* l : box.findChildren<QLabel*>())
+            QVERIFY2(!l->text().contains(QStringLiteral("example.org")), qPrintable(l->text()));
         QCOMPARE(box.findChild<QLabel*>(QStringLiteral("ProductName"))->text(),
                  QStringLiteral("Программа-тренажер для  обучения основам математической логики"));
     }

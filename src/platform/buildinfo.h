@@ -1,0 +1,24 @@
+// What the build says about the program: its version and where its users write to and read
+// about it (set by a packager), for the about box and the programs' --version.
+#pragma once
+
+#include <QString>
+
+namespace platform {
+
+// The build's version, or "unknown" when the build has none.
+QString ProgramVersion();
+// The contact e-mail address and web address the build was given; empty when none.
+QString ContactEmail();
+QString WebSite();
+// The installed README as a file link: beside the program's prefix when it is there (a moved
+// installation), else where the build installs it.
+QString DocumentationLink();
+// "name version" and then a line for each of the addresses (the documentation without a web
+// address), for --version.
+QString VersionText(const QString& programName);
+
+// A count with its digits in groups of three, joined by no-break spaces: "1 234 567".
+QString GroupDigits(long long value);
+
+}  // namespace platform
