@@ -218,7 +218,7 @@
         <translation>The scheme has more than 20 mechanisms</translation>
     </message>
     <message>
-        <source>К сожалению вы не набрали ни одного очка... Хотите пропробовать еще раз?</source>
+        <source>К сожалению, вы не набрали ни одного очка... Хотите попробовать еще раз?</source>
         <translation>Sadly, you have not scored a single point... Would you like to try again?</translation>
     </message>
     <message>

@@ -606,7 +606,7 @@ void TGameModel::FinishGame()
         return;
     if (FScore == 0) {
         if (FView->Ask(TMsgKind::Information,
-                       QCoreApplication::translate("TGameModel", "К сожалению вы не набрали ни одного очка... Хотите пропробовать еще раз?"))
+                       QCoreApplication::translate("TGameModel", "К сожалению, вы не набрали ни одного очка... Хотите попробовать еще раз?"))
             != TMsgResult::No)
             NewGame();
         else

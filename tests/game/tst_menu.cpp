@@ -264,7 +264,7 @@ private Q_SLOTS:
         g.Dialogs.Answers = {TMsgResult(answer)};
         g.Key(Qt::Key_F10, kHidden);
         QCOMPARE(g.Asked(), QStringList{QStringLiteral(
-                                "К сожалению вы не набрали ни одного очка... Хотите пропробовать еще раз?")});
+                                "К сожалению, вы не набрали ни одного очка... Хотите попробовать еще раз?")});
         QCOMPARE(g.Dialogs.Log[0].Kind, TMsgKind::Information);
         QVERIFY(g.Dialogs.ExecTitles.isEmpty());  // no records dialog
         QVERIFY(!g.Form->Controls().PanelPic->isVisible());

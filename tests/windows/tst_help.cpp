@@ -37,11 +37,15 @@ private Q_SLOTS:
         QTest::newRow("rules") << "RRULES"
                                << QStringList{"Правила игры", "НЕ", "ИЛИ", "XOR", "1–>2", "<–>",
                                               "5 кристаллов", "10 уровней", "разобьётся",
-                                              "увидит картинку", "Справа", "Слева"};
+                                              "увидит картинку", "Справа", "Слева", "F1", "F2", "F3",
+                                              "F4", "Ctrl+=", "Ctrl+-", "F11", "Ctrl+Shift+Alt+1",
+                                              "Ctrl+Shift+Alt+9", "Ctrl+Shift+Alt+0",
+                                              "Ctrl+Shift+Alt+F3", "Ctrl+Shift+Alt+F10"};
         QTest::newRow("scheme language")
             << "RSCHEMELANG"
             << QStringList{"Редактор схем", "Язык описания схем", ".ls", "F1", "Ctrl-N", "Ctrl-O",
-                           "F3", "Ctrl-S", "F2", "F9", "s x y имя_источника", "j имя_узла",
+                           "F3", "Ctrl-S", "F2", "F9", "Ctrl-Shift-S", "Ctrl-Z", "Ctrl-Shift-Z",
+                           "Ctrl-Y", "Ctrl-F", "s x y имя_источника", "j имя_узла",
                            "g имя_узла", "t имя_терминала", "u длина", "d длина", "l длина",
                            "r длина", "@ имя_элемента тип_элемента номер_входа",
                            "# имя_элемента номер_входа", "$ имя_элемента номер_выхода", "not",
@@ -61,6 +65,23 @@ private Q_SLOTS:
             QString flat = fact;
             flat.replace('\n', ' ');
             QVERIFY2(text.simplified().contains(flat), qPrintable(fact));
+        }
+    }
+
+    // What the guide's example says about its lines is in the lines it shows.
+    void exampleTextMatchesItsSnippet()
+    {
+        THelpForm f;
+        f.ShowHelp(QStringLiteral("RSCHEMELANG"));
+        const QString text = f.REdit()->toPlainText();
+        const qsizetype from = text.indexOf(QStringLiteral("Пример"));
+        const qsizetype to = text.indexOf(QStringLiteral("Ошибки"), from);
+        QVERIFY(from >= 0 && to > from);
+        const QString example = text.mid(from, to - from);
+        const QStringList lines = example.split('\n');
+        for (const QString& line : {QStringLiteral("# o1 2"), QStringLiteral("# a1 2"), QStringLiteral("g j1")}) {
+            QVERIFY2(lines.contains(line), qPrintable(line));
+            QVERIFY(example.count(line) >= 2);  // in the snippet and in the words about it
         }
     }
 
