@@ -1,10 +1,22 @@
 #!/usr/bin/env bash
-# Installs what a fresh Debian machine lacks to build, test and run the game.
+# Installs what a fresh Debian machine lacks.
+#   setup.sh          what building and playing the game need
+#   setup.sh --test   that and the tools the tests, benchmarks, fuzz targets and package checks use
 set -euo pipefail
+# Building: compiler, CMake, Qt (with its translation tools, which the build runs), fonts.
 PKGS=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libgl-dev
-      libbenchmark-dev fonts-dejavu-core fonts-liberation2 xvfb xauth imagemagick xdotool
-      clang libclang-rt-14-dev desktop-file-utils appstream python3
-      qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools linguist-qt6)
+      fonts-dejavu-core fonts-liberation2
+      qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools)
+# Testing: benchmarks, a virtual X display and tools to drive and look at it, clang for the
+# fuzz targets, validators for the desktop entry and metainfo, the Debian packaging tools.
+TEST_PKGS=(libbenchmark-dev xvfb xauth x11-utils imagemagick xdotool
+           clang libclang-rt-14-dev desktop-file-utils appstream
+           dpkg-dev file lintian linguist-qt6 python3)
+case "${1:-}" in
+  "") ;;
+  --test) PKGS+=("${TEST_PKGS[@]}") ;;
+  *) echo "usage: setup.sh [--test]" >&2; exit 2 ;;
+esac
 missing=()
 for p in "${PKGS[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -3,9 +3,9 @@
 # AddressSanitizer and UndefinedBehaviorSanitizer. Fails when either run fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/setup.sh
+bash scripts/setup.sh --test
 export QT_QPA_PLATFORM=offscreen
-bash scripts/build.sh build -DVENTILON_WERROR=ON
+bash scripts/build.sh build -DVENTILON_WERROR=ON -DVENTILON_BENCH=ON
 (cd build && ctest --output-on-failure --parallel "$(nproc)")
 bash scripts/build.sh build-asan -DVENTILON_WERROR=ON -DVENTILON_SANITIZE=ON -DVENTILON_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug
 # Qt and fontconfig keep caches alive until exit; leaks are not what this run looks for.
