@@ -1,6 +1,7 @@
 // Painting and scrolling the designer's editor against Qt's plain text editor, same text, same size.
 #include "benchmain.h"
 #include "editor/memo.h"
+#include "pairs.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -98,6 +99,14 @@ void BM_PlainFullPaint(benchmark::State& state)
         s.edit->viewport()->repaint();
 }
 
+// The goal: a full paint of the editor against Qt's plain text editor, interleaved in one run.
+void BM_EditorFullPaintGoal(benchmark::State& state)
+{
+    MemoSetup m(int(state.range(0)));
+    PlainSetup q(int(state.range(0)));
+    bench::RunInterleaved(state, [&] { m.memo->repaint(); }, [&] { q.edit->viewport()->repaint(); });
+}
+
 // One line down (or back up at the end), the uncovered row painted.
 void BM_MemoScrollStep(benchmark::State& state)
 {
@@ -136,6 +145,7 @@ void BM_PlainScrollStep(benchmark::State& state)
 BENCHMARK(BM_MemoFullPaint)->Arg(1000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MemoPaintIntoImage)->Arg(1000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PlainFullPaint)->Arg(1000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EditorFullPaintGoal)->Arg(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MemoScrollStep)->Arg(1000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PlainScrollStep)->Arg(1000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 

@@ -6,6 +6,7 @@
 #include <QGlyphRun>
 #include <QPainter>
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 TSelSpan SelectedSpan(int line, int n, int x1, int y1, int x2, int y2)
@@ -35,6 +36,8 @@ void TMemoPainter::SetFont(const QFont& f)
     FLineHeight = fm.height() + 1;
     FAscent = fm.ascent();
     FRawMade.fill(false);
+    for (auto& g : FGlyphs)
+        g.clear();
 }
 
 const QRawFont& TMemoPainter::RawFont(int fontStyle)
@@ -47,33 +50,61 @@ const QRawFont& TMemoPainter::RawFont(int fontStyle)
     return FRaw[size_t(fontStyle)];
 }
 
+void TMemoPainter::BeginRows()
+{
+    FKeepPainter = true;
+}
+
+void TMemoPainter::EndRows()
+{
+    FRowPainter.reset();
+    FKeepPainter = false;
+}
+
+quint32 TMemoPainter::GlyphOf(int fontStyle, QChar c)
+{
+    const QRawFont& raw = RawFont(fontStyle);
+    const ushort u = c.unicode();
+    if (u >= kGlyphCacheSize) {
+        const QList<quint32> g = raw.glyphIndexesForString(QString(c));
+        return g.isEmpty() ? 0 : g.first();
+    }
+    std::vector<quint32>& cache = FGlyphs[size_t(fontStyle & 15)];
+    if (cache.empty())
+        cache.assign(kGlyphCacheSize, kNoGlyph);
+    quint32& g = cache[u];
+    if (g == kNoGlyph) {
+        const QList<quint32> found = raw.glyphIndexesForString(QString(c));
+        g = found.isEmpty() ? 0 : found.first();
+    }
+    return g;
+}
+
 void TMemoPainter::DrawRun(QPainter& p, QStringView text, int x, const TLook& look)
 {
     const int n = int(text.size());
     p.fillRect(QRect(x, 0, n * FCharWidth, FLineHeight), look.Bk);
-    // Control characters would show as the font's missing-glyph box; they draw as blanks.
-    QString s = text.toString();
+    FRunGlyphs.resize(size_t(n));
+    FRunPositions.resize(size_t(n));
     bool any = false;
-    for (QChar& c : s) {
+    for (int i = 0; i < n; ++i) {
+        QChar c = text[i];
+        // Control characters would show as the font's missing-glyph box; they draw as blanks.
         if (c.unicode() < 32)
             c = QLatin1Char(' ');
         else if (c.isSurrogate())
             c = QLatin1Char('?');  // one glyph per column, always
         if (c != QLatin1Char(' '))
             any = true;
+        FRunGlyphs[size_t(i)] = GlyphOf(look.FontStyle, c);
+        // Every character takes one cell, whatever the font's own advances say.
+        FRunPositions[size_t(i)] = QPointF(x + i * FCharWidth, FAscent);
     }
     if (!any && !(look.FontStyle & (fsUnderline | fsStrikeOut)))
         return;
-    const QRawFont& raw = RawFont(look.FontStyle);
-    QList<quint32> glyphs = raw.glyphIndexesForString(s);
-    // Every character takes one cell, whatever the font's own advances say.
-    QList<QPointF> pos(glyphs.size());
-    for (qsizetype i = 0; i < pos.size(); ++i)
-        pos[i] = QPointF(x + i * FCharWidth, FAscent);
     QGlyphRun run;
-    run.setRawFont(raw);
-    run.setGlyphIndexes(glyphs);
-    run.setPositions(pos);
+    run.setRawFont(RawFont(look.FontStyle));
+    run.setRawData(FRunGlyphs.data(), FRunPositions.data(), n);
     run.setUnderline(look.FontStyle & fsUnderline);
     run.setStrikeOut(look.FontStyle & fsStrikeOut);
     p.setPen(look.Text);
@@ -87,6 +118,7 @@ void TMemoPainter::PaintRow(QPainter& target, QPoint topLeft, int width, const T
         return;
     const QSize px(qCeil(width * dpr), qCeil(FLineHeight * dpr));
     if (FRow.size() != px || FRow.devicePixelRatio() != dpr) {
+        FRowPainter.reset();
         FRow = QImage(px, QImage::Format_RGB32);
         FRow.setDevicePixelRatio(dpr);
     }
@@ -95,7 +127,12 @@ void TMemoPainter::PaintRow(QPainter& target, QPoint topLeft, int width, const T
     const int lineStyle = styleOf(row.LineStyle);
     const QColor rowBk = styles.Valid(lineStyle) ? styles.BkColor(lineStyle) : BkColor;
 
-    QPainter p(&FRow);
+    std::optional<QPainter> own;
+    if (FKeepPainter && !FRowPainter)
+        FRowPainter = std::make_unique<QPainter>(&FRow);
+    if (!FKeepPainter)
+        own.emplace(&FRow);
+    QPainter& p = own ? *own : *FRowPainter;
     if (row.PastEnd) {
         p.fillRect(QRect(0, 0, width, FLineHeight), BkColor);
     } else {
@@ -133,6 +170,9 @@ void TMemoPainter::PaintRow(QPainter& target, QPoint topLeft, int width, const T
                                           : (c < row.Sel.From ? std::min(end, row.Sel.From) : end);
             const TLook look = lookAt(c, selected);
             int runEnd = c + 1;
+            // Without attributes a piece looks the same throughout.
+            if (!row.UseAttrs)
+                runEnd = std::max(runEnd, pieceEnd);
             while (runEnd < pieceEnd && lookAt(runEnd, selected) == look)
                 ++runEnd;
             x = (c - leftCol) * FCharWidth;
@@ -143,6 +183,7 @@ void TMemoPainter::PaintRow(QPainter& target, QPoint topLeft, int width, const T
         if (restX < width)
             p.fillRect(QRect(restX, 0, width - restX, FLineHeight), rowBk);
     }
-    p.end();
+    if (own)
+        own->end();
     target.drawImage(topLeft, FRow);
 }

@@ -7,9 +7,11 @@
 #include <QRawFont>
 #include <QRect>
 #include <QStringView>
+#include <QPainter>
 #include <array>
+#include <memory>
+#include <vector>
 
-class QPainter;
 class TStyleList;
 
 // The columns [From, To) of a line that the ordered selection (x1, y1)-(x2, y2) covers; the
@@ -51,6 +53,11 @@ public:
     void PaintRow(QPainter& target, QPoint topLeft, int width, const TRow& row, int leftCol,
                   const TStyleList& styles, qreal dpr = 1.0);
 
+    // Between these, the rows of one paint are composed with one painter on the row bitmap
+    // rather than a painter made for every row.
+    void BeginRows();
+    void EndRows();
+
     // The row bitmap, for those who inspect what was composed last.
     const QImage& RowBitmap() const { return FRow; }
 
@@ -65,6 +72,8 @@ private:
         }
     };
     const QRawFont& RawFont(int fontStyle);
+    // The glyph of a character in the font with the given style, remembered for the common codes.
+    quint32 GlyphOf(int fontStyle, QChar c);
     void DrawRun(QPainter& p, QStringView text, int x, const TLook& look);
 
     QFont FFont;
@@ -74,4 +83,11 @@ private:
     std::array<QRawFont, 16> FRaw;
     std::array<bool, 16> FRawMade{};
     QImage FRow;
+    static constexpr ushort kGlyphCacheSize = 0x500;  // Latin and Cyrillic
+    static constexpr quint32 kNoGlyph = 0xffffffff;
+    std::array<std::vector<quint32>, 16> FGlyphs;
+    std::vector<quint32> FRunGlyphs;
+    std::vector<QPointF> FRunPositions;
+    bool FKeepPainter = false;
+    std::unique_ptr<QPainter> FRowPainter;
 };

@@ -247,8 +247,10 @@ void TgwMemoView::Paint(QPainter& p, const QRect& clip)
     }
     const int first = m.TopLine() + (area.top() - e.T) / m.LineHeight();
     const int last = m.TopLine() + (area.bottom() - e.T) / m.LineHeight();
+    FPainter.BeginRows();
     for (int line = first; line <= last; ++line)
         PaintLine(p, line);
+    FPainter.EndRows();
     DrawCaret(p, area);
     p.restore();
 }
