@@ -1,5 +1,8 @@
+#include "platform/language.h"
+#include "platform/resourcebitmap.h"
 #include "testmain.h"
 
+#include <QFile>
 #include <QImage>
 #include <QTest>
 
@@ -72,6 +75,30 @@ private Q_SLOTS:
                     QCOMPARE(num.pixel(x, y), plate.pixel(147 + x, 17 + y));
                 }
         }
+    }
+
+    // The pictures with words have an English set of the same sizes, which the game takes while
+    // English is set up; the digits cut from the level plate fit the English plate as well.
+    void englishPicturesWithWords()
+    {
+        const QStringList words{"RLEVEL", "RSCORE", "RJEMS", "RLEVLMSG", "RERRMSG",
+                                "RFINISH", "RPICTURE", "RPICEXIT", "RPICEXITHOVER"};
+        QVERIFY(platform::SetUpLanguage(platform::TLanguage::English));
+        std::vector<QImage> english;
+        for (const QString& name : words)
+            english.push_back(platform::LoadResourceBitmap(name));
+        const QImage plate = platform::LoadResourceBitmap("RLEVLMSG");
+        platform::SetUpLanguage(platform::TLanguage::Russian);
+        for (size_t k = 0; k < english.size(); ++k) {
+            const QImage russian = platform::LoadResourceBitmap(words[k]);
+            QVERIFY2(QFile::exists(":/bitmaps/en/" + words[k]), qPrintable(words[k]));
+            QCOMPARE(english[k].size(), russian.size());
+            QVERIFY2(english[k] != russian, qPrintable(words[k] + " is the Russian picture"));
+        }
+        const QImage russianPlate = platform::LoadResourceBitmap("RLEVLMSG");
+        for (int y = 17; y < 17 + 26; ++y)
+            for (int x = 147; x < 147 + 33; ++x)
+                QCOMPARE(plate.pixel(x, y), russianPlate.pixel(x, y));
     }
 };
 

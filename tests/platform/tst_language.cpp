@@ -80,6 +80,7 @@ private Q_SLOTS:
         QVERIFY(platform::SetUpLanguage(platform::TLanguage::English));
         QCOMPARE(platform::CurrentLanguage(), platform::TLanguage::English);
         QCOMPARE(QCoreApplication::translate("TToolForm", "(со следующего запуска)"), QString("(from the next start)"));
+        QCOMPARE(platform::LocalizedResource("/help", "RRULES"), QString(":/help/en/RRULES"));
         QCOMPARE(platform::LocalizedResource("/help", "NOSUCH"), QString(":/help/NOSUCH"));
 
         QVERIFY(platform::SetUpLanguage(platform::TLanguage::Russian));

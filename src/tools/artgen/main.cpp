@@ -1,5 +1,6 @@
 // ventilon-artgen RESOURCES_DIR: paints every picture of the game into RESOURCES_DIR/images
-// and writes RESOURCES_DIR/images.qrc, which names each picture by its resource name; the
+// (the English set of the pictures with words into images/en) and writes
+// RESOURCES_DIR/images.qrc, which names each picture by its resource name; the
 // program's icon goes into RESOURCES_DIR/icons in the sizes a desktop asks for.
 // Run it with QT_QPA_PLATFORM=offscreen; the lettering needs the DejaVu fonts.
 #include "pictures.h"
@@ -11,6 +12,7 @@
 #include <QGuiApplication>
 #include <QSaveFile>
 #include <cstdio>
+#include <optional>
 
 static bool WriteIcons(const QDir& root)
 {
@@ -40,12 +42,20 @@ int main(int argc, char** argv)
         return 1;
     }
     const QDir root(QString::fromLocal8Bit(argv[1]));
-    if (!root.mkpath(QStringLiteral("images"))) {
-        std::fprintf(stderr, "ventilon-artgen: cannot create %s/images\n", argv[1]);
+    if (!root.mkpath(QStringLiteral("images/en"))) {
+        std::fprintf(stderr, "ventilon-artgen: cannot create %s/images/en\n", argv[1]);
         return 1;
     }
-    QByteArray qrc = "<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n<qresource prefix=\"/bitmaps\">\n";
+    // One resource prefix per language: the shared pictures, then the English ones.
+    QByteArray qrc = "<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n";
+    std::optional<QString> open;  // the language of the prefix being written
     for (const artgen::Picture& pic : artgen::AllPictures()) {
+        if (!open || *open != pic.language) {
+            if (open)
+                qrc += "</qresource>\n";
+            open = pic.language;
+            qrc += "<qresource prefix=\"/bitmaps" + (open->isEmpty() ? QByteArray() : "/" + open->toUtf8()) + "\">\n";
+        }
         // Pictures are copied opaquely, so they are written without an alpha channel.
         const QImage img = pic.make().convertToFormat(QImage::Format_RGB32);
         const QByteArray name = pic.name.toLatin1();
@@ -55,7 +65,8 @@ int main(int argc, char** argv)
                          img.height(), want.Width, want.Height);
             return 1;
         }
-        const QString file = QStringLiteral("images/%1.png").arg(pic.name);
+        const QString file = pic.language.isEmpty() ? QStringLiteral("images/%1.png").arg(pic.name)
+                                                    : QStringLiteral("images/%1/%2.png").arg(pic.language, pic.name);
         if (!img.save(root.filePath(file), "PNG")) {
             std::fprintf(stderr, "ventilon-artgen: cannot write %s\n", qPrintable(root.filePath(file)));
             return 1;

@@ -655,15 +655,38 @@ Lettering PlateLetters(QColor glow)
     return s;
 }
 
+// The words painted into the pictures, in each language the game speaks.
+struct Words {
+    QString level, score, crystals, crashed, gameOver, exit, congratulations, allLevels;
+};
+
+const Words& RussianWords()
+{
+    static const Words w{QStringLiteral("Уровень"),           QStringLiteral("Счет"),
+                         QStringLiteral("Кристаллы"),         QStringLiteral("Кристалл разбился"),
+                         QStringLiteral("Игра окончена"),     QStringLiteral("Выход"),
+                         QStringLiteral("Поздравляем!"),      QStringLiteral("Все десять уровней пройдены")};
+    return w;
+}
+
+const Words& EnglishWords()
+{
+    static const Words w{QStringLiteral("Level"),        QStringLiteral("Score"),
+                         QStringLiteral("Crystals"),     QStringLiteral("Crystal broken"),
+                         QStringLiteral("Game over"),    QStringLiteral("Exit"),
+                         QStringLiteral("Congratulations!"), QStringLiteral("All ten levels passed")};
+    return w;
+}
+
 // The level number's place on the level plate.
 const QRect kLevelNumberRect(147, 17, 33, 26);
 
-QImage LevelPlate()
+QImage LevelPlate(const Words& words)
 {
     QImage img = Plate(224, 60, kBlue);
     QPainter p(&img);
     Prepare(p);
-    const QString text = QStringLiteral("Уровень");
+    const QString text = words.level;
     const QFont font = Font(FitSize(text, 30, 128));
     QPainterPath path = TextPath(text, font, 0, 40);
     path.translate(kLevelNumberRect.left() - 8 - path.boundingRect().right(), 0);
@@ -684,7 +707,8 @@ QImage LevelPlate()
 
 QImage LevelNumber(int n)
 {
-    QImage img = LevelPlate().copy(kLevelNumberRect);
+    // The digits' background is the same on every plate: the word stays left of it.
+    QImage img = LevelPlate(RussianWords()).copy(kLevelNumberRect);
     QPainter p(&img);
     Prepare(p);
     const QString text = QString::number(n);
@@ -701,18 +725,18 @@ QImage LevelNumber(int n)
     return img;
 }
 
-QImage CrashPlate()
+QImage CrashPlate(const Words& words)
 {
     QImage img = Plate(254, 60, kRed);
     QPainter p(&img);
     Prepare(p);
-    const QString text = QStringLiteral("Кристалл разбился");
+    const QString text = words.crashed;
     const QFont font = Font(FitSize(text, 26, 226));
     DrawLettering(p, CentredText(text, font, 127, 38), PlateLetters(QColor(40, 0, 0, 200)));
     return img;
 }
 
-QImage FinishPlate()
+QImage FinishPlate(const Words& words)
 {
     // The window shows 96 rows; the last row of the picture lies outside it.
     QImage img(224, 97, QImage::Format_ARGB32_Premultiplied);
@@ -730,7 +754,7 @@ QImage FinishPlate()
     p.fillRect(QRect(kPlateFrame, red.bottom() + 2, red.width(), 1), QColor(236, 236, 240));
     MetalFrame(p, shown, kPlateFrame, kFrameGrey);
     Prepare(p);
-    const QString text = QStringLiteral("Игра окончена");
+    const QString text = words.gameOver;
     const QFont font = Font(FitSize(text, 28, 196));
     DrawLettering(p, CentredText(text, font, 112, red.center().y() + 10), PlateLetters(QColor(40, 0, 0, 200)));
     p.end();
@@ -741,7 +765,7 @@ QImage FinishPlate()
 
 // ---------------------------------------------------------------- reward
 
-QImage ExitButton(bool hover)
+QImage ExitButton(bool hover, const Words& words)
 {
     QImage img(102, 25, QImage::Format_ARGB32_Premultiplied);
     QPainter p(&img);
@@ -758,11 +782,11 @@ QImage ExitButton(bool hover)
     s.shadow = hover ? QColor(20, 60, 110, 220) : QColor(30, 12, 0, 220);
     s.shadowOffset = QPointF(1.2, 1.2);
     s.glow = hover ? 2 : 0;
-    DrawLettering(p, CentredText(QStringLiteral("Выход"), font, 51, 18), s);
+    DrawLettering(p, CentredText(words.exit, font, 51, 18), s);
     return img;
 }
 
-QImage Reward()
+QImage Reward(const Words& words)
 {
     const int w = 599, h = 460;
     QImage img(w, h, QImage::Format_ARGB32_Premultiplied);
@@ -846,7 +870,7 @@ QImage Reward()
     title.outlineWidth = 2;
     title.shadowOffset = QPointF(3, 3);
     title.glow = 4;
-    const QString head = QStringLiteral("Поздравляем!");
+    const QString head = words.congratulations;
     DrawLettering(p, CentredText(head, Font(FitSize(head, 58, 540)), centre.x(), 72), title);
     Lettering sub;
     sub.fill = QColor(220, 232, 250);
@@ -854,7 +878,7 @@ QImage Reward()
     sub.outlineWidth = 1;
     sub.shadow = QColor(0, 0, 0, 200);
     sub.shadowOffset = QPointF(2, 2);
-    const QString line = QStringLiteral("Все десять уровней пройдены");
+    const QString line = words.allLevels;
     DrawLettering(p, CentredText(line, Font(FitSize(line, 26, 520)), centre.x(), 106), sub);
     return img;
 }
@@ -885,16 +909,20 @@ std::vector<Picture> AllPictures()
     for (int n = 1; n <= 10; ++n)
         list.push_back({QStringLiteral("R%1B").arg(n), [n] { return LevelNumber(n); }});
     // Captions stand at y 7, 6 and 8 on the strip; baselines 22, 23, 21 put all three on its row 29.
-    list.push_back({"RLEVEL", [] { return Caption(QStringLiteral("Уровень"), 102, 36, 22); }});
-    list.push_back({"RSCORE", [] { return Caption(QStringLiteral("Счет"), 65, 33, 23); }});
-    list.push_back({"RJEMS", [] { return Caption(QStringLiteral("Кристаллы"), 145, 32, 21); }});
     list.push_back({"RLOGEL", GateBack});
-    list.push_back({"RLEVLMSG", LevelPlate});
-    list.push_back({"RERRMSG", CrashPlate});
-    list.push_back({"RFINISH", FinishPlate});
-    list.push_back({"RPICTURE", Reward});
-    list.push_back({"RPICEXIT", [] { return ExitButton(false); }});
-    list.push_back({"RPICEXITHOVER", [] { return ExitButton(true); }});
+    // The pictures with words, once per language at the same sizes.
+    for (const QString& language : {QString(), QStringLiteral("en")}) {
+        const Words* w = language.isEmpty() ? &RussianWords() : &EnglishWords();
+        list.push_back({"RLEVEL", [w] { return Caption(w->level, 102, 36, 22); }, language});
+        list.push_back({"RSCORE", [w] { return Caption(w->score, 65, 33, 23); }, language});
+        list.push_back({"RJEMS", [w] { return Caption(w->crystals, 145, 32, 21); }, language});
+        list.push_back({"RLEVLMSG", [w] { return LevelPlate(*w); }, language});
+        list.push_back({"RERRMSG", [w] { return CrashPlate(*w); }, language});
+        list.push_back({"RFINISH", [w] { return FinishPlate(*w); }, language});
+        list.push_back({"RPICTURE", [w] { return Reward(*w); }, language});
+        list.push_back({"RPICEXIT", [w] { return ExitButton(false, *w); }, language});
+        list.push_back({"RPICEXITHOVER", [w] { return ExitButton(true, *w); }, language});
+    }
     return list;
 }
 

@@ -12,6 +12,9 @@ namespace artgen {
 struct Picture {
     QString name;  // resource alias, e.g. "RSWITCHOFF"; its size is in platform/picturesizes.h
     std::function<QImage()> make;
+    // Empty for the pictures every language shares (and the Russian ones with words); "en" for
+    // the English set of the pictures with words, which the game takes from ":/bitmaps/en".
+    QString language = QString();
 };
 
 std::vector<Picture> AllPictures();
