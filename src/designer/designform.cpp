@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QLocale>
 #include <QPainter>
 #include <QPainterPath>
 #include <QScreen>
@@ -187,6 +188,7 @@ void TDesignForm::FormCreate()
     FTextModified = false;
     m.OnLinesChange = [this](TgwCustomMemo&, const TLinesChange& change) { LinesChange(change); };
     m.OnChange = [this](TgwCustomMemo&) { TextChange(); };
+    Solver.OnDone = [this](const TSolveRunner::TAnswer& answer) { SolveDone(answer); };
 
     gwFileMan1.CheckMsg = tr("Логическая схема не была записана на диск. Записать?");
     gwFileMan1.DefaultExt = QStringLiteral("*.ls");
@@ -276,6 +278,11 @@ void TDesignForm::TextChange()
         SetCaption(FCaption + kMarker);
     FTextModified = true;
     gwFileMan1.SetModified();
+    // The search was for the text as it was tested.
+    if (Solver.Running()) {
+        Solver.Cancel();
+        Status->SetResult(tr("Поиск решения прерван: схема изменена"));
+    }
 }
 
 void TDesignForm::RecolourLine(int i)
@@ -356,7 +363,42 @@ void TDesignForm::TestBtnClick()
                                           message, platform::TMsgButtons::Ok);
         return;
     }
-    Status->SetResult(tr("Ошибок нет"), TDesignStatus::TKind::Good);
+    if (!Solver.Solve) {
+        Status->SetResult(tr("Ошибок нет"), TDesignStatus::TKind::Good);
+        return;
+    }
+    Status->SetResult(tr("Ошибок нет; ищется решение…"));
+    Solver.Start(Text->Lines().ToStringList());
+}
+
+QString TDesignForm::MovesText(int n)
+{
+    const int mod10 = n % 10, mod100 = n % 100;
+    if (mod10 == 1 && mod100 != 11)
+        return tr("Схема решается за %1 ход").arg(n);
+    if (mod10 >= 2 && mod10 <= 4 && (mod100 < 12 || mod100 > 14))
+        return tr("Схема решается за %1 хода").arg(n);
+    return tr("Схема решается за %1 ходов").arg(n);
+}
+
+void TDesignForm::SolveDone(const TSolveRunner::TAnswer& answer)
+{
+    using TOutcome = TSolveRunner::TOutcome;
+    switch (answer.Outcome) {
+    case TOutcome::Solved:
+        Status->SetSolution(MovesText(int(answer.Clicks.size())), answer.Clicks);
+        break;
+    case TOutcome::Unsolvable: Status->SetResult(tr("Схему нельзя решить"), TDesignStatus::TKind::Bad); break;
+    case TOutcome::BudgetExhausted: Status->SetResult(tr("Поиск прерван: слишком много состояний")); break;
+    case TOutcome::Cancelled: return;
+    case TOutcome::Failed:
+        Status->SetResult(answer.Error.isEmpty() ? tr("Поиск решения не удался") : answer.Error,
+                          TDesignStatus::TKind::Bad);
+        return;
+    }
+    Status->SetDetails(tr("Просмотрено состояний: %1, поиск занял %2 с")
+                           .arg(answer.States)
+                           .arg(QLocale().toString(answer.Milliseconds / 1000.0, 'f', 2)));
 }
 
 void TDesignForm::GoToLine(int line)
@@ -440,6 +482,7 @@ void TDesignForm::closeEvent(QCloseEvent* e)
         e->ignore();
         return;
     }
+    Solver.Cancel();
     // The game comes back while this window still counts as shown; hiding follows.
     if (FHost)
         FHost->EndDesignMode();

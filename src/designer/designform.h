@@ -4,6 +4,7 @@
 
 #include "designer/designhost.h"
 #include "designer/fileman.h"
+#include "designer/solverun.h"
 
 #include <QString>
 #include <QWidget>
@@ -24,6 +25,8 @@ public:
 
     void SetHost(IDesignHost* host) { FHost = host; }
     void SetHelpForm(THelpForm* help) { FHelpForm = help; }
+    // The search run after every sound test; without one the strip only says the test passed.
+    void SetSolver(TSolveRunner::TSolve solve) { Solver.Solve = std::move(solve); }
 
     // The window's caption as the program keeps it (the change marker " [*]" included).
     const QString& Caption() const { return FCaption; }
@@ -40,6 +43,8 @@ public:
     TgwMemo* Text = nullptr;
     TDesignStatus* Status = nullptr;
     TgwFileMan gwFileMan1;
+    // The search for the shortest solution of the scheme tested last.
+    TSolveRunner Solver;
 
     // Line styles made at creation, in this order after the editor's style 0.
     int SourceStyle = 0;
@@ -80,6 +85,9 @@ private:
     void ShowCaretPosition();
     void RecolourLine(int i);
     void LinesChange(const TLinesChange& change);
+    void SolveDone(const TSolveRunner::TAnswer& answer);
+    // "Схема решается за N ходов" with the word agreeing with N.
+    static QString MovesText(int n);
 
     void gwFileMan1ReadyCreate(QString& fName);
     bool gwFileMan1ReadyOpen(const QString& fName);

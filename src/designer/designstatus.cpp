@@ -60,6 +60,7 @@ QString TDesignStatus::PositionText() const
 void TDesignStatus::SetResult(const QString& text, TKind kind)
 {
     FResult = text;
+    FDetails.clear();
     FKind = kind;
     FClicks.clear();
     ClicksLabel->clear();
@@ -70,6 +71,7 @@ void TDesignStatus::SetResult(const QString& text, TKind kind)
 void TDesignStatus::SetSolution(const QString& text, const QStringList& clicks)
 {
     FResult = text;
+    FDetails.clear();
     FKind = TKind::Good;
     FClicks = clicks;
     ClicksLabel->setText(tr("Ходы: %1").arg(clicks.join(QStringLiteral(", "))));
@@ -90,7 +92,18 @@ void TDesignStatus::ShowResult()
     else if (!colour.isEmpty())
         html = QStringLiteral("<span style=\"color:%1\">%2</span>").arg(colour, html);
     ResultLabel->setText(html);
-    ResultLabel->setToolTip(FClicks.isEmpty() ? QString() : tr("Показать или скрыть ходы"));
+    QStringList tip;
+    if (!FDetails.isEmpty())
+        tip << FDetails;
+    if (!FClicks.isEmpty())
+        tip << tr("Щелчок показывает или скрывает ходы");
+    ResultLabel->setToolTip(tip.join(u'\n'));
+}
+
+void TDesignStatus::SetDetails(const QString& details)
+{
+    FDetails = details;
+    ShowResult();
 }
 
 QString TDesignStatus::ResultText() const

@@ -21,6 +21,9 @@ public:
     // A solved scheme: the result opens the list of clicks, one switch name each, when clicked.
     void SetSolution(const QString& text, const QStringList& clicks);
     void SetWarnings(const QStringList& warnings);
+    // More about the result, shown as its tooltip; every new result clears it.
+    void SetDetails(const QString& details);
+    QString Details() const { return FDetails; }
 
     QString PositionText() const;
     QString ResultText() const;
@@ -41,6 +44,7 @@ private:
     void ShowResult();
 
     QString FResult;
+    QString FDetails;
     TKind FKind = TKind::Plain;
     QStringList FClicks;
     QStringList FWarnings;

@@ -1,5 +1,6 @@
 // The game program: the game window first, then the windows it calls, then the event loop.
 #include "designer/designform.h"
+#include "game/designsolver.h"
 #include "game/mainform.h"
 #include "game/settings.h"
 #include "platform/errorreport.h"
@@ -48,6 +49,7 @@ int main(int argc, char** argv)
     mainForm.SetToolForm(&toolForm);
     mainForm.SetDesignForm(&designForm);
     designForm.SetHelpForm(&helpForm);
+    designForm.SetSolver(DesignerSolver());
     mainForm.show();
     return app.exec();
 }
