@@ -12,6 +12,7 @@ TGameKey GameKeyCommand(int key, Qt::KeyboardModifiers modifiers)
     case Qt::Key_F1: return TGameKey::Rules;
     case Qt::Key_F2: return TGameKey::Designer;
     case Qt::Key_F3: return TGameKey::Settings;
+    case Qt::Key_F4: return TGameKey::Hint;
     default: return TGameKey::None;
     }
 }

@@ -11,6 +11,7 @@ enum class TGameKey {
     Rules,       // F1
     Designer,    // F2
     Settings,    // F3 with any other modifiers
+    Hint,        // F4
 };
 
 TGameKey GameKeyCommand(int key, Qt::KeyboardModifiers modifiers);

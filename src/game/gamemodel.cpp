@@ -99,6 +99,12 @@ void TGameModel::SetScore(int score)
     FView->ScoreChanged();
 }
 
+void TGameModel::UseHint()
+{
+    ++FHints;
+    SetScore(FScore - HintCost);
+}
+
 void TGameModel::SetSpareCrystals(int spares)
 {
     FSpareCrystals = spares;
@@ -178,6 +184,7 @@ void TGameModel::LoadScheme(const QStringList& lines, bool showCrystal)
     FBusy = true;
     if (&lines != &FSchemeLines)
         FSchemeLines = lines;
+    FLevelClicks.clear();
     for (auto& s : FSwitches) {
         s.Value = false;
         s.Changed = true;
@@ -291,6 +298,8 @@ bool TGameModel::ClickSwitch(int i)
     if (FFallTimer->Enabled() || FInCrash || i < 0 || i >= FSwitchCount)
         return false;
     const int k = SourceOf(FSwitches[i].Name);
+    // Kept first: a click whose propagation fails has still changed the scheme.
+    FLevelClicks << FSwitches[i].Name;
     FNetwork.SetInputs(k, !FNetwork.Inputs(k));
     FSwitches[i].Value = FNetwork.Inputs(k);
     DrawSwitch(i);
@@ -623,7 +632,10 @@ void TGameModel::FinishGame()
     FScoreTimer->SetEnabled(false);
     FGameOver = true;
     FView->EnterRecord();
-    SetCaption(QCoreApplication::translate("TGameModel", "Задача решена! Счет: ") + QString::number(FScore));
+    QString caption = QCoreApplication::translate("TGameModel", "Задача решена! Счет: ") + QString::number(FScore);
+    if (FHints > 0)
+        caption += QCoreApplication::translate("TGameModel", ", подсказок: %1").arg(FHints);
+    SetCaption(caption);
     FView->ShowRewardPanel();
 }
 

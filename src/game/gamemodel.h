@@ -107,6 +107,7 @@ public:
     static constexpr int InitialScore = 1000;
     static constexpr int InitialSpares = 4;
     static constexpr int CrashPenalty = 200;
+    static constexpr int HintCost = 50;
 
     // Neither is owned; both must outlive the model.
     TGameModel(TPipeNetwork& network, IGameClock& clock);
@@ -211,6 +212,11 @@ public:
     // Hints taken in this game.
     int Hints() const { return FHints; }
     void SetHints(int hints) { FHints = std::max(0, hints); }
+    // A hint was given: it costs HintCost points (the score stays at 0 or above) and is counted.
+    void UseHint();
+    // The switches clicked since the scheme was loaded, in order; a crash's restart keeps them,
+    // since the gates' memory outlives it.
+    const QStringList& LevelClicks() const { return FLevelClicks; }
     int CrystalLevel() const { return FCrystalLevel; }
     int CrystalX() const { return FCrystalX; }
     int CrystalY() const { return FCrystalY; }
@@ -257,6 +263,7 @@ private:
     std::array<int, 11> FLevelOrder{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
     int FScore = InitialScore;
     int FHints = 0;
+    QStringList FLevelClicks;
     int FSpareCrystals = InitialSpares;
     int FCrystalLevel = 0;
     int FCrystalX = gamegeo::CrystalX;

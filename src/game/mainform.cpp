@@ -4,6 +4,8 @@
 #include "designer/schemefiles.h"
 #include "controls/palettepanel.h"
 #include "game/gamekeys.h"
+#include "game/hint.h"
+#include "game/hintflash.h"
 #include "game/polygon.h"
 #include "game/resume.h"
 #include "game/settings.h"
@@ -30,6 +32,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScopeGuard>
 #include <QScreen>
 
 using namespace gamegeo;
@@ -106,6 +109,7 @@ void TMainForm::FormCreate(bool start)
     LoadPictures();
     CreateMenu();
     CreatePanels();
+    FHintFlash = new THintFlash(FUi.Panel1, *FClock);
     FTruthTip = new TTruthTableTip(static_cast<TgwLogScheme*>(FUi.Polygon), FClient, *FClock);
     FGamePalette = FPics.CrystalBitmap.colorTable();
     // The window looks at every key before the control that has the focus.
@@ -175,12 +179,14 @@ void TMainForm::CreateMenu()
     }
     FUi.LevMI[1]->setChecked(true);
     FUi.RulesMI = FUi.MainMenu1->addAction(tr("Правила"));
+    FUi.HintMI = FUi.MainMenu1->addAction(tr("Подсказка"));
     FUi.DesgnMI = FUi.MainMenu1->addAction(tr("Конструктор"));
     connect(FUi.DesgnMI, &QAction::triggered, this, [this] { DesgnMIClick(); });
     FUi.ToolMI = FUi.MainMenu1->addAction(tr("Настройка"));
     FUi.RecMI = FUi.MainMenu1->addAction(tr("Рекорды"));
     FUi.HelpMI = FUi.MainMenu1->addAction(QStringLiteral("?"));
     connect(FUi.RulesMI, &QAction::triggered, this, [this] { RulesMIClick(); });
+    connect(FUi.HintMI, &QAction::triggered, this, [this] { platform::Guarded([this] { HintMIClick(); }); });
     connect(FUi.HelpMI, &QAction::triggered, this, [this] { HelpMIClick(); });
     // A records store that cannot be written is reported here rather than unwinding the menu.
     connect(FUi.ToolMI, &QAction::triggered, this, [this] { platform::Guarded([this] { ToolMIClick(); }); });
@@ -276,7 +282,7 @@ void TMainForm::SetMenuEnabled(bool enabled)
     FUi.LevelMI->setEnabled(enabled);
     for (int n = 1; n <= 10; ++n)
         FUi.LevMI[n]->setEnabled(enabled);
-    for (QAction* a : {FUi.RulesMI, FUi.DesgnMI, FUi.ToolMI, FUi.RecMI, FUi.HelpMI})
+    for (QAction* a : {FUi.RulesMI, FUi.HintMI, FUi.DesgnMI, FUi.ToolMI, FUi.RecMI, FUi.HelpMI})
         a->setEnabled(enabled);
 }
 
@@ -541,6 +547,31 @@ void TMainForm::ShowRecords(int row)
         ::ShowRecords(*FRecForm, FRecords, row, [this] { SaveSettings(); });
 }
 
+void TMainForm::HintMIClick()
+{
+    // Only a game at rest can be advised: not over, not in the designer, the crystal not on its way.
+    if (FGame->GameOver() || FGame->DesignMode() || FGame->InCrash() || FGame->Falling() || FGame->SwitchCount() == 0)
+        return;
+    gamehint::THint hint;
+    {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        const auto restore = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
+        hint = gamehint::NextClick(FGame->SchemeLines(), FGame->LevelClicks());
+    }
+    int i = -1;
+    for (int k = 0; k < FGame->SwitchCount(); ++k)
+        if (FGame->Switches(k).Name.compare(hint.Switch, Qt::CaseInsensitive) == 0)
+            i = k;
+    if (hint.Kind != gamehint::THintKind::Click || i < 0) {
+        if (FMsgForm)
+            FMsgForm->ShowTextMessage(gamehint::Notice(hint.Kind));
+        return;
+    }
+    FGame->UseHint();
+    const int left = SwitchColumnWidth - SwitchWidth;
+    FHintFlash->Flash(QRect(left, FGame->SwitchBoxTop(i), SwitchWidth, SwitchWidth));
+}
+
 void TMainForm::RulesMIClick()
 {
     if (FHelpForm)
@@ -568,6 +599,10 @@ bool TMainForm::FormKeyDown(int key, Qt::KeyboardModifiers modifiers)
     // without going through the items.
     case TGameKey::Designer: Q_EMIT FUi.DesgnMI->triggered(); return true;
     case TGameKey::Settings: Q_EMIT FUi.ToolMI->triggered(); return true;
+    case TGameKey::Hint:
+        if (FUi.HintMI->isEnabled())
+            Q_EMIT FUi.HintMI->triggered();
+        return true;
     }
     return false;
 }

@@ -31,6 +31,7 @@ class TRecForm;
 class TToolForm;
 class TAboutBox;
 class TTruthTableTip;
+class THintFlash;
 
 // A drawing area without logic of its own: its owner paints it and hears its mouse releases.
 class TPaintBox : public QWidget {
@@ -51,6 +52,7 @@ struct TMainFormControls {
     QMenu* LevelMI = nullptr;
     std::array<QAction*, 11> LevMI{};  // 1..10
     QAction* RulesMI = nullptr;
+    QAction* HintMI = nullptr;
     QAction* DesgnMI = nullptr;
     QAction* ToolMI = nullptr;
     QAction* RecMI = nullptr;
@@ -99,6 +101,10 @@ public:
     const TGamePictures& Pictures() const { return FPics; }
     // The truth table shown beside a gate under the pointer.
     TTruthTableTip& TruthTableTip() const { return *FTruthTip; }
+    // "Подсказка" and F4: the switch the shortest safe solution clicks next blinks, for
+    // HintCost points; a level with no safe way down says so in the notice window.
+    void HintMIClick();
+    THintFlash& HintFlash() const { return *FHintFlash; }
     // Where a game in progress is kept when the window closes, for the next start to continue.
     const QString& ResumeFile() const { return FResumeFile; }
 
@@ -230,6 +236,7 @@ private:
     platform::TLanguage FLanguage = platform::CurrentLanguage();
     QWidget* FClient = nullptr;
     TTruthTableTip* FTruthTip = nullptr;  // owned by FClient
+    THintFlash* FHintFlash = nullptr;  // owned by Panel1
     QString FResumeFile;
     bool FGameEnded = false;  // the game was finished or lost: nothing is kept on closing
     bool FShownOnce = false;

@@ -2,6 +2,8 @@
 
 #include "platform/resourcebitmap.h"
 
+#include <QPainter>
+#include <algorithm>
 #include <QPixmap>
 
 void CentreOver(QWidget& window, const QWidget* owner)
@@ -32,14 +34,14 @@ TMsgForm::TMsgForm(QWidget* owner)
     setFixedSize(FErrPlate.width(), FErrPlate.height());
 }
 
-void TMsgForm::ShowPlate(const QImage& plate, int interval)
+void TMsgForm::ShowPlate(const QImage& plate, int interval, int plateWidth)
 {
     // A running notice restarts its countdown only when the interval changes.
     if (FTimer1.interval() != interval)
         FTimer1.setInterval(interval);
     FImage1.setPixmap(QPixmap::fromImage(plate));
     FImage1.resize(plate.size());
-    const int width = FLevelImage.isVisibleTo(this) ? 224 : 254;
+    const int width = plateWidth > 0 ? plateWidth : FLevelImage.isVisibleTo(this) ? 224 : 254;
     if (isVisible()) {
         // A plate swapped on screen: the notice fits it about the same centre, so the crash plate
         // is not cut off and the level plate leaves no empty strip; it does not follow the game
@@ -70,6 +72,32 @@ void TMsgForm::ShowCrashMessage()
 {
     FLevelImage.hide();
     ShowPlate(FErrPlate, 2000);
+}
+
+void TMsgForm::ShowTextMessage(const QString& text)
+{
+    FText = text;
+    FLevelImage.hide();
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(15);
+    font.setBold(true);
+    const QFontMetrics fm(font);
+    const int edge = 8;
+    const int w = std::max(FErrPlate.width(), fm.horizontalAdvance(text) + 4 * edge);
+    const int h = FErrPlate.height();
+    // The plate's bevel from its ends, its middle column drawn out between them.
+    QImage plate(w, h, QImage::Format_RGB32);
+    QPainter p(&plate);
+    p.drawImage(QRect(0, 0, edge, h), FErrPlate, QRect(0, 0, edge, h));
+    p.drawImage(QRect(edge, 0, w - 2 * edge, h), FErrPlate, QRect(edge, 0, 1, h));
+    p.drawImage(QRect(w - edge, 0, edge, h), FErrPlate, QRect(FErrPlate.width() - edge, 0, edge, h));
+    p.setFont(font);
+    p.setPen(QColor(64, 0, 0));
+    p.drawText(QRect(1, 1, w, h), Qt::AlignCenter, text);
+    p.setPen(Qt::white);
+    p.drawText(QRect(0, 0, w, h), Qt::AlignCenter, text);
+    p.end();
+    ShowPlate(plate, 3000, w);
 }
 
 void TMsgForm::showEvent(QShowEvent* event)

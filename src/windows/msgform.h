@@ -19,6 +19,10 @@ public:
 
     void ShowLevelMessage(int level);
     void ShowCrashMessage();
+    // A line of text on the crash plate's red, for three seconds; the plate widens to the text.
+    void ShowTextMessage(const QString& text);
+    // The text of the last text notice.
+    const QString& Text() const { return FText; }
 
     QLabel& Image1() { return FImage1; }
     QLabel& LevelImage() { return FLevelImage; }
@@ -30,13 +34,14 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void ShowPlate(const QImage& plate, int interval);
+    void ShowPlate(const QImage& plate, int interval, int width = 0);
     QWidget* FOwner;
     QImage FErrPlate;
     QImage FLevelPlate;
     QList<QImage> FLevelDigits;
     QLabel FImage1;
     QLabel FLevelImage;
+    QString FText;
     QTimer FTimer1;
 };
 

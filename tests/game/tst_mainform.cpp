@@ -83,7 +83,7 @@ void TstMainForm::layout()
     for (QAction* a : f.Controls().MainMenu1->actions())
         if (a->isVisible())
             items << a->text();
-    QCOMPARE(items, (QStringList{"Правила", "Конструктор", "Настройка", "Рекорды", "?"}));
+    QCOMPARE(items, (QStringList{"Правила", "Подсказка", "Конструктор", "Настройка", "Рекорды", "?"}));
     QVERIFY(f.Controls().LevMI[1]->isChecked());
     QCOMPARE(f.Controls().LevMI[10]->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::ALT | Qt::Key_0));
 }

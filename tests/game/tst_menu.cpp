@@ -81,7 +81,7 @@ private Q_SLOTS:
         QStringList captions;
         for (QAction* a : items)
             captions << a->text();
-        QCOMPARE(captions, (QStringList{"Уровень", "Правила", "Конструктор", "Настройка", "Рекорды", "?"}));
+        QCOMPARE(captions, (QStringList{"Уровень", "Правила", "Подсказка", "Конструктор", "Настройка", "Рекорды", "?"}));
         QVERIFY(!items[0]->isVisible());
         for (int n = 1; n <= 10; ++n) {
             QAction* lev = g.Form->Controls().LevMI[n];
@@ -112,7 +112,8 @@ private Q_SLOTS:
         QTest::newRow("Ctrl+Alt+F10") << int(Qt::Key_F10) << int(Qt::ControlModifier | Qt::AltModifier)
                                       << int(TGameKey::None);
         QTest::newRow("F10") << int(Qt::Key_F10) << 0 << int(TGameKey::None);
-        QTest::newRow("F4") << int(Qt::Key_F4) << 0 << int(TGameKey::None);
+        QTest::newRow("F4") << int(Qt::Key_F4) << 0 << int(TGameKey::Hint);
+        QTest::newRow("F5") << int(Qt::Key_F5) << 0 << int(TGameKey::None);
     }
     void keyCommands()
     {
