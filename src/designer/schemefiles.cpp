@@ -27,8 +27,10 @@ TGameSchemeFiles::TGameSchemeFiles(QWidget* owner, const QString& programDir, IF
 bool TGameSchemeFiles::gwFileMan1ReadyOpen(const QString& fName)
 {
     QString text;
-    if (!LoadScheme || !platform::ReadTextFile(fName, text))
+    if ((!LoadScheme && !PlayScheme) || !platform::ReadTextFile(fName, text))
         return false;
+    if (PlayScheme)
+        return PlayScheme(fName, platform::SplitLines(text));
     try {
         LoadScheme(platform::SplitLines(text));
     } catch (const std::exception&) {

@@ -17,13 +17,16 @@ public:
 
     // Sets the game up for the lines with the crystal shown; throws on a faulty text.
     std::function<void(const QStringList& lines)> LoadScheme;
+    // When set, plays the lines of the named file in place of LoadScheme; false when they could
+    // not be set up (the game has said why).
+    std::function<bool(const QString& fileName, const QStringList& lines)> PlayScheme;
     // The lines the game is playing (what a save would write).
     std::function<QStringList()> SchemeLines;
     // The game window's caption.
     std::function<void(const QString& caption)> SetCaption;
 
     // Shows the open dialog and plays the chosen file; false when nothing new is played. A file
-    // that cannot be read or set up is passed over without a word.
+    // that cannot be read is passed over without a word.
     bool OpenAndPlay() { return gwFileMan1.Open(); }
 
 private:

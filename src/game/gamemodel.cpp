@@ -122,6 +122,30 @@ QStringList TGameModel::ReadSchemeFile(const QString& name) const
     return platform::SplitLines(text);
 }
 
+QString TGameModel::SchemeErrorText(const QString& name, const std::exception& error) const
+{
+    const auto* own = dynamic_cast<const EVentilonError*>(&error);
+    const QString what = own ? own->Message() : QString::fromLocal8Bit(error.what());
+    const QString file = QFileInfo(name).fileName();
+    // A fault found after the lines were read names no line of the text.
+    if (FCurrentSchemeLine >= 0 && FCurrentSchemeLine < FSchemeLines.size())
+        return QCoreApplication::translate("TGameModel", "Ошибка в схеме '%1', строка %2: %3")
+            .arg(file)
+            .arg(FCurrentSchemeLine + 1)
+            .arg(what);
+    return QCoreApplication::translate("TGameModel", "Ошибка в схеме '%1': %2").arg(file, what);
+}
+
+void TGameModel::SetUpLevel(int level, const QStringList& lines, const QString& caption)
+{
+    FSchemeLines = lines;
+    SetCaption(caption);
+    const int previous = FLevel;
+    FLevel = level;
+    FView->LevelChanged(previous);
+    LoadScheme(FSchemeLines, true);
+}
+
 void TGameModel::StartLevel(int level, bool ask)
 {
     // Behind the reward panel no level starts; a new game comes first.
@@ -132,30 +156,52 @@ void TGameModel::StartLevel(int level, bool ask)
                    != TMsgResult::Yes)
         return;
     const QString alt = AltSchemes[level];
-    try {
+    bool played = false;
+    if (!alt.isEmpty()) {
         // The file is read whole before anything changes, so a missing one leaves the level as it was.
         QStringList lines;
-        QString caption;
-        if (!alt.isEmpty()) {
+        try {
             lines = ReadSchemeFile(alt);
-            caption = QCoreApplication::translate("TGameModel", "Вентилон: схема ") + QFileInfo(alt).fileName();
-        } else {
+        } catch (const std::exception&) {
+            FView->ErrorBox(FormatMsg(QCoreApplication::translate("TGameModel", "Не удалось найти файл '%s'"), alt));
+            return;
+        }
+        // A faulty one is reported where it is wrong, and the level's own scheme is played.
+        try {
+            SetUpLevel(level, lines, QCoreApplication::translate("TGameModel", "Вентилон: схема ") + QFileInfo(alt).fileName());
+            played = true;
+        } catch (const std::exception& e) {
+            FView->ErrorBox(SchemeErrorText(alt, e));
+        }
+    }
+    try {
+        if (!played) {
             if (!BuiltInScheme)
                 throw EVentilonError(QCoreApplication::translate("TGameModel", "Нет встроенных схем"));
-            lines = BuiltInScheme(FLevelOrder[level]);
-            caption = QCoreApplication::translate("TGameModel", "Вентилон");
+            SetUpLevel(level, BuiltInScheme(FLevelOrder[level]), QCoreApplication::translate("TGameModel", "Вентилон"));
         }
-        FSchemeLines = lines;
-        SetCaption(caption);
-        const int previous = FLevel;
-        FLevel = level;
-        FView->LevelChanged(previous);
-        LoadScheme(FSchemeLines, true);
         FView->ShowLevelMessage(FLevel);
         FScoreTimer->SetEnabled(true);
     } catch (const std::exception&) {
-        FView->ErrorBox(FormatMsg(QCoreApplication::translate("TGameModel", "Не удалось найти файл '%s'"), alt));
+        FView->ErrorBox(FormatMsg(QCoreApplication::translate("TGameModel", "Не удалось найти файл '%s'"), QString()));
     }
+}
+
+bool TGameModel::PlaySchemeFile(const QString& name, const QStringList& lines)
+{
+    const QStringList shown = FSchemeLines;
+    try {
+        LoadScheme(lines, true);
+        return true;
+    } catch (const std::exception& e) {
+        FView->ErrorBox(SchemeErrorText(name, e));
+    }
+    // The scheme that was shown comes back, set up afresh.
+    try {
+        LoadScheme(shown, true);
+    } catch (const std::exception&) {
+    }
+    return false;
 }
 
 void TGameModel::StopMotion()

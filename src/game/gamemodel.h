@@ -145,8 +145,13 @@ public:
     int LevelOrder(int level) const { return FLevelOrder.at(level); }
     void SetLevelOrder(const std::array<int, 11>& order) { FLevelOrder = order; }
 
-    // Asks first when ask is true; a failure shows "Не удалось найти файл '%s'".
+    // Asks first when ask is true. A scheme file that cannot be read shows "Не удалось найти
+    // файл '%s'" and leaves the level as it was; a faulty one is reported with its line and the
+    // level's built-in scheme is played instead.
     void StartLevel(int level, bool ask);
+    // Plays the lines of a scheme file outside the level order; a faulty text is reported with
+    // its line and the scheme shown before is set up again (false then).
+    bool PlaySchemeFile(const QString& name, const QStringList& lines);
     // Sets the game up for a scheme; a faulty text throws (the records are then cleared).
     void LoadScheme(const QStringList& lines, bool showCrystal);
     void PolygonProcessLine(int lineNo) { FCurrentSchemeLine = lineNo; }
@@ -248,6 +253,9 @@ private:
     void StopMotion();
     void ClearRecordsAfterFailure();
     QStringList ReadSchemeFile(const QString& name) const;
+    // "Ошибка в схеме 'name', строка N: what" for a fault met while setting up the lines.
+    QString SchemeErrorText(const QString& name, const std::exception& error) const;
+    void SetUpLevel(int level, const QStringList& lines, const QString& caption);
 
     TPipeNetwork& FNetwork;
     IGameClock& FClock;

@@ -122,7 +122,9 @@ void TMainForm::FormCreate(bool start)
     FGame->SetSchemeText = [this](const QStringList& lines) { gamepolygon::SetScheme(*FSchemeModel, lines); };
     FGame->BuiltInScheme = [](int n) { return levels::LevelLines(n); };
     FSchemeFiles = std::make_unique<TGameSchemeFiles>(this, QCoreApplication::applicationDirPath());
-    FSchemeFiles->LoadScheme = [this](const QStringList& lines) { LoadScheme(lines, true); };
+    FSchemeFiles->PlayScheme = [this](const QString& name, const QStringList& lines) {
+        return FGame->PlaySchemeFile(name, lines);
+    };
     FSchemeFiles->SchemeLines = [this] { return FGame->SchemeLines(); };
     FSchemeFiles->SetCaption = [this](const QString& caption) { CaptionChanged(caption); };
 

@@ -169,16 +169,19 @@ private Q_SLOTS:
         QCOMPARE(g.Form->windowTitle(), QStringLiteral("Вентилон: моя.ls"));
         QCOMPARE(g.Game().Level(), 2);
 
-        // A faulty file is passed over without a word.
+        // A faulty file is reported where it is wrong; the scheme shown stays.
         QFile bad(dir.filePath(QStringLiteral("bad.ls")));
         QVERIFY(bad.open(QIODevice::WriteOnly));
-        bad.write("g nowhere\r\n");
+        bad.write("s 0 50 s1\r\nt t1\r\ng j3\r\nr 100\r\nt t2\r\n");
         bad.close();
         g.Dialogs.FileNames = {bad.fileName()};
         g.Dialogs.Log.clear();
         QTest::keyClick(g.Form.get(), Qt::Key_F3, all);
-        QVERIFY(g.Dialogs.Log.empty());
+        QCOMPARE(g.Dialogs.Log.size(), size_t(1));
+        QCOMPARE(g.Dialogs.Log.front().Text, QStringLiteral("Ошибка в схеме 'bad.ls', строка 3: Неизвестный узел 'j3'"));
         QCOMPARE(g.Form->windowTitle(), QStringLiteral("Вентилон: моя.ls"));
+        QCOMPARE(g.Game().SchemeLines(), QStringList({"s 0 45 вход", "r 30", "@ n not", "r 10", "t x"}));
+        QCOMPARE(g.Game().SwitchCount(), 1);
     }
 };
 

@@ -140,6 +140,8 @@ private Q_SLOTS:
     void levelOrderShufflesWithinGroups();
     void altSchemeTiedToLevelNumber();
     void missingAltSchemeKeepsLevel();
+    void faultyAltSchemePlaysBuiltIn();
+    void faultySchemeFileKeepsTheShownScheme();
     void askedLevelChange();
     void faultySchemeClearsRecords();
     void newSchemeStopsAFallInProgress();
@@ -784,6 +786,49 @@ void TstGameModel::missingAltSchemeKeepsLevel()
     g.Levels[3] = {"j a", "j a"};
     g.Game.StartLevel(3, false);
     QCOMPARE(g.View.Errors.last(), QString("Не удалось найти файл ''"));
+}
+
+void TstGameModel::faultyAltSchemePlaysBuiltIn()
+{
+    QTemporaryDir dir;
+    QVERIFY(platform::WriteTextFile(dir.filePath("bad.ls"), "s 0 50 s1\r\nt t1\r\ng j3\r\nr 100\r\nt t2\r\n"));
+    const QStringList own = {"s 0 50 a", "r 100", "t x"};
+    TGame g(own, true);
+    g.Levels = {QStringList(), own, {"s 0 60 b", "r 100", "t y"}};
+    g.Game.ProgramFolder = dir.path();
+    g.Game.AltSchemes[2] = "bad.ls";
+    g.Game.StartLevel(2, false);
+    QCOMPARE(g.View.Errors, QStringList{"Ошибка в схеме 'bad.ls', строка 3: Неизвестный узел 'j3'"});
+    QCOMPARE(g.Game.Level(), 2);
+    QCOMPARE(g.Game.Caption(), QString("Вентилон"));
+    QCOMPARE(g.Game.SchemeLines(), g.Levels[2]);
+    QCOMPARE(g.Game.SwitchCount(), 1);
+    QCOMPARE(g.Game.Switches(0).Name, QString("b"));
+    QCOMPARE(g.Game.MechanismCount(), 1);
+    QVERIFY(g.Game.ScoreTimer().Enabled());
+    QCOMPARE(g.View.LevelMessages.last(), 2);
+    QVERIFY(g.Game.ClickSwitch(0));
+}
+
+void TstGameModel::faultySchemeFileKeepsTheShownScheme()
+{
+    const QStringList own = {"s 0 50 a", "r 100", "t x"};
+    TGame g(own, true);
+    QVERIFY(g.Game.ClickSwitch(0));
+    QVERIFY(!g.Game.PlaySchemeFile("/some/where/bad.ls", {"s 0 50 s1", "t t1", "g j3", "r 100", "t t2"}));
+    QCOMPARE(g.View.Errors, QStringList{"Ошибка в схеме 'bad.ls', строка 3: Неизвестный узел 'j3'"});
+    QCOMPARE(g.Game.SchemeLines(), own);
+    QCOMPARE(g.Game.SwitchCount(), 1);
+    QCOMPARE(g.Game.Switches(0).Name, QString("a"));
+    QCOMPARE(g.Game.MechanismCount(), 1);
+    // A fault found after the lines were read names no line.
+    QStringList many;
+    for (int k = 0; k < 21; ++k)
+        many << QStringLiteral("s 0 %1 s%2").arg(10 + 15 * k).arg(k) << "r 100" << QStringLiteral("t t%1").arg(k);
+    QVERIFY(!g.Game.PlaySchemeFile("many.ls", many));
+    QVERIFY(g.View.Errors.last().startsWith("Ошибка в схеме 'many.ls'"));
+    QVERIFY(g.Game.PlaySchemeFile("good.ls", {"s 0 60 b", "r 100", "t y"}));
+    QCOMPARE(g.Game.Switches(0).Name, QString("b"));
 }
 
 void TstGameModel::askedLevelChange()
