@@ -54,7 +54,9 @@ private:
     void Place();
     bool Alive() const;
 
-    QPointer<TgwLogScheme> FPanel;
+    // Only compared with the objects filtered; held as a QObject so a panel being destroyed
+    // (by then no longer a TgwLogScheme) can be compared safely.
+    QPointer<QObject> FPanel;
     TPipeNetwork* FNetwork = nullptr;
     bool FLinked = false;
     QPointer<TgwLogElement> FElement;
