@@ -2,7 +2,9 @@
 #include "testmain.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 
@@ -18,8 +20,12 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    // Whatever a test stores per user (the records table) goes to Qt's test folders, never
-    // into the real user's configuration.
+    // Whatever a test stores per user (settings, records, a game to resume) goes to Qt's test
+    // folders under a home of this process's own, never into the real user's configuration and
+    // never where a test program running beside this one would see it.
+    QTemporaryDir home;
+    if (home.isValid())
+        qputenv("HOME", QFile::encodeName(home.path()));
     QStandardPaths::setTestModeEnabled(true);
     QApplication app(argc, argv);
     int failed = 0;
