@@ -279,8 +279,11 @@ void TGameModel::ReadSwitches()
         const QString name = sources[k].Name.trimmed();
         if (name.isEmpty())
             continue;
-        if (FSwitchCount >= MaxInOuts)
+        if (FSwitchCount >= MaxInOuts) {
+            // Reported at the line of the switch that is one too many.
+            PolygonProcessLine(FNetwork.LineTag(sources[k].Line));
             throw EVentilonError(QCoreApplication::translate("TGameModel", "В схеме больше 20 переключателей"));
+        }
         TInOut& s = FSwitches[FSwitchCount];
         s.Name = name;
         s.Value = FNetwork.Inputs(k);
@@ -377,8 +380,10 @@ void TGameModel::ReadMechanisms()
         const QString name = terminals[k].Name.trimmed();
         if (name.isEmpty())
             continue;
-        if (FMechanismCount >= MaxInOuts)
+        if (FMechanismCount >= MaxInOuts) {
+            PolygonProcessLine(FNetwork.LineTag(terminals[k].Line));
             throw EVentilonError(QCoreApplication::translate("TGameModel", "В схеме больше 20 механизмов"));
+        }
         TInOut& m = FMechanisms[FMechanismCount];
         m.Name = name;
         const bool old = m.Value;

@@ -20,7 +20,7 @@ namespace {
 constexpr qint64 SettleLimitMs = 600000;
 }  // namespace
 
-TGameSession::TGameSession(const QStringList& scheme)
+TGameSession::TGameSession(const QStringList& scheme, int* errorLine)
 {
     FScheme = std::make_unique<TLogSchemeModel>();
     schemecheck::ApplyGameSettings(*FScheme);
@@ -30,7 +30,13 @@ TGameSession::TGameSession(const QStringList& scheme)
     FGame->LevelSolvedHandler = [this] { FSolved = true; };
     // A broken crystal restarts the level; the game is never lost here.
     FGame->SetSpareCrystals(1 << 30);
-    FGame->LoadScheme(scheme, true);
+    try {
+        FGame->LoadScheme(scheme, true);
+    } catch (...) {
+        if (errorLine)
+            *errorLine = FGame->CurrentSchemeLine();
+        throw;
+    }
     int bits = TPipeNetwork::MaxValues + FGame->SwitchCount() + FGame->MechanismCount() + 8 + 1;
     for (int g = 0; g < FScheme->LogElementCount(); ++g)
         bits += FScheme->LogElement(g)->StateBits();
@@ -392,8 +398,7 @@ std::unique_ptr<TGameSession> StartSession(const QStringList& scheme, const QStr
     std::unique_ptr<TGameSession> session;
     int line = 0;
     try {
-        session = std::make_unique<TGameSession>(scheme);
-        line = session->Game().CurrentSchemeLine();
+        session = std::make_unique<TGameSession>(scheme, &line);
         for (const QString& name : clicks) {
             if (!session->Click(name)) {
                 unknown = name;

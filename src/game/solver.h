@@ -20,8 +20,9 @@ namespace gamesolver {
 
 class TGameSession {
 public:
-    // Sets the scheme up as a level starts; throws what the set-up throws.
-    explicit TGameSession(const QStringList& scheme);
+    // Sets the scheme up as a level starts; throws what the set-up throws, after putting the
+    // scheme line last reported into errorLine when given.
+    explicit TGameSession(const QStringList& scheme, int* errorLine = nullptr);
     ~TGameSession();
     TGameSession(const TGameSession&) = delete;
     TGameSession& operator=(const TGameSession&) = delete;

@@ -276,7 +276,7 @@ void TPipeNetwork::Build()
             x = ml.A;
             y = ml.B;
             ++sourceCounter;
-            FSources.push_back({ml.Name, packed});
+            FSources.push_back({ml.Name, packed, i});
             source = sourceCounter;
             phaseOrigin = FPhase;
             break;
@@ -291,7 +291,7 @@ void TPipeNetwork::Build()
                 terminals.Add(ml.Name, int(FTerminals.size()));
             ++terminalCounter;
             FTerminalSources[terminalCounter] = source;
-            FTerminals.push_back({ml.Name, packed});
+            FTerminals.push_back({ml.Name, packed, i});
             break;
         }
         case pkGoto:

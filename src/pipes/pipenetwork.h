@@ -41,10 +41,11 @@ struct TPipeElement {
     qint32 Source = -1;
 };
 
-// A source or terminal: its name and packed position x * 10000 + y.
+// A source or terminal: its name, packed position x * 10000 + y and the map line that made it.
 struct TPipePoint {
     QString Name;
     qint32 Pos = 0;
+    int Line = -1;
     qint32 X() const { return Pos / 10000; }
     qint32 Y() const { return Pos % 10000; }
 };
@@ -122,6 +123,9 @@ public:
     const std::vector<TPipePoint>& Terminals() const { return FTerminals; }
     const std::vector<TPipeJoint>& Joints() const { return FJoints; }
     const TPipeElement& JointElement(int i) const { return FElements[FJoints[i].Element]; }
+    // The line to report for map line i: the map line itself here; a scheme translated into a
+    // map names the scheme line that made it.
+    virtual int LineTag(int mapLine) const { return mapLine; }
     // Index by name, letter case ignored, first match; -1 when absent.
     int SourceIndex(const QString& name) const;
     int TerminalIndex(const QString& name) const;

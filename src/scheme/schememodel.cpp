@@ -187,14 +187,16 @@ private:
         }
     }
 
-    // The line in hand is replaced by lines (tag 0), which are read next; with keep, the line in
-    // hand follows them and is read again after them.
+    // The line in hand is replaced by lines, which are read next and carry its tag, so errors
+    // they meet are reported where they came from; with keep, the line in hand follows them and
+    // is read again after them.
     void ReadNext(const QStringList& lines, bool keep)
     {
+        const int tag = FCurrent->Tag;
         if (keep)
             FPending.push_front(std::move(*FCurrent));
         for (qsizetype k = lines.size(); k-- > 0;)
-            FPending.push_front(TLine{lines[k], 0});
+            FPending.push_front(TLine{lines[k], tag});
         FCurrent.reset();
     }
 
@@ -252,7 +254,7 @@ private:
         gate->SetInIndices(WithIndex(QString(gate->InputCount(), u'0'), pin, FTerminalCounter + 1));
         gate->SetOutIndices(QString(gate->OutputCount(), u'0'));
         gate->OnCustomOp = m.FOnCustomOp;
-        TLogGate& g = m.AddGate(std::move(gate));
+        TLogGate& g = m.AddGate(std::move(gate), FCurrent->Tag, kindWord);
         g.SetInPipes(&m);
         g.SetOutPipes(&m);
         g.SetUpdating(false);
@@ -458,10 +460,12 @@ TLogGate* TLogSchemeModel::FindLogElement(const QString& name) const
     return it == FGateIndex.constEnd() ? nullptr : *it;
 }
 
-TLogGate& TLogSchemeModel::AddGate(std::unique_ptr<TLogGate> gate)
+TLogGate& TLogSchemeModel::AddGate(std::unique_ptr<TLogGate> gate, int line, const QString& kindWord)
 {
     TLogGate& g = *gate;
     FGates.push_back(std::move(gate));
+    FGateLines.push_back(line);
+    FGateKindWords << kindWord;
     FGateIndex.insert(g.Name(), &g);
     if (FSchemeView)
         FSchemeView->GateAdded(g);
@@ -480,6 +484,8 @@ void TLogSchemeModel::RemoveGates()
         // The gate's destructor unlinks it from its networks.
     }
     FGateIndex.clear();
+    FGateLines.clear();
+    FGateKindWords.clear();
 }
 
 void TLogSchemeModel::StoreMap(const QStringList& lines)

@@ -41,14 +41,19 @@ public:
     // Translates Scheme into MapList, placing new gates, then builds the network once.
     void Translate();
 
-    // The scheme line that produced map line i (0 for lines the translation inserted).
+    // The scheme line that produced map line i; a line the translation inserted carries the
+    // line that made it (the gate's @, the # or $ line, the pipe line a source went before).
     int MapTag(int i) const;
+    int LineTag(int mapLine) const override { return MapTag(mapLine); }
     const std::vector<int>& MapTags() const { return FTags; }
 
     // The gates in creation order; names are lowercase and looked up ignoring case.
     int LogElementCount() const { return int(FGates.size()); }
     TLogGate* LogElement(int i) const { return FGates.at(size_t(i)).get(); }
     TLogGate* FindLogElement(const QString& name) const;
+    // The scheme line of gate i's @ command, and the kind word written there (lower case).
+    int LogElementLine(int i) const { return FGateLines.at(size_t(i)); }
+    const QString& LogElementKindWord(int i) const { return FGateKindWords.at(i); }
 
     // Default gate size, kept within 1..400; a change retranslates.
     int LogElWidth() const { return FLogElWidth; }
@@ -74,7 +79,7 @@ protected:
 private:
     class TTagReports;
 
-    TLogGate& AddGate(std::unique_ptr<TLogGate> gate);
+    TLogGate& AddGate(std::unique_ptr<TLogGate> gate, int line, const QString& kindWord);
     void RemoveGates();
     void StoreMap(const QStringList& lines);
     void Retranslate();
@@ -85,6 +90,8 @@ private:
     bool FTagsValid = false;  // MapList is still that map
     std::vector<std::unique_ptr<TLogGate>> FGates;
     QHash<QString, TLogGate*> FGateIndex;
+    std::vector<int> FGateLines;
+    QStringList FGateKindWords;
     int FLogElWidth = 40;
     int FLogElHeight = 50;
     TCustomOpEvent FOnCustomOp;

@@ -23,7 +23,8 @@ class TestSchemeModel : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     // Translation reports scheme line numbers (blank lines counted, inserted lines under the line
-    // before); each of the two builds reports the tags of the map lines.
+    // before); each of the two builds reports the tags of the map lines, an inserted line
+    // carrying the line that made it.
     void lineReports()
     {
         TLogSchemeModel m;
@@ -33,7 +34,7 @@ private Q_SLOTS:
             seen << line;
         };
         m.SetScheme(Lines("s 0 45 a\n\nr 30\n@ n not\nr 10\nt"));
-        const QList<int> build{0, 2, 0, 0, 4, 5};
+        const QList<int> build{0, 2, 3, 4, 4, 5};
         QCOMPARE(seen, QList<int>({0, 1, 2, 3, 3, 4, 3, 4, 5}) + build + build);
         QCOMPARE(m.MapList(), QStringList({"s 0 45 a", "r 30", "t", "s 70 45", "r 10", "t"}));
 
@@ -58,7 +59,7 @@ private Q_SLOTS:
         QCOMPARE(m.LogElementCount(), 1);
         QCOMPARE(m.LogElement(0)->Name(), QStringLiteral("n1"));
         QCOMPARE(m.MapList(), QStringList({"s 0 45 a", "r 30", "t", "# n2 1", "r 5"}));
-        QCOMPARE(m.MapTags(), std::vector<int>({0, 1, 0, 3, 4}));
+        QCOMPARE(m.MapTags(), std::vector<int>({0, 1, 2, 3, 4}));
         QCOMPARE(int(m.Sources().size()), 1);
         QCOMPARE(m.Sources()[0].Name, QStringLiteral("first"));
     }
