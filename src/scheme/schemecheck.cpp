@@ -2,11 +2,17 @@
 
 #include "platform/errors.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
+#include <algorithm>
+#include <vector>
 
 namespace schemecheck {
 
 namespace {
+
+// The game's switches and mechanisms, at most this many of each.
+constexpr int gameMaxInOuts = 20;
 
 // Records the last reported line while forwarding to whatever handler was there.
 class TLineRecorder {
@@ -146,6 +152,68 @@ QJsonObject Report(const TLogSchemeModel& model, const TLoadResult& result)
     }
     o[u"gates"] = gates;
     return o;
+}
+
+QList<TWarning> Warnings(const TLogSchemeModel& model)
+{
+    QList<TWarning> warnings;
+    const auto tr = [](const char* text) { return QCoreApplication::translate("schemecheck", text); };
+
+    for (int i = 0; i < model.LogElementCount(); ++i) {
+        const TLogGate& g = *model.LogElement(i);
+        if (g.Kind() != leCustom)
+            continue;
+        const QString word = model.LogElementKindWord(i);
+        warnings << TWarning{model.LogElementLine(i),
+                             word.isEmpty()
+                                 ? tr("у элемента '%1' не указан вид: в игре он без логики, его выходы всегда 0").arg(g.Name())
+                                 : tr("неизвестный вид элемента '%1' у '%2': в игре он без логики, его выходы всегда 0")
+                                       .arg(word, g.Name())};
+    }
+
+    int named = 0;
+    for (const TPipePoint& t : model.Terminals()) {
+        const QString name = t.Name.trimmed();
+        if (name.isEmpty())
+            continue;
+        if (++named > gameMaxInOuts)
+            warnings << TWarning{model.MapTag(t.Line),
+                                 tr("терминал '%1' не достанется механизму: механизмов в игре не больше %2")
+                                     .arg(name)
+                                     .arg(gameMaxInOuts)};
+    }
+
+    // The switches as the game takes them: named sources, the name without blanks around it.
+    std::vector<const TPipePoint*> switches;
+    for (const TPipePoint& s : model.Sources())
+        if (!s.Name.trimmed().isEmpty())
+            switches.push_back(&s);
+    for (size_t b = 0; b < switches.size(); ++b) {
+        const TPipePoint& second = *switches[b];
+        for (size_t a = 0; a < b; ++a) {
+            const TPipePoint& first = *switches[a];
+            if (first.Y() == second.Y()) {
+                warnings << TWarning{model.MapTag(second.Line),
+                                     tr("переключатели '%1' и '%2' на одной высоте %3: в игре один закроет другой")
+                                         .arg(first.Name.trimmed(), second.Name.trimmed())
+                                         .arg(second.Y())};
+                break;
+            }
+        }
+        for (size_t a = 0; a < b; ++a) {
+            const TPipePoint& first = *switches[a];
+            if (first.Name.trimmed().compare(second.Name.trimmed(), Qt::CaseInsensitive) == 0) {
+                warnings << TWarning{model.MapTag(second.Line),
+                                     tr("имена переключателей '%1' и '%2' различаются только регистром букв или "
+                                        "пробелами: игра их не различает")
+                                         .arg(first.Name, second.Name)};
+                break;
+            }
+        }
+    }
+    std::stable_sort(warnings.begin(), warnings.end(),
+                     [](const TWarning& x, const TWarning& y) { return x.Line < y.Line; });
+    return warnings;
 }
 
 QString Summary(const TLogSchemeModel& model)

@@ -4,6 +4,7 @@
 #include "scheme/schememodel.h"
 
 #include <QJsonObject>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -31,6 +32,17 @@ QString KindName(TLogElementKind kind);
 
 // One JSON object: error, map with tags, sources, terminals, joints and gates.
 QJsonObject Report(const TLogSchemeModel& model, const TLoadResult& result);
+
+// Something in a scheme that loads but will not play as its author likely meant.
+struct TWarning {
+    int Line = -1;  // 0-based scheme line
+    QString Text;
+};
+
+// The warnings for a translated scheme, in line order: a gate of unknown kind (it has no logic
+// in the game), a named terminal beyond the 20 the game has mechanisms for, two switches at
+// the same height, two switch names the game cannot tell apart (letter case, blanks around).
+QList<TWarning> Warnings(const TLogSchemeModel& model);
 
 // "N sources, N terminals, N gates", singular for one.
 QString Summary(const TLogSchemeModel& model);
