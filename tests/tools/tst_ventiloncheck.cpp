@@ -6,6 +6,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -147,7 +148,8 @@ private Q_SLOTS:
         const QJsonObject o = Json(r);
         QCOMPARE(o[u"error"].toObject()[u"line"].toInt(), 4);
         QCOMPARE(o[u"error"].toObject()[u"message"].toString(), QStringLiteral("Не найден элемент с именем 'n2'"));
-        QCOMPARE(o[u"map"].toArray()[2], QJsonValue(QJsonArray{0, QStringLiteral("t")}));
+        // The gate's input line, inserted, carries the @ line that made it.
+        QCOMPARE(o[u"map"].toArray()[2], QJsonValue(QJsonArray{3, QStringLiteral("t")}));
         QCOMPARE(o[u"gates"].toArray().size(), 1);
         QCOMPARE(o.keys(), (QStringList{QStringLiteral("error"), QStringLiteral("gates"), QStringLiteral("joints"),
                                         QStringLiteral("map"), QStringLiteral("sources"), QStringLiteral("terminals")}));
@@ -156,6 +158,71 @@ private Q_SLOTS:
     // The picture is the game's 341 x 383 panel with the current after the clicks: in level 2 the
     // NOT gate's output pipe on row 45 carries current, the AND gate's on row 123 does not, and the
     // pipe of switch s4 on row 201 only once s4 is switched on.
+    // Errors met on lines the translation inserted, or after the build, are reported at the
+    // scheme line that caused them.
+    void errorsAtTheLineThatCausedThem_data()
+    {
+        QTest::addColumn<QString>("scheme");
+        QTest::addColumn<int>("line");
+        QTest::addColumn<QString>("message");
+        QString t101 = QStringLiteral("s 0 10 a\nj j\nt\n");
+        for (int i = 0; i < 99; ++i)
+            t101 += QStringLiteral("g j\nt\n");
+        t101 += QStringLiteral("g j\nr 30\n@ n not\nr 10\nt\n");
+        QTest::newRow("101st terminal from a gate") << t101 << 204 << QStringLiteral("В схеме больше 100 терминалов");
+        QTest::newRow("gate loop") << QStringLiteral("s 0 45 a\nr 30\n@ n not\nr 10\n# n 1\n") << 5
+                                   << QStringLiteral("зациклились");
+        QString sw21;
+        for (int i = 1; i <= 21; ++i)
+            sw21 += QStringLiteral("s 0 %1 s%2\nr 10\nt\n").arg(15 * i).arg(i);
+        QTest::newRow("21st switch") << sw21 << 61 << QStringLiteral("В схеме больше 20 переключателей");
+        QString m21 = QStringLiteral("s 0 10 a\nj j\nt m1\n");
+        for (int i = 2; i <= 21; ++i)
+            m21 += QStringLiteral("g j\nr %1\nt m%1\n").arg(i);
+        QTest::newRow("21st mechanism") << m21 << 63 << QStringLiteral("В схеме больше 20 механизмов");
+    }
+
+    void errorsAtTheLineThatCausedThem()
+    {
+        QFETCH(QString, scheme);
+        QFETCH(int, line);
+        QFETCH(QString, message);
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("s.ls"));
+        QVERIFY(platform::WriteTextFile(file, scheme));
+        const TRun r = Check({file});
+        QCOMPARE(r.Code, 1);
+        QVERIFY2(r.Err.startsWith(file + QStringLiteral(":%1: ").arg(line)), qPrintable(r.Err));
+        QVERIFY2(r.Err.contains(message), qPrintable(r.Err));
+    }
+
+    // Warnings go to standard error, one a line; they change neither the report nor the exit code.
+    void warnings()
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("w.ls"));
+        QVERIFY(platform::WriteTextFile(file, QStringLiteral("s 0 45 a\nr 30\n@ n1 nto\nr 30\nt x\ns 9 45 b\nr 9\nt\n")));
+        const TRun r = Check({file});
+        QCOMPARE(r.Code, 0);
+        const QStringList lines = r.Err.split(u'\n', Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 2);
+        QVERIFY2(lines[0].startsWith(file + QStringLiteral(":3: предупреждение: неизвестный вид элемента 'nto'")),
+                 qPrintable(lines[0]));
+        QVERIFY2(lines[1].startsWith(file + QStringLiteral(":6: предупреждение: переключатели 'a' и 'b'")),
+                 qPrintable(lines[1]));
+        QVERIFY(r.Out.startsWith(file + QStringLiteral(": ")));
+    }
+
+    // A picture that cannot be written whole fails the run, with the system's reason.
+    void pngToFullDisk()
+    {
+        if (!QFileInfo::exists(QStringLiteral("/dev/full")))
+            QSKIP("no /dev/full here");
+        const TRun r = Check({QStringLiteral("--png"), QStringLiteral("/dev/full"), Scheme("level2.ls")});
+        QCOMPARE(r.Code, 2);
+        QVERIFY2(r.Err.contains(QStringLiteral("cannot write /dev/full: ")), qPrintable(r.Err));
+    }
+
     void png()
     {
         QTemporaryDir dir;

@@ -6,6 +6,8 @@
 #include "platform/errors.h"
 #include "platform/resourcebitmap.h"
 
+#include <QBuffer>
+#include <QCoreApplication>
 #include <QFile>
 #include <QPixmap>
 #include <QJsonDocument>
@@ -142,8 +144,21 @@ void ShowState(TgwLogScheme& panel, const TLogSchemeModel& state)
 bool WritePng(TgwLogScheme& panel, const QString& path, QString& error)
 {
     const QPixmap shot = panel.grab();
-    if (shot.isNull() || !shot.save(path, "PNG")) {
+    QByteArray png;
+    QBuffer buffer(&png);
+    if (shot.isNull() || !buffer.open(QIODevice::WriteOnly) || !shot.save(&buffer, "PNG")) {
         error = QStringLiteral("cannot write %1").arg(path);
+        return false;
+    }
+    // Every byte must reach the file: a full disk shows only in the write or the flush.
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(png) != png.size() || !file.flush()) {
+        error = QStringLiteral("cannot write %1").arg(path) + QStringLiteral(": ") + file.errorString();
+        return false;
+    }
+    file.close();
+    if (file.error() != QFileDevice::NoError) {
+        error = QStringLiteral("cannot write %1").arg(path) + QStringLiteral(": ") + file.errorString();
         return false;
     }
     return true;
@@ -173,6 +188,12 @@ int Run(const QStringList& args)
     TLogSchemeModel& model = panel->Model();
     schemecheck::ApplyGameSettings(model);
     schemecheck::TLoadResult result = schemecheck::LoadLikeGame(model, lines);
+    if (result.Ok)
+        for (const schemecheck::TWarning& w : schemecheck::Warnings(model))
+            Print(stderr, QStringLiteral("%1:%2: %3: %4\n")
+                              .arg(options.File)
+                              .arg(w.Line + 1)
+                              .arg(QCoreApplication::translate("ventilon-check", "предупреждение"), w.Text));
     // A scheme that loads is played as a level: the clicks go through the game.
     std::unique_ptr<gamesolver::TGameSession> game;
     if (result.Ok) {
