@@ -1,6 +1,7 @@
 #include "designer/designform.h"
 
 #include "designer/designstatus.h"
+#include "editor/linenumbers.h"
 #include "editor/memo.h"
 #include "platform/codec.h"
 #include "platform/dialogs.h"
@@ -156,11 +157,11 @@ void TDesignForm::FormCreate()
     m.SetReadOnly(false);
     m.SetAutoIndent(true);
     Text->SetGutterColor(palette().color(QPalette::Button));
-    Text->SetGutterWidth(0);
     QFont mono(QStringLiteral("Liberation Mono"));
     mono.setStyleHint(QFont::TypeWriter);
     mono.setPixelSize(13);
     Text->SetFont(mono);
+    linenumbers::Install(*Text);
     Text->SetBkColor(Qt::white);
     Text->SetSelColor(Qt::white);
     Text->SetSelBkColor(QColor(0, 0, 128));
@@ -313,6 +314,7 @@ void TDesignForm::LinesChange(const TLinesChange& change)
         RecolourLine(i);
     if (error >= 0 && error < m.LineCount())
         RecolourLine(error);
+    linenumbers::UpdateWidth(*Text);
 }
 
 void TDesignForm::NewBtnClick()

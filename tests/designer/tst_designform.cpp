@@ -365,6 +365,29 @@ private Q_SLOTS:
             QVERIFY2(f.Style(i) != f.Form.ErrorStyle, qPrintable(QString::number(i)));
     }
 
+    void gutterShowsLineNumbers()
+    {
+        TFixture f;
+        f.Form.show();
+        f.Form.Text->SetLines(kGoodScheme);
+        QCoreApplication::processEvents();
+        TgwMemo& memo = *f.Form.Text;
+        QVERIFY(memo.GutterWidth() > 4 * memo.Memo().CharWidth());
+        QVERIFY(memo.Memo().TextRect().left() > memo.GutterWidth());
+        const QImage shot = memo.grab().toImage();
+        const int lh = memo.Memo().LineHeight();
+        auto inked = [&](int row) {
+            for (int y = 2 + row * lh; y < 2 + (row + 1) * lh; ++y)
+                for (int x = 2; x < memo.GutterWidth() - 2; ++x)
+                    if (qGray(shot.pixel(x, y)) < 128)
+                        return true;
+            return false;
+        };
+        for (int row = 0; row < kGoodScheme.size(); ++row)
+            QVERIFY2(inked(row), qPrintable(QString::number(row)));
+        QVERIFY(!inked(int(kGoodScheme.size())));  // no number below the last line
+    }
+
     void faultBeyondTheTextIsStillReported()
     {
         TFixture f;

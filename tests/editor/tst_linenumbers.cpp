@@ -1,0 +1,111 @@
+// Line numbers in the gutter, as the shown editor draws them: right-aligned in the editor's font,
+// the gutter widening when the numbers need a fifth digit.
+#include "testmain.h"
+
+#include "editor/linenumbers.h"
+#include "editor/memo.h"
+
+#include <QTest>
+
+namespace {
+
+QFont Mono13()
+{
+    QFont f(QStringLiteral("Courier New"));
+    f.setPixelSize(13);
+    return f;
+}
+
+QStringList Numbered(int n)
+{
+    QStringList lines;
+    for (int i = 0; i < n; ++i)
+        lines << QStringLiteral("r %1").arg(i);
+    return lines;
+}
+
+// The columns of a row of the gutter that hold dark ink (the digits), left to right.
+QList<int> InkColumns(const QImage& shot, const QRect& gutterRow)
+{
+    QList<int> cols;
+    for (int x = gutterRow.left(); x <= gutterRow.right(); ++x)
+        for (int y = gutterRow.top(); y <= gutterRow.bottom(); ++y)
+            if (qGray(shot.pixel(x, y)) < 128) {
+                cols << x;
+                break;
+            }
+    return cols;
+}
+
+struct Shown {
+    TgwMemo memo;
+    explicit Shown(int lines)
+    {
+        memo.SetFont(Mono13());
+        memo.SetLines(Numbered(lines));
+        linenumbers::Install(memo);
+        memo.resize(400, 300);
+        memo.show();
+        QCoreApplication::processEvents();
+    }
+    QImage Grab() { return memo.grab().toImage().convertToFormat(QImage::Format_RGB32); }
+    // Row r of the gutter, without its two edge lines.
+    QRect GutterRow(int r)
+    {
+        const int lh = memo.Memo().LineHeight();
+        return QRect(2, 2 + r * lh, memo.GutterWidth() - 2, lh);
+    }
+};
+
+}  // namespace
+
+class TstLineNumbers : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void numbersRightAlignedInTheEditorsFont()
+    {
+        Shown s(12);
+        const QImage shot = s.Grab();
+        const int cw = s.memo.Memo().CharWidth();
+        QVERIFY(cw > 0);
+        // Each shown row carries its number, counted from 1, ending at the same right edge.
+        const QList<int> one = InkColumns(shot, s.GutterRow(0));
+        const QList<int> twelve = InkColumns(shot, s.GutterRow(11));
+        QVERIFY(!one.isEmpty() && !twelve.isEmpty());
+        QVERIFY2(std::abs(one.last() - twelve.last()) <= 1, qPrintable(QString("%1 %2").arg(one.last()).arg(twelve.last())));
+        QVERIFY(twelve.first() < one.first() - cw / 2);  // two digits reach further left
+        QVERIFY(one.last() < s.memo.GutterWidth());
+        // Two cells of the editor's font: more than one character wide, at most two.
+        const int width = twelve.last() - twelve.first() + 1;
+        QVERIFY2(width > cw && width <= 2 * cw, qPrintable(QString("%1 in cells of %2").arg(width).arg(cw)));
+        // The text starts right of the gutter.
+        QVERIFY(s.memo.Memo().TextRect().left() > s.memo.GutterWidth());
+    }
+
+    void gutterWidensForFiveDigits()
+    {
+        Shown small(12), four(9999), five(10000);
+        const int cw = small.memo.Memo().CharWidth();
+        QCOMPARE(four.memo.GutterWidth(), small.memo.GutterWidth());
+        QCOMPARE(five.memo.GutterWidth(), four.memo.GutterWidth() + cw);
+        QCOMPARE(five.memo.Memo().TextRect().left(), four.memo.Memo().TextRect().left() + cw);
+
+        // Scrolled to the end, the five digits of the last number all show inside the gutter.
+        five.memo.Memo().PlaceCaret(0, 9999);
+        QCoreApplication::processEvents();
+        const QImage shot = five.Grab();
+        const int row = 9999 - five.memo.Memo().TopLine();
+        const QList<int> ink = InkColumns(shot, five.GutterRow(row));
+        QVERIFY(!ink.isEmpty());
+        QVERIFY(ink.last() - ink.first() + 1 > 4 * cw);
+        QVERIFY(ink.first() >= 2);
+
+        // Growing the text past 9,999 lines widens the gutter once it is asked to follow.
+        four.memo.Lines().Add("r");
+        linenumbers::UpdateWidth(four.memo);
+        QCOMPARE(four.memo.GutterWidth(), five.memo.GutterWidth());
+    }
+};
+
+VENTILON_TEST(TstLineNumbers)
+#include "tst_linenumbers.moc"
