@@ -494,6 +494,7 @@ void TDesignForm::closeEvent(QCloseEvent* e)
 void TDesignForm::gwFileMan1ReadyCreate(QString&)
 {
     Text->Clear();
+    FEncoding = platform::TTextEncoding::Cp1251;
     FTextModified = false;
 }
 
@@ -501,9 +502,10 @@ bool TDesignForm::gwFileMan1ReadyOpen(const QString& fName)
 {
     // The file is read whole before the editor is touched: a failed open leaves the text, the
     // caption and the change marker as they were.
-    QString text;
-    if (!platform::ReadTextFile(fName, text)) {
-        platform::Dialogs().Message(this, platform::TMsgKind::Error, FormatMsg(kReadFailed, fName),
+    QString text, error;
+    platform::TTextEncoding encoding = platform::TTextEncoding::Cp1251;
+    if (!platform::ReadTextFile(fName, text, &error, &encoding)) {
+        platform::Dialogs().Message(this, platform::TMsgKind::Error, FailureText(FormatMsg(kReadFailed, fName), error),
                                     platform::TMsgButtons::Ok);
         return false;
     }
@@ -512,16 +514,17 @@ bool TDesignForm::gwFileMan1ReadyOpen(const QString& fName)
         lines.append(QString());
     Text->Clear();
     Text->SetLines(lines);
+    FEncoding = encoding;
     FTextModified = false;
     return true;
 }
 
 bool TDesignForm::gwFileMan1ReadySave(const QString& fName)
 {
-    try {
-        Text->Lines().SaveToFile(fName);
-    } catch (const std::exception&) {
-        platform::Dialogs().Message(this, platform::TMsgKind::Error, FormatMsg(kWriteFailed, fName),
+    // The file is written back in the encoding it was read in, so an author's UTF-8 file stays UTF-8.
+    QString error;
+    if (!platform::WriteTextFile(fName, platform::JoinLinesCrLf(Text->Lines().ToStringList()), &error, FEncoding)) {
+        platform::Dialogs().Message(this, platform::TMsgKind::Error, FailureText(FormatMsg(kWriteFailed, fName), error),
                                     platform::TMsgButtons::Ok);
         return false;
     }
@@ -529,6 +532,11 @@ bool TDesignForm::gwFileMan1ReadySave(const QString& fName)
         SetCaption(FCaption.chopped(kMarker.size()));
     FTextModified = false;
     return true;
+}
+
+QString TDesignForm::FailureText(const QString& message, const QString& reason)
+{
+    return reason.isEmpty() ? message : message + QLatin1Char('\n') + reason;
 }
 
 void TDesignForm::gwFileMan1NameChanged(const QString& fName)

@@ -5,6 +5,7 @@
 #include "designer/designhost.h"
 #include "designer/fileman.h"
 #include "designer/solverun.h"
+#include "platform/codec.h"
 
 #include <QString>
 #include <QWidget>
@@ -31,6 +32,8 @@ public:
     // The window's caption as the program keeps it (the change marker " [*]" included).
     const QString& Caption() const { return FCaption; }
     bool TextModified() const { return FTextModified; }
+    // How the text is written when saved: as its file was read, Windows-1251 for a new text.
+    platform::TTextEncoding Encoding() const { return FEncoding; }
 
     // Controls.
     QToolBar* ToolBar1 = nullptr;
@@ -89,6 +92,8 @@ private:
     // "Схема решается за N ходов" with the word agreeing with N.
     static QString MovesText(int n);
 
+    // A failure's message with the system's reason on a line of its own.
+    static QString FailureText(const QString& message, const QString& reason);
     void gwFileMan1ReadyCreate(QString& fName);
     bool gwFileMan1ReadyOpen(const QString& fName);
     bool gwFileMan1ReadySave(const QString& fName);
@@ -98,5 +103,6 @@ private:
     THelpForm* FHelpForm = nullptr;
     QString FCaption;
     bool FTextModified = false;
+    platform::TTextEncoding FEncoding = platform::TTextEncoding::Cp1251;
     int FErrorLine = -1;  // the line marked by the last failed test, until the next change
 };

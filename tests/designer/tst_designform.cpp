@@ -9,6 +9,7 @@
 #include "testmain.h"
 
 #include <QDir>
+#include <sys/stat.h>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -145,7 +146,12 @@ private Q_SLOTS:
         QVERIFY(QDir(f.Dir.path()).mkdir(QStringLiteral("папка.ls")));
         f.Dialogs.FileNames = {bad};
         f.Form.SaveAsBtnClick();
-        QCOMPARE(f.Dialogs.Texts(), QStringList({"Не удалось сохранить файл " + bad}));
+        QCOMPARE(f.Dialogs.Texts().size(), 1);
+        // The message, then the system's reason on a line of its own.
+        const QStringList said = f.Dialogs.Texts().front().split(u'\n');
+        QCOMPARE(said.size(), 2);
+        QCOMPARE(said[0], "Не удалось сохранить файл " + bad);
+        QVERIFY(!said[1].isEmpty());
         QCOMPARE(f.Dialogs.Log.front().Kind, TMsgKind::Error);
         QCOMPARE(f.Form.Caption(), QStringLiteral("Редактор схем [*]"));
         QVERIFY(f.Form.TextModified());
@@ -201,6 +207,10 @@ private Q_SLOTS:
         QTest::newRow("clean text, missing file") << false << "нет.ls";
         QTest::newRow("changed text, missing file") << true << "нет.ls";
         QTest::newRow("changed text, a folder") << true << "папка.ls";
+        // Neither may block the window or fill the memory.
+        QTest::newRow("a FIFO") << true << "fifo.ls";
+        QTest::newRow("a link to /dev/zero") << true << "zero.ls";
+        QTest::newRow("over the size limit") << false << "huge.ls";
     }
     void failedOpenKeepsTheText()
     {
@@ -208,6 +218,13 @@ private Q_SLOTS:
         QFETCH(QString, target);
         TFixture f;
         QVERIFY(QDir(f.Dir.path()).mkdir(QStringLiteral("папка.ls")));
+        QCOMPARE(::mkfifo(QFile::encodeName(f.Path("fifo.ls")).constData(), 0600), 0);
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), f.Path("zero.ls")));
+        {
+            QFile huge(f.Path("huge.ls"));  // sparse: no time or disk spent on it
+            QVERIFY(huge.open(QIODevice::WriteOnly));
+            QVERIFY(huge.resize(platform::MaxTextFileSize + 1));
+        }
         f.Write("keep.ls", "t x\r\nr 10\r\n");
         QVERIFY(f.Form.gwFileMan1.Open(f.Path("keep.ls")));
         f.Form.show();
@@ -218,7 +235,7 @@ private Q_SLOTS:
 
         f.Dialogs.Answers = {TMsgResult::No};  // the question about the changed text
         QVERIFY(!f.Form.gwFileMan1.Open(f.Path(target)));
-        QCOMPARE(f.Dialogs.Texts().last(), "Не удалось прочитать файл " + f.Path(target));
+        QCOMPARE(f.Dialogs.Texts().last().section(u'\n', 0, 0), "Не удалось прочитать файл " + f.Path(target));
         QCOMPARE(f.Lines(), before);
         QCOMPARE(f.Form.Caption(), caption);
         QCOMPARE(f.Form.TextModified(), changed);
@@ -229,6 +246,48 @@ private Q_SLOTS:
         QTest::keyClick(f.Form.Text, Qt::Key_S, Qt::ControlModifier);
         QCOMPARE(f.Read("keep.ls"), changed ? QByteArray("st x\r\nr 10\r\n") : QByteArray("t x\r\nr 10\r\n"));
         QCOMPARE(f.Form.Caption(), QStringLiteral("Схема keep.ls"));
+    }
+
+    void fileKeepsItsEncoding_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("encoding");
+        const QByteArray cyr = QStringLiteral("s 0 45 вход\r\n; ключ\r\n").toUtf8();
+        QTest::newRow("UTF-8") << cyr << int(platform::TTextEncoding::Utf8);
+        QTest::newRow("UTF-8 with a mark") << QByteArray("\xEF\xBB\xBF") + cyr << int(platform::TTextEncoding::Utf8Bom);
+        QTest::newRow("Windows-1251")
+            << platform::ToCp1251(QStringLiteral("s 0 45 вход\r\n; ключ\r\n")) << int(platform::TTextEncoding::Cp1251);
+        QTest::newRow("plain ASCII") << QByteArray("s 0 45 a\r\nr 10\r\n") << int(platform::TTextEncoding::Cp1251);
+    }
+    void fileKeepsItsEncoding()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, encoding);
+        const auto enc = platform::TTextEncoding(encoding);
+        TFixture f;
+        f.Write("a.ls", bytes);
+        QVERIFY(f.Form.gwFileMan1.Open(f.Path("a.ls")));
+        QCOMPARE(f.Lines().size(), 2);
+        QVERIFY(!f.Lines()[0].contains(u'\uFFFD'));
+        QCOMPARE(f.Form.Encoding(), enc);
+
+        // Saved unchanged: the same bytes.
+        QFile::remove(f.Path("a.ls"));
+        f.Form.SaveBtnClick();
+        QCOMPARE(f.Read("a.ls"), bytes);
+
+        // An edit is written in the file's own encoding.
+        f.Form.Text->SetLines(f.Lines() << QStringLiteral("; ещё"));
+        f.Form.SaveBtnClick();
+        QCOMPARE(f.Read("a.ls"), bytes + platform::EncodeText(QStringLiteral("; ещё\r\n"), enc == platform::TTextEncoding::Utf8Bom ? platform::TTextEncoding::Utf8 : enc));
+
+        // A new text is Windows-1251 again.
+        f.Form.NewBtnClick();
+        QCOMPARE(f.Form.Encoding(), platform::TTextEncoding::Cp1251);
+        f.Form.Text->SetLines({QStringLiteral("; новая")});
+        f.Dialogs.FileNames = {f.Path("b.ls")};
+        f.Form.SaveBtnClick();
+        QCOMPARE(f.Read("b.ls"), platform::ToCp1251(QStringLiteral("; новая\r\n")));
     }
 
     void newClearsUnderAnUntitledCaption()
