@@ -1,14 +1,11 @@
 // Loading a level as the game does (an empty scheme first, then the level's text, then the panel
 // painted), against splitting the same lines into words, interleaved in the same run.
 #include "benchmain.h"
-#include "game/mainform.h"
-#include "game/polygon.h"
+#include "gamepanel.h"
 #include "pairs.h"
-#include "platform/resourcebitmap.h"
 #include "scheme/levels.h"
 
 #include <QStringList>
-#include <QWidget>
 #include <memory>
 
 namespace {
@@ -43,21 +40,6 @@ QStringList GeneratedScheme(int n)
         s << QStringLiteral("; filler");
     return s;
 }
-
-// The game's scheme panel, with its settings and pictures, shown in a parent of the field's size.
-struct TGamePanel {
-    QWidget parent;
-    TLogSchemeModel* model = nullptr;
-    QWidget* panel;
-    TGamePanel()
-    {
-        parent.resize(gamepolygon::Width, TMainForm::FieldHeight);
-        panel = gamepolygon::Create(&parent, 0, TMainForm::FieldHeight, model, platform::LoadResourceBitmap("RBACK"),
-                                    platform::LoadResourceBitmap("RLOGEL"));
-        parent.show();
-        QCoreApplication::processEvents();
-    }
-};
 
 qsizetype SplitWords(const QStringList& lines)
 {

@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QPaintEvent>
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -146,11 +147,22 @@ void TgwPipeline::EnsurePicture()
 void TgwPipeline::FillBackground()
 {
     EnsurePicture();
-    platform::TCanvas c(&FPicture);
-    if (FBkBitmap.width() != 0)
-        c.FillTiled(0, 0, FPicture.width(), FPicture.height(), FBkBitmap);
-    else
-        c.FillRect(0, 0, FPicture.width(), FPicture.height(), FBkColor);
+    // Tiling the whole panel is most of a level's load; the tiled picture is kept and copied
+    // until the size, the tile or the colour changes.
+    const bool tiled = FBkBitmap.width() != 0;
+    const qint64 key = tiled ? FBkBitmap.cacheKey() : 0;
+    if (FBackground.size() != FPicture.size() || FBackgroundKey != key || (!tiled && FBackgroundColor != FBkColor)) {
+        FBackground = QImage(FPicture.size(), QImage::Format_RGB32);
+        platform::TCanvas c(&FBackground);
+        if (tiled)
+            c.FillTiled(0, 0, FBackground.width(), FBackground.height(), FBkBitmap);
+        else
+            c.FillRect(0, 0, FBackground.width(), FBackground.height(), FBkColor);
+        FBackgroundKey = key;
+        FBackgroundColor = FBkColor;
+    }
+    if (!FBackground.isNull())
+        std::memcpy(FPicture.bits(), FBackground.constBits(), size_t(FBackground.sizeInBytes()));
 }
 
 // What one drawing pass works with: the picture, the band's measures, the colours, and in a

@@ -83,6 +83,9 @@ private:
     bool FHasLabels = false;
     QColor FColor;
     QImage FPicture;
+    QImage FBackground;  // the picture's background alone, as FillBackground last made it
+    qint64 FBackgroundKey = 0;
+    QColor FBackgroundColor;
     QRegion FRegion;
     mutable QRegion FFlowCache;
     mutable std::vector<QRect> FFlowCovered;
