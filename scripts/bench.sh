@@ -32,7 +32,7 @@ out="$dir/bench-results"
 rm -rf "$out"
 mkdir -p "$out"
 for exe in "$dir"/bench/bench_*; do
-  [ -x "$exe" ] || continue
+  [ -f "$exe" ] && [ -x "$exe" ] || continue
   name=$(basename "$exe")
   case "$name" in *"$only"*) ;; *) continue ;; esac
   echo "running $name" >&2

@@ -35,7 +35,8 @@ TgwLogElement::TgwLogElement(TLogGate* gate, QWidget* parent) : QWidget(parent),
     if (FGate) {
         FGate->OnInvalidate = [this](TLogGate&) {
             SyncGeometry();
-            update();
+            if (InsidePanel())
+                update();
         };
         FGate->OnDestroy = [this](TLogGate&) { FGate = nullptr; };
         SyncGeometry();
@@ -119,6 +120,23 @@ QImage TgwLogElement::Render(QPoint tileOrigin) const
 void TgwLogElement::paintEvent(QPaintEvent*)
 {
     Paint(this, TileOrigin());
+}
+
+bool TgwLogElement::InsidePanel() const
+{
+    const QWidget* panel = parentWidget();
+    return !panel || geometry().intersects(panel->rect());
+}
+
+bool TgwLogElement::event(QEvent* event)
+{
+    // Showing a control posts it a repaint of itself. Outside its panel that repaint shows
+    // nothing, yet each marked control makes the next paint pass look through all its
+    // siblings, which for a scheme of many gates grows with their square. Moving the control
+    // into view repaints it anyway.
+    if (event->type() == QEvent::UpdateLater && !InsidePanel())
+        return true;
+    return QWidget::event(event);
 }
 
 void TgwLogElement::changeEvent(QEvent* event)

@@ -39,8 +39,11 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
+    // Whether any of the control can show: a control wholly outside its panel cannot.
+    bool InsidePanel() const;
     void Paint(QPaintDevice* device, QPoint tileOrigin) const;
     QPoint TileOrigin() const;
 

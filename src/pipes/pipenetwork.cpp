@@ -182,6 +182,8 @@ TPipeNetwork::~TPipeNetwork()
     FTimer.stop();
     const std::vector<IPipeGate*> gates = LinkedGates();
     FGates.clear();
+    FGatePos.clear();
+    FGateHoles = 0;
     for (IPipeGate* g : gates)
         g->PipesRemoved(this);
 }
@@ -354,25 +356,37 @@ bool TPipeNetwork::Outputs(int k) const
 
 void TPipeNetwork::LinkGate(IPipeGate* gate)
 {
-    if (gate && !IsLinked(gate))
-        FGates.push_back(gate);
+    if (!gate || IsLinked(gate))
+        return;
+    FGatePos.emplace(gate, FGates.size());
+    FGates.push_back(gate);
 }
 
 void TPipeNetwork::UnlinkGate(IPipeGate* gate)
 {
-    const auto it = std::find(FGates.begin(), FGates.end(), gate);
-    if (it == FGates.end())
+    const auto it = FGatePos.find(gate);
+    if (it == FGatePos.end())
         return;
-    // While the list is being walked, leave a hole so the walk's indices stay valid.
-    if (FGateWalks > 0)
-        *it = nullptr;
-    else
-        FGates.erase(it);
+    // A hole keeps the other gates' places (and a running walk's indices) as they are; the
+    // holes go once they are half the list, so a scheme's many gates unlink in linear time.
+    FGates[it->second] = nullptr;
+    FGatePos.erase(it);
+    ++FGateHoles;
+    if (FGateWalks == 0 && 2 * FGateHoles > FGates.size())
+        CompactGates();
+}
+
+void TPipeNetwork::CompactGates()
+{
+    FGates.erase(std::remove(FGates.begin(), FGates.end(), nullptr), FGates.end());
+    FGateHoles = 0;
+    for (size_t i = 0; i < FGates.size(); ++i)
+        FGatePos[FGates[i]] = i;
 }
 
 bool TPipeNetwork::IsLinked(const IPipeGate* gate) const
 {
-    return gate && std::find(FGates.begin(), FGates.end(), gate) != FGates.end();
+    return gate && FGatePos.count(gate) != 0;
 }
 
 std::vector<IPipeGate*> TPipeNetwork::LinkedGates() const
@@ -391,8 +405,8 @@ void TPipeNetwork::RecalculateGates()
         explicit TWalk(TPipeNetwork* net) : n(net) { ++n->FGateWalks; }
         ~TWalk()
         {
-            if (--n->FGateWalks == 0)
-                n->FGates.erase(std::remove(n->FGates.begin(), n->FGates.end(), nullptr), n->FGates.end());
+            if (--n->FGateWalks == 0 && n->FGateHoles > 0)
+                n->CompactGates();
         }
     } walk(this);
     // Index loop: gates linked during the walk are appended and reached too.

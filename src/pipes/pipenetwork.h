@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <array>
 #include <functional>
+#include <unordered_map>
 #include <vector>
 
 class TPipeNetwork;
@@ -203,8 +204,13 @@ private:
     std::array<bool, MaxValues> FSourceValues{};
     std::array<qint32, MaxValues> FTerminalSources{};
 
+    // Linked gates in link order (the order they recompute in), with holes left by unlinking,
+    // and each gate's place in that list.
     std::vector<IPipeGate*> FGates;
-    int FGateWalks = 0;  // >0 while RecalculateGates runs; unlinking then leaves holes
+    std::unordered_map<const IPipeGate*, size_t> FGatePos;
+    size_t FGateHoles = 0;
+    int FGateWalks = 0;  // >0 while RecalculateGates runs; holes then stay until it ends
+    void CompactGates();
 
     TBevelCut FBevelInner = bvNone;
     TBevelCut FBevelOuter = bvNone;

@@ -45,10 +45,24 @@ void TgwLogScheme::GateRemoving(TLogGate& gate)
     delete e;
 }
 
+void TgwLogScheme::AllGatesRemoving()
+{
+    // All at once, oldest first: each control then leaves the front of its parent's list, and
+    // the gates' own notices find nothing left to look through.
+    std::vector<TgwLogElement*> elements = std::move(FElements);
+    FElements.clear();
+    for (TgwLogElement* e : elements)
+        delete e;
+}
+
 void TgwLogScheme::PaintGates()
 {
+    // A control wholly outside the panel cannot show; asking it to repaint would only make
+    // the next paint pass look through it.
+    const QRect panel = rect();
     for (TgwLogElement* e : FElements)
-        e->update();
+        if (e->geometry().intersects(panel))
+            e->update();
 }
 
 void TgwLogScheme::SetLogElColor(const QColor& v)

@@ -34,6 +34,7 @@ public:
 
     void GateAdded(TLogGate& gate) override;
     void GateRemoving(TLogGate& gate) override;
+    void AllGatesRemoving() override;
     void PaintGates() override;
     bool GateLabels() const override { return HasLabels(); }
 

@@ -474,14 +474,20 @@ TLogGate& TLogSchemeModel::AddGate(std::unique_ptr<TLogGate> gate, int line, con
 
 void TLogSchemeModel::RemoveGates()
 {
-    while (!FGates.empty()) {
-        std::unique_ptr<TLogGate> g = std::move(FGates.front());
-        FGates.erase(FGates.begin());
+    if (FGates.empty())
+        return;
+    if (FSchemeView)
+        FSchemeView->AllGatesRemoving();
+    // Front to back as always, without shifting the rest of the list at every step.
+    std::vector<std::unique_ptr<TLogGate>> gates = std::move(FGates);
+    FGates.clear();
+    for (std::unique_ptr<TLogGate>& g : gates) {
         FGateIndex.remove(g->Name());
         if (FSchemeView)
             FSchemeView->GateRemoving(*g);
         UnlinkGate(g.get());
         // The gate's destructor unlinks it from its networks.
+        g.reset();
     }
     FGateIndex.clear();
     FGateLines.clear();

@@ -18,6 +18,8 @@ public:
     virtual void GateAdded(TLogGate& gate) = 0;
     // The gate is about to be freed: drop everything that refers to it.
     virtual void GateRemoving(TLogGate& gate) = 0;
+    // Every gate is about to be freed, each then reported by GateRemoving in turn.
+    virtual void AllGatesRemoving() {}
     // A full redraw has painted over the gates; paint them again.
     virtual void PaintGates() = 0;
     // Whether gates show their name labels.

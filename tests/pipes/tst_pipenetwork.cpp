@@ -329,6 +329,44 @@ private Q_SLOTS:
         QCOMPARE(n.LinkedGates(), (std::vector<IPipeGate*>{&a, &c}));
     }
 
+    // Unlinking many gates in any order keeps the others in their link order, and a gate
+    // linked again goes to the end, once.
+    void gatesKeepLinkOrderThroughManyUnlinks()
+    {
+        QStringList log;
+        std::vector<std::unique_ptr<TFakeGate>> gates;
+        TPipeNetwork n;
+        for (int i = 0; i < 40; ++i) {
+            gates.push_back(std::make_unique<TFakeGate>(QString::number(i), &log));
+            n.LinkGate(gates.back().get());
+        }
+        std::vector<IPipeGate*> expected;
+        for (int i = 0; i < 40; ++i) {
+            if (i % 3 == 0)
+                n.UnlinkGate(gates[size_t(39 - i)].get());
+        }
+        for (int i = 0; i < 40; ++i)
+            if ((39 - i) % 3 != 0)
+                expected.push_back(gates[size_t(i)].get());
+        QCOMPARE(n.LinkedGates(), expected);
+        n.LinkGate(gates[0].get());
+        n.LinkGate(gates[0].get());
+        n.UnlinkGate(gates[1].get());
+        n.LinkGate(gates[39].get());
+        expected.erase(std::find(expected.begin(), expected.end(), gates[1].get()));
+        expected.push_back(gates[0].get());
+        expected.push_back(gates[39].get());
+        QCOMPARE(n.LinkedGates(), expected);
+        QVERIFY(n.IsLinked(gates[39].get()));
+        QVERIFY(!n.IsLinked(gates[1].get()));
+
+        log.clear();
+        n.SetInputs(3, true);
+        QCOMPARE(log.size(), qsizetype(expected.size()));
+        QCOMPARE(log.front(), QStringLiteral("recalc 2"));
+        QCOMPARE(log.back(), QStringLiteral("recalc 39"));
+    }
+
     void nestedWritesFireInnermostFirst()
     {
         QStringList log;
