@@ -44,44 +44,55 @@ TToolForm::TToolForm(QWidget* parent, const QString& programDir)
     MakeLabel(this, QStringLiteral("Label1"), tr("Уровень"), 7, 8, heading);
     MakeLabel(this, QStringLiteral("Label2"), tr("Нестандартная схема"), 82, 8, heading);
 
+    for (int i = 0; i < RowCount; ++i)
+        CreateSchemeRow(i, heading);
+    CreateAnimationRow();
+    CreateLanguageRow();
+    CreateButtons();
+}
+
+// One level's row: its number, the check box, the scheme's name and the button that picks it.
+void TToolForm::CreateSchemeRow(int i, const QFont& heading)
+{
     const QIcon folder = style()->standardIcon(QStyle::SP_DirOpenIcon);
-    for (int i = 0; i < RowCount; ++i) {
-        const int row = i + 1;
-        const int y = kEditY[i];
+    const int row = i + 1;
+    const int y = kEditY[i];
 
-        QLabel* number = MakeLabel(this, QStringLiteral("Label%1").arg(row + 2), QString::number(row),
-                                   row == 10 ? 30 : 34, y + 3, heading);
-        number->setStyleSheet(QStringLiteral("color: navy"));
+    QLabel* number = MakeLabel(this, QStringLiteral("Label%1").arg(row + 2), QString::number(row),
+                               row == 10 ? 30 : 34, y + 3, heading);
+    number->setStyleSheet(QStringLiteral("color: navy"));
 
-        auto* box = new QCheckBox(this);
-        box->setObjectName(QStringLiteral("CheckBox%1").arg(row));
-        box->setProperty("Tag", row);
-        box->setGeometry(83, y + 2, 17, 17);
-        connect(box, &QCheckBox::toggled, this, [this, row] { CheckBox1Click(row); });
-        FCheckBoxes[i] = box;
+    auto* box = new QCheckBox(this);
+    box->setObjectName(QStringLiteral("CheckBox%1").arg(row));
+    box->setProperty("Tag", row);
+    box->setGeometry(83, y + 2, 17, 17);
+    connect(box, &QCheckBox::toggled, this, [this, row] { CheckBox1Click(row); });
+    FCheckBoxes[i] = box;
 
-        auto* edit = new QLineEdit(this);
-        edit->setObjectName(QStringLiteral("Edit%1").arg(row));
-        edit->setProperty("Tag", row);
-        edit->setGeometry(105, y, 390, 21);
-        edit->setReadOnly(true);
-        edit->setEnabled(false);
-        FEdits[i] = edit;
+    auto* edit = new QLineEdit(this);
+    edit->setObjectName(QStringLiteral("Edit%1").arg(row));
+    edit->setProperty("Tag", row);
+    edit->setGeometry(105, y, 390, 21);
+    edit->setReadOnly(true);
+    edit->setEnabled(false);
+    FEdits[i] = edit;
 
-        auto* sel = new QToolButton(this);
-        // The form names its third button this way; nothing looks it up by name.
-        sel->setObjectName(row == 3 ? QStringLiteral("Selbtn3") : QStringLiteral("SelBtn%1").arg(row));
-        sel->setProperty("Tag", row);
-        sel->setGeometry(496, y - 2, 25, 25);
-        sel->setIcon(folder);
-        sel->setIconSize(QSize(16, 16));
-        sel->setToolTip(tr("Выбрать схему"));
-        connect(sel, &QToolButton::clicked, this, [this, row] { SelBtn1Click(row); });
-        FSelBtns[i] = sel;
+    auto* sel = new QToolButton(this);
+    // The form names its third button this way; nothing looks it up by name.
+    sel->setObjectName(row == 3 ? QStringLiteral("Selbtn3") : QStringLiteral("SelBtn%1").arg(row));
+    sel->setProperty("Tag", row);
+    sel->setGeometry(496, y - 2, 25, 25);
+    sel->setIcon(folder);
+    sel->setIconSize(QSize(16, 16));
+    sel->setToolTip(tr("Выбрать схему"));
+    connect(sel, &QToolButton::clicked, this, [this, row] { SelBtn1Click(row); });
+    FSelBtns[i] = sel;
 
-        CheckBox1Click(row);
-    }
+    CheckBox1Click(row);
+}
 
+void TToolForm::CreateAnimationRow()
+{
     FAnimCB = new QCheckBox(tr("Анимация"), this);
     FAnimCB->setObjectName(QStringLiteral("AnimCB"));
     FAnimCB->setFont(platform::PixelFont(11, true));
@@ -100,7 +111,10 @@ TToolForm::TToolForm(QWidget* parent, const QString& programDir)
 
     FSlow = MakeLabel(this, QStringLiteral("Label13"), tr("Медленно"), 165, 284, font());
     FFast = MakeLabel(this, QStringLiteral("Label14"), tr("Быстро"), 434, 284, font());
+}
 
+void TToolForm::CreateLanguageRow()
+{
     // The language row speaks both languages, so that a player who reads only one finds it.
     MakeLabel(this, QStringLiteral("LanguageLabel"), tr("Язык / Language"), 36, 343, platform::PixelFont(11, true));
     FLanguageCB = new QComboBox(this);
@@ -109,7 +123,10 @@ TToolForm::TToolForm(QWidget* parent, const QString& programDir)
     FLanguageCB->addItem(tr("English"), int(platform::TLanguage::English));
     FLanguageCB->setGeometry(171, 339, 120, 22);
     MakeLabel(this, QStringLiteral("LanguageNote"), tr("(со следующего запуска)"), 300, 343, font());
+}
 
+void TToolForm::CreateButtons()
+{
     FOk = new QPushButton(QStringLiteral("OK"), this);
     FOk->setObjectName(QStringLiteral("Button1"));
     FOk->setGeometry(164, 370, 75, 25);

@@ -58,6 +58,10 @@ public:
     QComboBox* LanguageBox() const { return FLanguageCB; }
 
 private:
+    void CreateSchemeRow(int i, const QFont& heading);
+    void CreateAnimationRow();
+    void CreateLanguageRow();
+    void CreateButtons();
     QString FProgramDir;
     QString FLastChosen;  // the open dialog starts in this file's folder
     std::array<QCheckBox*, RowCount> FCheckBoxes{};
