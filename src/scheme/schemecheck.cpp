@@ -95,7 +95,12 @@ QJsonObject Report(const TLogSchemeModel& model, const TLoadResult& result)
     if (result.Ok)
         o[u"error"] = QJsonValue::Null;
     else
-        o[u"error"] = QJsonObject{{QStringLiteral("line"), result.Line}, {QStringLiteral("message"), result.Message}};
+        o[u"error"] = QJsonObject{{QStringLiteral("line"), result.Line + 1}, {QStringLiteral("message"), result.Message}};
+    o[u"counts"] = QJsonObject{{QStringLiteral("switches"), SwitchCount(model)},
+                               {QStringLiteral("mechanisms"), MechanismCount(model)},
+                               {QStringLiteral("gates"), model.LogElementCount()},
+                               {QStringLiteral("sources"), int(model.Sources().size())},
+                               {QStringLiteral("terminals"), int(model.Terminals().size())}};
 
     QJsonArray map;
     const QStringList& lines = model.MapList();
@@ -216,14 +221,34 @@ QList<TWarning> Warnings(const TLogSchemeModel& model)
     return warnings;
 }
 
+int SwitchCount(const TLogSchemeModel& model)
+{
+    return int(std::count_if(model.Sources().begin(), model.Sources().end(),
+                             [](const TPipePoint& p) { return !p.Name.trimmed().isEmpty(); }));
+}
+
+int MechanismCount(const TLogSchemeModel& model)
+{
+    return int(std::count_if(model.Terminals().begin(), model.Terminals().end(),
+                             [](const TPipePoint& p) { return !p.Name.trimmed().isEmpty(); }));
+}
+
 QString Summary(const TLogSchemeModel& model)
 {
-    const auto count = [](qsizetype n, const char* one, const char* many) {
-        return QStringLiteral("%1 %2").arg(n).arg(QLatin1String(n == 1 ? one : many));
+    // Russian counts: 1, 21 ... one form; 2-4, 22-24 ... another; the rest a third.
+    const auto count = [](int n, const char* one, const char* few, const char* many) {
+        const int tens = n % 100, units = n % 10;
+        const char* form = (units == 1 && tens != 11) ? one : (units >= 2 && units <= 4 && (tens < 12 || tens > 14)) ? few : many;
+        return QStringLiteral("%1 %2").arg(n).arg(QCoreApplication::translate("schemecheck", form));
     };
-    return count(qsizetype(model.Sources().size()), "source", "sources") + QStringLiteral(", ")
-         + count(qsizetype(model.Terminals().size()), "terminal", "terminals") + QStringLiteral(", ")
-         + count(model.LogElementCount(), "gate", "gates");
+    return count(SwitchCount(model), QT_TRANSLATE_NOOP("schemecheck", "переключатель"),
+                 QT_TRANSLATE_NOOP("schemecheck", "переключателя"), QT_TRANSLATE_NOOP("schemecheck", "переключателей"))
+         + QStringLiteral(", ")
+         + count(MechanismCount(model), QT_TRANSLATE_NOOP("schemecheck", "механизм"),
+                 QT_TRANSLATE_NOOP("schemecheck", "механизма"), QT_TRANSLATE_NOOP("schemecheck", "механизмов"))
+         + QStringLiteral(", ")
+         + count(model.LogElementCount(), QT_TRANSLATE_NOOP("schemecheck", "элемент"),
+                 QT_TRANSLATE_NOOP("schemecheck", "элемента"), QT_TRANSLATE_NOOP("schemecheck", "элементов"));
 }
 
 }  // namespace schemecheck

@@ -30,7 +30,8 @@ bool Click(TLogSchemeModel& model, const QString& name, TLoadResult& result);
 // The member name of a gate kind, "leNot" .. "leCustom".
 QString KindName(TLogElementKind kind);
 
-// One JSON object: error, map with tags, sources, terminals, joints and gates.
+// One JSON object: error (line counted from 1), counts, map with tags, sources, terminals,
+// joints and gates.
 QJsonObject Report(const TLogSchemeModel& model, const TLoadResult& result);
 
 // Something in a scheme that loads but will not play as its author likely meant.
@@ -44,7 +45,11 @@ struct TWarning {
 // the same height, two switch names the game cannot tell apart (letter case, blanks around).
 QList<TWarning> Warnings(const TLogSchemeModel& model);
 
-// "N sources, N terminals, N gates", singular for one.
+// Switches (named sources) and mechanisms (named terminals) as the game counts them.
+int SwitchCount(const TLogSchemeModel& model);
+int MechanismCount(const TLogSchemeModel& model);
+
+// The scheme in the game's terms: "6 переключателей, 4 механизма, 6 элементов".
 QString Summary(const TLogSchemeModel& model);
 
 }  // namespace schemecheck

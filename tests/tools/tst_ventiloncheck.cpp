@@ -64,7 +64,7 @@ private Q_SLOTS:
         QTest::addColumn<int>("code");
         QTest::addColumn<QString>("expected");
         QTest::newRow("summary") << Scheme("level2.ls") << 0
-                                 << Scheme("level2.ls") + QStringLiteral(": 10 sources, 12 terminals, 5 gates\n");
+                                 << Scheme("level2.ls") + QStringLiteral(": 5 переключателей, 4 механизма, 5 элементов\n");
         QTest::newRow("translation error") << Scheme("unknownGateError.ls") << 1
                                            << Scheme("unknownGateError.ls") + QStringLiteral(":5: Не найден элемент с именем 'n2'\n");
         QTest::newRow("build error") << Scheme("duplicateTerminalError.ls") << 1
@@ -87,7 +87,11 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("args");
         QTest::addColumn<QString>("says");
         QTest::newRow("no file") << QStringList{} << QStringLiteral("no scheme file");
-        QTest::newRow("two files") << QStringList{Scheme("level2.ls"), Scheme("trigger.ls")} << QStringLiteral("only one");
+        QTest::newRow("picture of two files")
+            << QStringList{QStringLiteral("--png"), QStringLiteral("x.png"), Scheme("level2.ls"), Scheme("trigger.ls")}
+            << QStringLiteral("--png takes one scheme file");
+        QTest::newRow("budget not a number") << QStringList{QStringLiteral("--max-states"), QStringLiteral("many"), Scheme("level2.ls")}
+                                             << QStringLiteral("--max-states needs a number");
         QTest::newRow("unknown option") << QStringList{QStringLiteral("--fast"), Scheme("level2.ls")}
                                         << QStringLiteral("unknown option --fast");
         QTest::newRow("click without name") << QStringList{Scheme("level2.ls"), QStringLiteral("--click")}
@@ -129,6 +133,69 @@ private Q_SLOTS:
         QCOMPARE(o[u"gates"].toArray()[0].toObject()[u"inputs"].toString(), QStringLiteral("1"));
     }
 
+    // Several files in one call: each reported in turn, the exit code the worst of them.
+    void severalFiles()
+    {
+        TRun r = Check({Scheme("level2.ls"), Scheme("trigger.ls")});
+        QCOMPARE(r.Code, 0);
+        QCOMPARE(r.Out.count(u'\n'), 2);
+        QVERIFY(r.Out.startsWith(Scheme("level2.ls") + QStringLiteral(": ")));
+        QVERIFY(r.Out.contains(u'\n' + Scheme("trigger.ls") + QStringLiteral(": ")));
+
+        r = Check({Scheme("unknownGateError.ls"), Scheme("level2.ls")});
+        QCOMPARE(r.Code, 1);
+        QVERIFY(r.Out.startsWith(Scheme("level2.ls")));
+        QVERIFY(r.Err.startsWith(Scheme("unknownGateError.ls") + QStringLiteral(":5: ")));
+
+        r = Check({Scheme("nosuch.ls"), Scheme("unknownGateError.ls"), Scheme("level2.ls")});
+        QCOMPARE(r.Code, 2);
+        QVERIFY(r.Out.startsWith(Scheme("level2.ls")));
+
+        // JSON: one object per file, in an array, each naming its file.
+        r = Check({QStringLiteral("--json"), Scheme("level2.ls"), Scheme("unknownGateError.ls")});
+        QCOMPARE(r.Code, 1);
+        const QJsonArray all = QJsonDocument::fromJson(r.Out.toUtf8()).array();
+        QCOMPARE(all.size(), 2);
+        QCOMPARE(all[0].toObject()[u"file"].toString(), Scheme("level2.ls"));
+        QCOMPARE(all[0].toObject()[u"error"], QJsonValue(QJsonValue::Null));
+        QCOMPARE(all[1].toObject()[u"error"].toObject()[u"line"].toInt(), 5);
+    }
+
+    // The counts in the game's terms, with the pipe-level ones kept in JSON.
+    void counts()
+    {
+        const QJsonObject c = Json(Check({QStringLiteral("--json"), Scheme("level2.ls")}))[u"counts"].toObject();
+        QCOMPARE(c[u"switches"].toInt(), 5);
+        QCOMPARE(c[u"mechanisms"].toInt(), 4);
+        QCOMPARE(c[u"gates"].toInt(), 5);
+        QCOMPARE(c[u"sources"].toInt(), 10);
+        QCOMPARE(c[u"terminals"].toInt(), 12);
+    }
+
+    void helpAndVersion()
+    {
+        TRun r = Check({QStringLiteral("--help")});
+        QCOMPARE(r.Code, 0);
+        for (const char* option : {"--json", "--click", "--solve", "--max-states", "--png", "--version"})
+            QVERIFY2(r.Out.contains(QLatin1String(option)), option);
+        QVERIFY(r.Out.contains(QStringLiteral("  2  a usage error")));
+        r = Check({QStringLiteral("--version")});
+        QCOMPARE(r.Code, 0);
+        QCOMPARE(r.Out, QStringLiteral("ventilon-check " VENTILON_VERSION "\n"));
+    }
+
+    // A spent budget says so; it never claims there is no solution.
+    void searchBudget()
+    {
+        TRun r = Check({QStringLiteral("--solve"), QStringLiteral("--max-states"), QStringLiteral("2"), Scheme("level2.ls")});
+        QCOMPARE(r.Code, 0);
+        QVERIFY2(r.Out.endsWith(QStringLiteral("solution: unknown, the search gave up after 2 states\n")), qPrintable(r.Out));
+        r = Check({QStringLiteral("--json"), QStringLiteral("--solve"), QStringLiteral("--max-states=2"), Scheme("level2.ls")});
+        const QJsonObject o = Json(r);
+        QCOMPARE(o[u"solution"], QJsonValue(QJsonValue::Null));
+        QCOMPARE(o[u"search"].toObject()[u"outcome"].toString(), QStringLiteral("budget_exhausted"));
+    }
+
     // Clicks apply one after another: S, R, R leaves the trigger set.
     void clicksInOrder()
     {
@@ -146,13 +213,15 @@ private Q_SLOTS:
         const TRun r = Check({QStringLiteral("--json"), Scheme("unknownGateError.ls")});
         QCOMPARE(r.Code, 1);
         const QJsonObject o = Json(r);
-        QCOMPARE(o[u"error"].toObject()[u"line"].toInt(), 4);
+        // The same line number as the text report.
+        QCOMPARE(o[u"error"].toObject()[u"line"].toInt(), 5);
         QCOMPARE(o[u"error"].toObject()[u"message"].toString(), QStringLiteral("Не найден элемент с именем 'n2'"));
         // The gate's input line, inserted, carries the @ line that made it.
         QCOMPARE(o[u"map"].toArray()[2], QJsonValue(QJsonArray{3, QStringLiteral("t")}));
         QCOMPARE(o[u"gates"].toArray().size(), 1);
-        QCOMPARE(o.keys(), (QStringList{QStringLiteral("error"), QStringLiteral("gates"), QStringLiteral("joints"),
-                                        QStringLiteral("map"), QStringLiteral("sources"), QStringLiteral("terminals")}));
+        QCOMPARE(o.keys(), (QStringList{QStringLiteral("counts"), QStringLiteral("error"), QStringLiteral("file"),
+                                        QStringLiteral("gates"), QStringLiteral("joints"), QStringLiteral("map"),
+                                        QStringLiteral("sources"), QStringLiteral("terminals"), QStringLiteral("warnings")}));
     }
 
     // The picture is the game's 341 x 383 panel with the current after the clicks: in level 2 the

@@ -7,11 +7,14 @@
 #include "platform/resourcebitmap.h"
 
 #include <QBuffer>
+#include <QCommandLineParser>
+#include <QJsonArray>
 #include <QCoreApplication>
 #include <QFile>
 #include <QPixmap>
 #include <QJsonDocument>
 #include <QTextStream>
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 
@@ -28,57 +31,93 @@ void Print(FILE* to, const QString& text)
 
 }  // namespace
 
-QString Usage()
+namespace {
+
+QString Tr(const char* text)
 {
-    return QStringLiteral(
-        "Usage: ventilon-check [--json] [--click NAME]... [--solve] [--png OUT] FILE\n"
-        "Loads a scheme file (Windows-1251; - reads standard input) as the game does and reports it.\n"
-        "  --click NAME  toggle the switch of source NAME after loading (repeatable, in order);\n"
-        "                each click is played as in the game, after everything has settled\n"
-        "  --solve       find the shortest click sequence that brings the crystal down unbroken\n"
-        "  --json        print the translated map, sources, terminals, joints and gates as JSON\n"
-        "  --png OUT     draw the scheme as the game shows it (after the clicks) into OUT\n"
-        "Exit status: 0 the scheme loads, 1 it has an error, 2 usage or file errors.\n");
+    return QCoreApplication::translate("ventilon-check", text);
 }
+
+QString ExitCodes()
+{
+    return Tr("Exit status (the worst over all files):\n"
+              "  0  every scheme loads\n"
+              "  1  a scheme has an error (FILE:LINE: MESSAGE on standard error)\n"
+              "  2  a usage error, a file that cannot be read, a click on no switch, a picture that cannot be written\n");
+}
+
+}  // namespace
 
 bool ParseArgs(const QStringList& args, TOptions& options, QString& error)
 {
-    bool fileSeen = false;
-    for (int i = 1; i < args.size(); ++i) {
-        const QString& a = args[i];
-        if (a == u"--json") {
-            options.Json = true;
-        } else if (a == u"--click") {
-            // An empty name can name no switch: only named sources are switches.
-            if (i + 1 >= args.size() || args[i + 1].isEmpty()) {
-                error = QStringLiteral("--click needs a source name");
-                return false;
-            }
-            options.Clicks << args[++i];
-        } else if (a == u"--solve") {
-            options.Solve = true;
-        } else if (a == u"--png") {
-            if (i + 1 >= args.size()) {
-                error = QStringLiteral("--png needs a file name");
-                return false;
-            }
-            options.Png = args[++i];
-        } else if (a == u"--help" || a == u"-h") {
-            error = QString();
-            return false;
-        } else if (a.startsWith(u'-') && a != u"-") {
-            error = QStringLiteral("unknown option %1").arg(a);
-            return false;
-        } else if (fileSeen) {
-            error = QStringLiteral("only one scheme file may be given");
-            return false;
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        Tr("Loads scheme files (Windows-1251 or UTF-8; - reads standard input) as the game does and reports them.\n"
+           "Warnings go to standard error as FILE:LINE: предупреждение: TEXT."));
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")}, Tr("Show this help and exit."));
+    const QCommandLineOption version(QStringLiteral("version"), Tr("Show the version and exit."));
+    const QCommandLineOption json(QStringLiteral("json"),
+                                  Tr("Print the translated map, sources, terminals, joints, gates, warnings and the game state as JSON."));
+    const QCommandLineOption click(QStringLiteral("click"),
+                                   Tr("Toggle the switch NAME after loading, played as in the game after everything has settled "
+                                      "(repeatable, in order)."),
+                                   QStringLiteral("NAME"));
+    const QCommandLineOption solve(QStringLiteral("solve"),
+                                   Tr("Find the shortest click sequence that brings the crystal down unbroken."));
+    const QCommandLineOption maxStates(QStringLiteral("max-states"),
+                                       Tr("Give the search up after N states (default 1000000)."), QStringLiteral("N"));
+    const QCommandLineOption png(QStringLiteral("png"), Tr("Draw the scheme as the game shows it (after the clicks) into OUT."),
+                                 QStringLiteral("OUT"));
+    parser.addOptions({help, version, json, click, solve, maxStates, png});
+    parser.addPositionalArgument(QStringLiteral("FILE"), Tr("Scheme files; - reads standard input."),
+                                 QStringLiteral("FILE..."));
+
+    if (!parser.parse(args)) {
+        if (!parser.unknownOptionNames().isEmpty()) {
+            const QString name = parser.unknownOptionNames().first();
+            error = QStringLiteral("unknown option %1").arg((name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name);
+        } else if (!args.isEmpty() && args.last() == u"--click") {
+            error = QStringLiteral("--click needs a source name");
+        } else if (!args.isEmpty() && args.last() == u"--png") {
+            error = QStringLiteral("--png needs a file name");
         } else {
-            options.File = a;
-            fileSeen = true;
+            error = parser.errorText();
+        }
+        return false;
+    }
+    if (parser.isSet(help)) {
+        options.Help = parser.helpText() + u'\n' + ExitCodes();
+        return true;
+    }
+    if (parser.isSet(version)) {
+        options.Help = QStringLiteral("ventilon-check %1\n").arg(QStringLiteral(VENTILON_VERSION));
+        return true;
+    }
+    options.Json = parser.isSet(json);
+    options.Clicks = parser.values(click);
+    // An empty name can name no switch: only named sources are switches.
+    if (options.Clicks.contains(QString())) {
+        error = QStringLiteral("--click needs a source name");
+        return false;
+    }
+    options.Solve = parser.isSet(solve);
+    if (parser.isSet(maxStates)) {
+        bool ok = false;
+        options.MaxStates = parser.value(maxStates).toInt(&ok);
+        if (!ok || options.MaxStates < 1) {
+            error = Tr("--max-states needs a number of at least 1");
+            return false;
         }
     }
-    if (!fileSeen) {
+    options.Png = parser.value(png);
+    options.Files = parser.positionalArguments();
+    if (options.Files.isEmpty()) {
         error = QStringLiteral("no scheme file given");
+        return false;
+    }
+    if (!options.Png.isEmpty() && options.Files.size() > 1) {
+        error = Tr("--png takes one scheme file");
         return false;
     }
     return true;
@@ -108,11 +147,11 @@ bool ReadScheme(const QString& file, QStringList& lines, QString& error)
     return true;
 }
 
-QString TextReport(const TOptions& options, const TLogSchemeModel& model, const schemecheck::TLoadResult& result)
+QString TextReport(const QString& file, const TLogSchemeModel& model, const schemecheck::TLoadResult& result)
 {
     if (result.Ok)
-        return QStringLiteral("%1: %2\n").arg(options.File, schemecheck::Summary(model));
-    return QStringLiteral("%1:%2: %3\n").arg(options.File).arg(result.Line + 1).arg(result.Message);
+        return QStringLiteral("%1: %2\n").arg(file, schemecheck::Summary(model));
+    return QStringLiteral("%1:%2: %3\n").arg(file).arg(result.Line + 1).arg(result.Message);
 }
 
 std::unique_ptr<TgwLogScheme> MakeGamePanel()
@@ -164,20 +203,14 @@ bool WritePng(TgwLogScheme& panel, const QString& path, QString& error)
     return true;
 }
 
-int Run(const QStringList& args)
+namespace {
+
+// One file, start to end; its exit code. A JSON report is added to reports.
+int CheckFile(const TOptions& options, const QString& file, QJsonArray& reports)
 {
-    TOptions options;
     QString error;
-    if (!ParseArgs(args, options, error)) {
-        if (error.isEmpty()) {
-            Print(stdout, Usage());
-            return ExitOk;
-        }
-        Print(stderr, QStringLiteral("ventilon-check: %1\n").arg(error) + Usage());
-        return ExitUsage;
-    }
     QStringList lines;
-    if (!ReadScheme(options.File, lines, error)) {
+    if (!ReadScheme(file, lines, error)) {
         Print(stderr, QStringLiteral("ventilon-check: %1\n").arg(error));
         return ExitUsage;
     }
@@ -188,12 +221,11 @@ int Run(const QStringList& args)
     TLogSchemeModel& model = panel->Model();
     schemecheck::ApplyGameSettings(model);
     schemecheck::TLoadResult result = schemecheck::LoadLikeGame(model, lines);
+    QList<schemecheck::TWarning> warnings;
     if (result.Ok)
-        for (const schemecheck::TWarning& w : schemecheck::Warnings(model))
-            Print(stderr, QStringLiteral("%1:%2: %3: %4\n")
-                              .arg(options.File)
-                              .arg(w.Line + 1)
-                              .arg(QCoreApplication::translate("ventilon-check", "предупреждение"), w.Text));
+        warnings = schemecheck::Warnings(model);
+    for (const schemecheck::TWarning& w : warnings)
+        Print(stderr, QStringLiteral("%1:%2: %3: %4\n").arg(file).arg(w.Line + 1).arg(Tr("предупреждение"), w.Text));
     // A scheme that loads is played as a level: the clicks go through the game.
     std::unique_ptr<gamesolver::TGameSession> game;
     if (result.Ok) {
@@ -208,7 +240,9 @@ int Run(const QStringList& args)
     gamesolver::TSolveResult solution;
     if (options.Solve && result.Ok) {
         try {
-            solution = gamesolver::SolveLevel(lines);
+            gamesolver::TSolveOptions solveOptions;
+            solveOptions.maxStates = options.MaxStates;
+            solution = gamesolver::SolveLevel(lines, solveOptions);
         } catch (const EVentilonError& e) {
             // The level played once already, so this is not expected; say it rather than abort.
             Print(stderr, QStringLiteral("ventilon-check: %1\n").arg(e.Message()));
@@ -218,25 +252,58 @@ int Run(const QStringList& args)
 
     if (game)
         ShowState(*panel, game->Scheme());
-    if (!options.Png.isEmpty() && !WritePng(*panel, options.Png, error)) {
-        Print(stderr, QStringLiteral("ventilon-check: %1\n").arg(error));
-        return ExitUsage;
+    if (!options.Png.isEmpty()) {
+        if (!WritePng(*panel, options.Png, error)) {
+            Print(stderr, QStringLiteral("ventilon-check: %1\n").arg(error));
+            return ExitUsage;
+        }
     }
     if (options.Json) {
         QJsonObject report = schemecheck::Report(shown, result);
+        report.insert(QStringLiteral("file"), file);
+        QJsonArray warningList;
+        for (const schemecheck::TWarning& w : warnings)
+            warningList.append(QJsonObject{{QStringLiteral("line"), w.Line + 1}, {QStringLiteral("text"), w.Text}});
+        report.insert(QStringLiteral("warnings"), warningList);
         if (game)
             report.insert(QStringLiteral("game"), game->GameJson());
         if (options.Solve)
             report.insert(QStringLiteral("solution"), gamesolver::SolutionJson(solution));
         if (options.Solve && result.Ok)
             report.insert(QStringLiteral("search"), gamesolver::SearchJson(solution));
-        Print(stdout, QString::fromUtf8(QJsonDocument(report).toJson(QJsonDocument::Indented)));
+        reports.append(report);
     } else {
-        Print(result.Ok ? stdout : stderr, TextReport(options, shown, result));
+        Print(result.Ok ? stdout : stderr, TextReport(file, shown, result));
         if (options.Solve && result.Ok)
             Print(stdout, gamesolver::SolutionText(solution) + u'\n');
     }
     return result.Ok ? ExitOk : ExitSchemeError;
+}
+
+}  // namespace
+
+int Run(const QStringList& args)
+{
+    TOptions options;
+    QString error;
+    if (!ParseArgs(args, options, error)) {
+        Print(stderr, QStringLiteral("ventilon-check: %1\n").arg(error) + Tr("Try ventilon-check --help.\n"));
+        return ExitUsage;
+    }
+    if (!options.Help.isEmpty()) {
+        Print(stdout, options.Help);
+        return ExitOk;
+    }
+    int worst = ExitOk;
+    QJsonArray reports;
+    for (const QString& file : options.Files)
+        worst = std::max(worst, CheckFile(options, file, reports));
+    if (options.Json && !reports.isEmpty()) {
+        // One file gives one object, as it always did; several give an array of them.
+        const QJsonDocument doc = options.Files.size() == 1 ? QJsonDocument(reports.first().toObject()) : QJsonDocument(reports);
+        Print(stdout, QString::fromUtf8(doc.toJson(QJsonDocument::Indented)));
+    }
+    return worst;
 }
 
 }  // namespace checktool

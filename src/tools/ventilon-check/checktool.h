@@ -14,14 +14,14 @@ namespace checktool {
 enum TExitCode { ExitOk = 0, ExitSchemeError = 1, ExitUsage = 2 };
 
 struct TOptions {
-    QString File;        // "-" reads standard input
+    QStringList Files;   // "-" reads standard input
     bool Json = false;
     QStringList Clicks;  // source names, applied in order
     QString Png;         // where to write the picture of the panel; empty for none
     bool Solve = false;  // also find the shortest solving click sequence
+    int MaxStates = 1000000;
+    QString Help;        // --help or --version: the text to print, nothing else to do
 };
-
-QString Usage();
 
 // False with a message on a usage error.
 bool ParseArgs(const QStringList& args, TOptions& options, QString& error);
@@ -30,7 +30,7 @@ bool ParseArgs(const QStringList& args, TOptions& options, QString& error);
 bool ReadScheme(const QString& file, QStringList& lines, QString& error);
 
 // "FILE: summary" or "FILE:N: MESSAGE" with N counted from 1.
-QString TextReport(const TOptions& options, const TLogSchemeModel& model, const schemecheck::TLoadResult& result);
+QString TextReport(const QString& file, const TLogSchemeModel& model, const schemecheck::TLoadResult& result);
 
 // The height of the game's play field, and so of its scheme panel.
 constexpr int GamePanelHeight = 383;
