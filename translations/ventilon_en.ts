@@ -69,6 +69,17 @@
     </message>
 </context>
 <context>
+    <name>Resume</name>
+    <message>
+        <source>Не удалось создать папку &apos;%1&apos;</source>
+        <translation>Could not create the folder &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Продолжить игру с уровня %1 (счёт %2)?</source>
+        <translation>Continue the game from level %1 (score %2)?</translation>
+    </message>
+</context>
+<context>
     <name>Solver</name>
     <message>
         <source>Нет переключателя &apos;%s&apos;</source>
@@ -108,6 +119,10 @@
     <message>
         <source>ОК</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Описание программы</source>
+        <translation>About the program</translation>
     </message>
 </context>
 <context>
@@ -163,6 +178,25 @@
     <message>
         <source>Проверить схему</source>
         <translation>Test the scheme</translation>
+    </message>
+    <message>
+        <source>Строка %1: %2</source>
+        <translation>Line %1: %2</translation>
+    </message>
+    <message>
+        <source>Ошибок нет</source>
+        <translation>No errors</translation>
+    </message>
+</context>
+<context>
+    <name>TDesignStatus</name>
+    <message>
+        <source>Ходы: %1</source>
+        <translation>Moves: %1</translation>
+    </message>
+    <message>
+        <source>Показать или скрыть ходы</source>
+        <translation>Show or hide the moves</translation>
     </message>
 </context>
 <context>
@@ -262,6 +296,14 @@
     <message>
         <source>Файл %s с нестандартной схемой для уровня %d не найден.</source>
         <translation>The file %s with the custom scheme for level %d was not found.</translation>
+    </message>
+    <message>
+        <source>не удалось создать папку &apos;%1&apos;</source>
+        <translation>could not create the folder &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Не удалось записать настройки в файл &apos;%1&apos; (%2)</source>
+        <translation>Could not write the settings to the file &apos;%1&apos; (%2)</translation>
     </message>
 </context>
 <context>

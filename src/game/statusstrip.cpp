@@ -1,12 +1,15 @@
 #include "game/statusstrip.h"
 
+#include "platform/language.h"
+
 #include <QPainter>
 #include <functional>
 
 namespace {
+// The captions have words, so they come in the language set up.
 QImage Bitmap(const char* name)
 {
-    return QImage(QStringLiteral(":/bitmaps/") + QString::fromLatin1(name));
+    return QImage(platform::LocalizedResource(QStringLiteral("/bitmaps"), QString::fromLatin1(name)));
 }
 
 // A drawing area without a look of its own: what it does not paint shows the strip.
