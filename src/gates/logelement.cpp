@@ -164,8 +164,26 @@ void TgwLogElement::Paint(QPaintDevice* device, QPoint tileOrigin) const
         c.Painter().drawImage(5, 1, FPicture);
     }
 
-    c.Painter().setFont(CaptionFont());
-    c.TextCentred(4, 0, W - 4, H, CaptionText(), kBlack);
+    QFont captionFont = CaptionFont();
+    int captionRight = W - 4;
+    const QString caption = CaptionText();
+    if (FGate->Kind() == leNot) {
+        // A longer label (another language's) would run under the inversion circle: it then
+        // keeps left of it, made smaller where it must.
+        auto advance = [&] { return QFontMetrics(captionFont).horizontalAdvance(caption); };
+        auto size = [&] { return captionFont.pixelSize() > 0 ? qreal(captionFont.pixelSize()) : captionFont.pointSizeF(); };
+        if (W / 2 + (advance() + 1) / 2 > W - 12) {
+            captionRight = W - 12;
+            while (advance() > captionRight - 4 && size() > 6) {
+                if (captionFont.pixelSize() > 0)
+                    captionFont.setPixelSize(captionFont.pixelSize() - 1);
+                else
+                    captionFont.setPointSizeF(captionFont.pointSizeF() - 0.5);
+            }
+        }
+    }
+    c.Painter().setFont(captionFont);
+    c.TextCentred(4, 0, captionRight, H, caption, kBlack);
 
     for (int k = 1; k <= FGate->InputCount(); ++k) {
         const int y = LogPinPos(H, FGate->InputCount(), k);
