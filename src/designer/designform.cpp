@@ -4,6 +4,7 @@
 #include "editor/linenumbers.h"
 #include "editor/memo.h"
 #include "platform/codec.h"
+#include "platform/schemefolders.h"
 #include "platform/dialogs.h"
 #include "platform/errorreport.h"
 #include "platform/errors.h"
@@ -11,10 +12,13 @@
 #include "windows/helpform.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <algorithm>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QFileInfo>
 #include <QLocale>
+#include <QMenu>
 #include <QPainter>
 #include <QPainterPath>
 #include <QScreen>
@@ -129,6 +133,8 @@ TDesignForm::~TDesignForm()
 {
     // Being destroyed hides the window; the game window may already be gone by then.
     FHost = nullptr;
+    if (isVisible())
+        RememberPlace();
 }
 
 void TDesignForm::FormCreate()
@@ -243,6 +249,13 @@ void TDesignForm::CreateToolBar()
     };
     NewBtn = button("NewBtn", 0, tr("Новая схема"), &TDesignForm::NewBtnClick);
     OpenBtn = button("OpenBtn", 1, tr("Загрузить схему"), &TDesignForm::OpenBtnClick);
+    RecentMenu = new QMenu(OpenBtn);
+    RecentMenu->setObjectName(QStringLiteral("RecentMenu"));
+    connect(RecentMenu, &QMenu::aboutToShow, this, [this] { FillRecentMenu(); });
+    OpenBtn->setMenu(RecentMenu);
+    OpenBtn->setPopupMode(QToolButton::MenuButtonPopup);
+    OpenBtn->setFixedSize(42, 27);
+    FillRecentMenu();
     SaveBtn = button("SaveBtn", 2, tr("Сохранить схему"), &TDesignForm::SaveBtnClick);
     SaveAsBtn = button("SaveAsBtn", 3, tr("Сохранить схему как"), &TDesignForm::SaveAsBtnClick);
     separator();
@@ -324,16 +337,42 @@ void TDesignForm::NewBtnClick()
 
 void TDesignForm::OpenBtnClick()
 {
+    gwFileMan1.InitialDir = platform::SchemeFolders().StartFolder(false);
     gwFileMan1.Open();
+}
+
+void TDesignForm::OpenRecent(const QString& fileName)
+{
+    gwFileMan1.InitialDir = platform::SchemeFolders().StartFolder(false);
+    // A file that is gone says so once and leaves the list.
+    if (!gwFileMan1.Open(fileName) && !QFileInfo::exists(fileName))
+        platform::SchemeFolders().ForgetRecent(fileName);
+}
+
+void TDesignForm::FillRecentMenu()
+{
+    RecentMenu->clear();
+    const QStringList files = platform::SchemeFolders().RecentFiles();
+    for (int i = 0; i < files.size(); ++i) {
+        const QString file = files[i];
+        QAction* a = RecentMenu->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(QFileInfo(file).fileName()));
+        a->setToolTip(file);
+        a->setData(file);
+        connect(a, &QAction::triggered, this, [this, file] { platform::Guarded([&] { OpenRecent(file); }); });
+    }
+    if (files.isEmpty())
+        RecentMenu->addAction(tr("Недавних файлов нет"))->setEnabled(false);
 }
 
 void TDesignForm::SaveBtnClick()
 {
+    gwFileMan1.InitialDir = platform::SchemeFolders().StartFolder(true);
     gwFileMan1.Save();
 }
 
 void TDesignForm::SaveAsBtnClick()
 {
+    gwFileMan1.InitialDir = platform::SchemeFolders().StartFolder(true);
     gwFileMan1.SaveAs();
 }
 
@@ -463,10 +502,26 @@ void TDesignForm::showEvent(QShowEvent* e)
         return;
     if (FHost)
         FHost->SetGateLabels(true);
-    const int frameExtra = frameGeometry().height() - geometry().height();
-    move(0, 0);
-    if (const QScreen* s = screen())
-        resize(width(), s->geometry().height() - 40 - frameExtra);
+    // The place the user gave the window last, while it is on a screen; else the first place.
+    const QRect kept = platform::SchemeFolders().DesignerGeometry();
+    const QScreen* there = kept.isNull() ? nullptr : QGuiApplication::screenAt(kept.center());
+    if (there) {
+        setGeometry(kept);
+    } else {
+        const int frameExtra = frameGeometry().height() - geometry().height();
+        move(0, 0);
+        if (const QScreen* s = screen())
+            resize(width(), s->geometry().height() - 40 - frameExtra);
+    }
+    FPlacedGeometry = geometry();
+}
+
+void TDesignForm::RememberPlace()
+{
+    if (!FPlacedGeometry.isNull() && geometry() != FPlacedGeometry) {
+        platform::SchemeFolders().SetDesignerGeometry(geometry());
+        FPlacedGeometry = geometry();
+    }
 }
 
 void TDesignForm::hideEvent(QHideEvent* e)
@@ -474,6 +529,7 @@ void TDesignForm::hideEvent(QHideEvent* e)
     QWidget::hideEvent(e);
     if (e->spontaneous())
         return;
+    RememberPlace();
     if (FHost)
         FHost->SetGateLabels(false);
 }
@@ -516,6 +572,7 @@ bool TDesignForm::gwFileMan1ReadyOpen(const QString& fName)
     Text->SetLines(lines);
     FEncoding = encoding;
     FTextModified = false;
+    platform::SchemeFolders().FileUsed(fName, true);
     return true;
 }
 
@@ -531,6 +588,7 @@ bool TDesignForm::gwFileMan1ReadySave(const QString& fName)
     if (FTextModified)
         SetCaption(FCaption.chopped(kMarker.size()));
     FTextModified = false;
+    platform::SchemeFolders().FileUsed(fName, true);
     return true;
 }
 

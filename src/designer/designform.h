@@ -10,6 +10,7 @@
 #include <QString>
 #include <QWidget>
 
+class QMenu;
 class QToolBar;
 class QToolButton;
 class TDesignStatus;
@@ -43,6 +44,8 @@ public:
     QToolButton* SaveAsBtn = nullptr;
     QToolButton* TestBtn = nullptr;
     QToolButton* HelpBtn = nullptr;
+    // The last files used, under the open button's arrow.
+    QMenu* RecentMenu = nullptr;
     TgwMemo* Text = nullptr;
     TDesignStatus* Status = nullptr;
     TgwFileMan gwFileMan1;
@@ -60,6 +63,9 @@ public:
     // Handlers.
     void NewBtnClick();
     void OpenBtnClick();
+    // Opens one of the last files used, from the open button's menu.
+    void OpenRecent(const QString& fileName);
+    void FillRecentMenu();
     void SaveBtnClick();
     void SaveAsBtnClick();
     // Hands the text to the game window; a faulty line is marked, brought into view with the caret
@@ -86,6 +92,8 @@ private:
     // Caret to the start of the line, scrolled into the middle of the view when it was out of it.
     void GoToLine(int line);
     void ShowCaretPosition();
+    // Where the window was put when shown; moved or resized from there, its place is remembered.
+    void RememberPlace();
     void RecolourLine(int i);
     void LinesChange(const TLinesChange& change);
     void SolveDone(const TSolveRunner::TAnswer& answer);
@@ -104,5 +112,6 @@ private:
     QString FCaption;
     bool FTextModified = false;
     platform::TTextEncoding FEncoding = platform::TTextEncoding::Cp1251;
-    int FErrorLine = -1;  // the line marked by the last failed test, until the next change
+    int FErrorLine = -1;
+    QRect FPlacedGeometry;  // the line marked by the last failed test, until the next change
 };

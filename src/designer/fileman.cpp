@@ -291,7 +291,11 @@ QString TFileManDialogs::Execute(const TFileDialogSetup& setup)
         dialog.setDefaultSuffix(suffix);
     if (!setup.InitialDir.isEmpty())
         dialog.setDirectory(setup.InitialDir);
-    if (!setup.FileName.isEmpty())
+    // The open dialog's last file would take it back to that file's folder: where it starts
+    // is the folder it was given.
+    const bool elsewhere = !setup.Save && !setup.InitialDir.isEmpty() &&
+                           QFileInfo(setup.FileName).absolutePath() != QDir(setup.InitialDir).absolutePath();
+    if (!setup.FileName.isEmpty() && !elsewhere)
         dialog.selectFile(setup.FileName);
     // Qt's own dialog takes a name in a folder that does not exist; such a name is refused here
     // and the dialog shown again, so the save cannot fail for it afterwards.

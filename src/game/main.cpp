@@ -4,6 +4,7 @@
 #include "game/mainform.h"
 #include "game/settings.h"
 #include "platform/errorreport.h"
+#include "platform/schemefolders.h"
 #include "platform/language.h"
 #include "windows/aboutbox.h"
 #include "windows/finishform.h"
@@ -24,6 +25,9 @@ int main(int argc, char** argv)
     platform::TVentilonApplication app(argc, argv);
     // Every window takes its texts when it is made, so the language comes first.
     platform::SetUpLanguage(TGameSettings::ReadLanguage(TGameSettings::Folder(QCoreApplication::applicationDirPath())));
+    // The file dialogs' last folder, the last files and the designer's place live in the settings.
+    platform::SchemeFolders().SetSettingsFile(
+        TGameSettings::FileName(TGameSettings::Folder(QCoreApplication::applicationDirPath())));
     QApplication::setApplicationName(platform::AppTitle());
     QApplication::setApplicationDisplayName(QString());
     // Every window shows the crystal; the desktop matches the windows to the installed entry.

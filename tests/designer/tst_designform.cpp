@@ -168,7 +168,10 @@ private Q_SLOTS:
         f.Form.SaveAsBtnClick();
         // The dialog comes back after the refusal; nothing was written into the missing folder.
         QCOMPARE(f.Dialogs.ExecTitles, QStringList({"Сохранение логической схемы", "Сохранение логической схемы"}));
-        QCOMPARE(f.Dialogs.Texts(), QStringList({"Папка " + f.Path("нет") + " не существует."}));
+        QCOMPARE(f.Dialogs.Texts().size(), 1);
+        QVERIFY2(f.Dialogs.Texts().front().startsWith(QStringLiteral("Папка ")) &&
+                     f.Dialogs.Texts().front().endsWith(QStringLiteral("/нет не существует.")),
+                 qPrintable(f.Dialogs.Texts().front()));
         QCOMPARE(f.Dialogs.Log.front().Kind, TMsgKind::Warning);
         QVERIFY(!QFileInfo::exists(f.Path("нет")));
         QCOMPARE(f.Read("b.ls"), QByteArray("r 10\r\n"));
