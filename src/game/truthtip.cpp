@@ -80,7 +80,8 @@ void TTruthTableTip::PipesRemoved(TPipeNetwork* net)
 
 bool TTruthTableTip::Alive() const
 {
-    return FElement && FElement->Gate() && FElement->isVisible();
+    const TgwLogElement* e = Element();
+    return e && e->Gate() && e->isVisible();
 }
 
 void TTruthTableTip::ShowFor(TgwLogElement* element)
@@ -111,7 +112,7 @@ void TTruthTableTip::HideTable()
 void TTruthTableTip::HoverTimerTimer()
 {
     FHoverTimer->SetEnabled(false);
-    TgwLogElement* e = FPending;
+    auto* e = qobject_cast<TgwLogElement*>(FPending.data());
     FPending = nullptr;
     if (e)
         ShowFor(e);
@@ -119,7 +120,8 @@ void TTruthTableTip::HoverTimerTimer()
 
 int TTruthTableTip::HighlightedRow() const
 {
-    return FElement && FElement->Gate() ? truthtable::CurrentRow(*FElement->Gate()) : -1;
+    const TgwLogElement* e = Element();
+    return e && e->Gate() ? truthtable::CurrentRow(*e->Gate()) : -1;
 }
 
 void TTruthTableTip::Recalculate()

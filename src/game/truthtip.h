@@ -35,7 +35,7 @@ public:
     // The pointer has rested long enough on the gate it entered.
     void HoverTimerTimer();
 
-    TgwLogElement* Element() const { return FElement; }
+    TgwLogElement* Element() const { return qobject_cast<TgwLogElement*>(FElement.data()); }
     TGameTimer& HoverTimer() { return *FHoverTimer; }
     const truthtable::TTruthTable& Table() const { return FTable; }
     // The highlighted row, -1 for none.
@@ -54,13 +54,13 @@ private:
     void Place();
     bool Alive() const;
 
-    // Only compared with the objects filtered; held as a QObject so a panel being destroyed
-    // (by then no longer a TgwLogScheme) can be compared safely.
-    QPointer<QObject> FPanel;
+    // Held as plain widgets: events reach the filter while a gate or the panel is being destroyed,
+    // when they are no longer objects of their own classes.
+    QPointer<QWidget> FPanel;
     TPipeNetwork* FNetwork = nullptr;
     bool FLinked = false;
-    QPointer<TgwLogElement> FElement;
-    QPointer<TgwLogElement> FPending;
+    QPointer<QWidget> FElement;
+    QPointer<QWidget> FPending;
     std::unique_ptr<TGameTimer> FHoverTimer;
     truthtable::TTruthTable FTable;
     int FShownRow = -2;
