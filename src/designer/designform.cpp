@@ -1,6 +1,7 @@
 #include "designer/designform.h"
 
 #include "designer/designstatus.h"
+#include "editor/findbar.h"
 #include "editor/linenumbers.h"
 #include "editor/memo.h"
 #include "platform/codec.h"
@@ -179,6 +180,8 @@ void TDesignForm::FormCreate()
     Text->SetScrollBars(ssBoth);
     m.SetScrollMode(smAuto);
     layout->addWidget(Text, 1);
+    FindBar = new TgwFindBar(*Text, this);
+    layout->addWidget(FindBar);
     Text->installEventFilter(this);
     Status = new TDesignStatus(this);
     layout->addWidget(Status);
@@ -484,6 +487,8 @@ void TDesignForm::FormKeyDown(int key, Qt::KeyboardModifiers shift)
         HelpBtnClick();
     if (ctrl && key == Qt::Key_A)
         Text->SelectAll();
+    if (ctrl && key == Qt::Key_F)
+        FindBar->Open();
 }
 
 bool TDesignForm::eventFilter(QObject* watched, QEvent* e)

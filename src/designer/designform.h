@@ -15,6 +15,7 @@ class QToolBar;
 class QToolButton;
 class TDesignStatus;
 class THelpForm;
+class TgwFindBar;
 class TgwMemo;
 struct TLinesChange;
 
@@ -47,6 +48,7 @@ public:
     // The last files used, under the open button's arrow.
     QMenu* RecentMenu = nullptr;
     TgwMemo* Text = nullptr;
+    TgwFindBar* FindBar = nullptr;  // Ctrl+F
     TDesignStatus* Status = nullptr;
     TgwFileMan gwFileMan1;
     // The search for the shortest solution of the scheme tested last.

@@ -1,5 +1,6 @@
 #include "designer/designform.h"
 #include "designer/designstatus.h"
+#include "editor/findbar.h"
 #include "editor/memo.h"
 #include "platform/codec.h"
 #include "platform/dialogs.h"
@@ -13,6 +14,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
@@ -448,6 +450,32 @@ private Q_SLOTS:
         for (int row = 0; row < kGoodScheme.size(); ++row)
             QVERIFY2(inked(row), qPrintable(QString::number(row)));
         QVERIFY(!inked(int(kGoodScheme.size())));  // no number below the last line
+    }
+
+    // Ctrl+F opens the find bar under the editor; Enter finds, Escape closes.
+    void ctrlFFindsText()
+    {
+        TFixture f;
+        f.Form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f.Form));
+        f.Form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f.Form));
+        f.Form.Text->SetLines(kGoodScheme);
+        f.Form.Text->setFocus();
+        QVERIFY(!f.Form.FindBar->isVisible());
+        QTest::keyClick(f.Form.Text, Qt::Key_F, Qt::ControlModifier);
+        QVERIFY(f.Form.FindBar->isVisible());
+        QVERIFY(f.Form.FindBar->TextEdit()->hasFocus());
+        QCOMPARE(f.Lines(), kGoodScheme);  // Ctrl+F typed nothing
+        QTest::keyClicks(f.Form.FindBar->TextEdit(), "R 1");
+        QTest::keyClick(f.Form.FindBar->TextEdit(), Qt::Key_Return);
+        TgwCustomMemo& m = f.Form.Text->Memo();
+        QCOMPARE(m.GetSelection(), QString("r 1"));
+        QCOMPARE(m.CaretY(), 3);
+        QTest::keyClick(f.Form.FindBar->TextEdit(), Qt::Key_Escape);
+        QVERIFY(!f.Form.FindBar->isVisible());
+        QVERIFY(f.Form.Text->hasFocus());
+        QVERIFY(f.Form.isVisible());
     }
 
     void faultBeyondTheTextIsStillReported()
