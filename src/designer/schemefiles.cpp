@@ -1,6 +1,7 @@
 #include "designer/schemefiles.h"
 
 #include "platform/codec.h"
+#include "platform/schemefolders.h"
 
 #include <QCoreApplication>
 
@@ -22,6 +23,15 @@ TGameSchemeFiles::TGameSchemeFiles(QWidget* owner, const QString& programDir, IF
     };
     gwFileMan1.OnReadySave = [this](TgwFileMan&, const QString& name) { return gwFileMan1ReadySave(name); };
     gwFileMan1.OnNameChanged = [this](TgwFileMan&, const QString& name) { gwFileMan1NameChanged(name); };
+}
+
+bool TGameSchemeFiles::OpenAndPlay()
+{
+    gwFileMan1.InitialDir = platform::SchemeFolders().StartFolder(false);
+    if (!gwFileMan1.Open())
+        return false;
+    platform::SchemeFolders().FileUsed(gwFileMan1.FileName(), false);
+    return true;
 }
 
 bool TGameSchemeFiles::gwFileMan1ReadyOpen(const QString& fName)

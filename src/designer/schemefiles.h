@@ -27,7 +27,8 @@ public:
 
     // Shows the open dialog and plays the chosen file; false when nothing new is played. A file
     // that cannot be read is passed over without a word.
-    bool OpenAndPlay() { return gwFileMan1.Open(); }
+    // The dialog starts in the folder used last by any scheme file dialog.
+    bool OpenAndPlay();
 
 private:
     bool gwFileMan1ReadyOpen(const QString& fName);

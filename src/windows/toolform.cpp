@@ -1,5 +1,6 @@
 #include "windows/toolform.h"
 
+#include "platform/schemefolders.h"
 #include "platform/dialogs.h"
 #include "platform/filepath.h"
 #include "platform/fonts.h"
@@ -207,13 +208,15 @@ void TToolForm::AnimCBClick()
 
 void TToolForm::SelBtn1Click(int row)
 {
-    const QString dir = FLastChosen.isEmpty() ? QString() : QFileInfo(FLastChosen).absolutePath();
+    // Every scheme file dialog of the program starts in the folder used last.
+    const QString dir = platform::SchemeFolders().StartFolder(false);
     const QString chosen = platform::Dialogs().OpenFileName(
         this, tr("Выбор логической схемы"), dir,
         tr("Логические схемы (*.ls);;Все файлы (*.*)"));
     if (chosen.isEmpty())
         return;
     FLastChosen = chosen;
+    platform::SchemeFolders().FileUsed(chosen, false);
     Edit(row)->setText(platform::MakeRelativePath(chosen, FProgramDir));
     Edit(row)->setCursorPosition(0);
 }

@@ -5,11 +5,13 @@
 #include "platform/inifile.h"
 #include "platform/schemefolders.h"
 #include "support/testsupport.h"
+#include "windows/toolform.h"
 #include "testmain.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMenu>
 #include <QTemporaryDir>
 #include <QTest>
@@ -120,6 +122,27 @@ private Q_SLOTS:
         QVERIFY(QDir(QFileInfo(b).absolutePath()).removeRecursively());
         form.OpenBtnClick();
         QCOMPARE(f.DialogDirs.value(4), platform::TSchemeFolders::UserSchemesFolder());
+    }
+
+    void settingsDialogSharesTheLastFolder()
+    {
+        TFixture f;
+        const QString a = f.Make(QStringLiteral("a/one.ls"));
+        // A file opened in the designer: the settings dialog's choice starts in its folder...
+        TDesignForm form;
+        QVERIFY(form.gwFileMan1.Open(a));
+        TToolForm tool(nullptr, f.Dir.path());
+        tool.FormShow(true, 10, {});
+        const QString b = f.Make(QStringLiteral("b/two.ls"));
+        f.Dialogs.Dialogs.FileNames = {b};
+        tool.SelBtn1Click(3);
+        QCOMPARE(f.Dialogs.Dialogs.OpenDirs, QStringList({QFileInfo(a).absolutePath()}));
+        QCOMPARE(tool.Edit(3)->text(), QStringLiteral("b/two.ls"));
+        // ...and a file chosen there is where the designer's dialog starts next; it is not one
+        // of the designer's recent files.
+        form.OpenBtnClick();
+        QCOMPARE(f.DialogDirs.value(0), QFileInfo(b).absolutePath());
+        QCOMPARE(platform::SchemeFolders().RecentFiles(), QStringList({a}));
     }
 
     void lastFiveFilesOnTheOpenButton()

@@ -1,4 +1,5 @@
 #include "designer/schemefiles.h"
+#include "platform/schemefolders.h"
 #include "platform/codec.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
@@ -60,6 +61,7 @@ private Q_SLOTS:
         f.write(platform::ToCp1251(QStringLiteral("s 0 45 вход\rr 10\nt\r\n")));
         f.close();
 
+        platform::SchemeFolders().SetSettingsFile(QString());  // nothing used yet
         TGame g;
         g.UI.Pick = path;
         QVERIFY(g.Files.OpenAndPlay());
@@ -68,12 +70,14 @@ private Q_SLOTS:
         QCOMPARE(int(g.UI.Shown.size()), 1);
         const TFileDialogSetup& s = g.UI.Shown[0];
         QCOMPARE(s.Title, QStringLiteral("Загрузить логическую схему"));
-        QCOMPARE(s.InitialDir, QStringLiteral("/games/vent"));
+        QCOMPARE(s.InitialDir, platform::TSchemeFolders::UserSchemesFolder());
         QCOMPARE(s.Filter, QStringLiteral("Логические схемы (*.ls)|*.ls|Все файлы (*.*)|*.*"));
         QCOMPARE(s.Options, TFileManOptions(ofPathMustExist | ofFileMustExist));
 
-        // The game never marks its text changed, so a second file is played without a question.
+        // The game never marks its text changed, so a second file is played without a question;
+        // its dialog starts where the first file was.
         QVERIFY(g.Files.OpenAndPlay());
+        QCOMPARE(g.UI.Shown[1].InitialDir, dir.path());
         QCOMPARE(g.UI.Questions, 0);
     }
 

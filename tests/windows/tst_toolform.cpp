@@ -1,3 +1,4 @@
+#include "platform/schemefolders.h"
 #include "platform/dialogs.h"
 #include "windows/toolform.h"
 #include "support/testsupport.h"
@@ -70,7 +71,9 @@ private Q_SLOTS:
         QCOMPARE(form.Edit(5)->text(), QString("../other/b.ls"));
         form.SelBtn1Click(5);  // cancelled: the row keeps its name
         QCOMPARE(form.Edit(5)->text(), QString("../other/b.ls"));
-        QCOMPARE(script.Dialogs.OpenDirs, (QStringList{"", "/games/maze/sub", "/games/other"}));
+        // Folders that are not there give way to the per-user schemes folder.
+        const QString schemes = platform::TSchemeFolders::UserSchemesFolder();
+        QCOMPARE(script.Dialogs.OpenDirs, (QStringList{schemes, schemes, schemes}));
         QCOMPARE(script.Dialogs.OpenTitles.value(0), QString("Выбор логической схемы"));
     }
 
