@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # Builds a Release tree, runs every benchmark program of bench/ under an Xvfb of its own, and
 # prints one line per goal of bench/goals.txt: name, baseline, project, ratio, goal, met or missed.
-#   scripts/bench.sh [PATTERN]   only the programs whose name contains PATTERN
+#   scripts/bench.sh [PATTERN...]   only the programs whose name contains one of the patterns
 # BENCH_DIR (default build-release) is the tree; BENCH_ARGS go to every program.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 dir=${BENCH_DIR:-build-release}
-only=${1:-}
+patterns=("$@")
 command -v python3 >/dev/null || { echo "bench.sh needs python3 to read the results" >&2; exit 1; }
 
 cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVENTILON_BENCH=ON >/dev/null
@@ -34,7 +34,11 @@ mkdir -p "$out"
 for exe in "$dir"/bench/bench_*; do
   [ -f "$exe" ] && [ -x "$exe" ] || continue
   name=$(basename "$exe")
-  case "$name" in *"$only"*) ;; *) continue ;; esac
+  if [ ${#patterns[@]} -gt 0 ]; then
+    wanted=
+    for p in "${patterns[@]}"; do case "$name" in *"$p"*) wanted=1 ;; esac; done
+    [ -n "$wanted" ] || continue
+  fi
   echo "running $name" >&2
   # shellcheck disable=SC2086
   "$exe" --benchmark_format=json --benchmark_out="$out/$name.json" --benchmark_out_format=json \
