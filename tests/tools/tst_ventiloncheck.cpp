@@ -8,6 +8,7 @@
 #include <QJsonObject>
 #include <QFileInfo>
 #include <QImage>
+#include <QRegion>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -280,6 +281,61 @@ private Q_SLOTS:
         QVERIFY2(lines[1].startsWith(file + QStringLiteral(":6: предупреждение: переключатели 'a' и 'b'")),
                  qPrintable(lines[1]));
         QVERIFY(r.Out.startsWith(file + QStringLiteral(": ")));
+    }
+
+    // --full draws the game's whole play field: the switch column, the scheme panel exactly as
+    // --png alone draws it, the mechanisms and the crystal, each where the game puts them.
+    void fullField()
+    {
+        QTemporaryDir dir;
+        const QString start = dir.filePath(QStringLiteral("start.png")), played = dir.filePath(QStringLiteral("played.png")),
+                      panel = dir.filePath(QStringLiteral("panel.png"));
+        QCOMPARE(Check({QStringLiteral("--png"), start, QStringLiteral("--full"), Scheme("level2.ls")}).Code, 0);
+        QCOMPARE(Check({QStringLiteral("--png"), panel, Scheme("level2.ls")}).Code, 0);
+        const QStringList clicks{QStringLiteral("--click"), QStringLiteral("s2"), QStringLiteral("--click"), QStringLiteral("s3"),
+                                 QStringLiteral("--click"), QStringLiteral("S1")};
+        const TRun r = Check(QStringList{QStringLiteral("--json"), QStringLiteral("--png"), played, QStringLiteral("--full")} + clicks
+                             + QStringList{Scheme("level2.ls")});
+        QCOMPARE(r.Code, 0);
+        const QJsonObject o = Json(r);
+        QCOMPARE(o[u"game"].toObject()[u"crystal_level"].toInt(), 1);
+
+        const QImage a(start), b(played), p(panel);
+        QCOMPARE(a.size(), QSize(592, 383));
+        QCOMPARE(b.size(), a.size());
+        // The pipes are the same pixels; the gates' captions are drawn in the game window's font.
+        QRegion gates;
+        for (const QJsonValue& g : o[u"gates"].toArray()) {
+            const QJsonObject go = g.toObject();
+            gates += QRect(go[u"left"].toInt(), go[u"top"].toInt(), go[u"width"].toInt(), go[u"height"].toInt());
+        }
+        int same = 0;
+        for (int y = 0; y < 383; ++y)
+            for (int x = 0; x < 341; ++x) {
+                if (gates.contains(QPoint(x, y)))
+                    continue;
+                QCOMPARE(QColor(a.pixel(59 + x, y)), QColor(p.pixel(x, y)));
+                ++same;
+            }
+        QVERIFY(same > 341 * 383 / 2);
+
+        const auto differs = [&](const QRect& box) {
+            for (int y = box.top(); y <= box.bottom(); ++y)
+                for (int x = box.left(); x <= box.right(); ++x)
+                    if (a.pixel(x, y) != b.pixel(x, y))
+                        return true;
+            return false;
+        };
+        // Switch s2 (source y 110) is on in the played field, switch s5 (y 279) is off in both.
+        QVERIFY(differs(QRect(32, 100, 27, 20)));
+        QVERIFY(!differs(QRect(32, 269, 27, 20)));
+        // The top platform (terminal y 45) is pulled back; the crystal has left it (box at
+        // y 45 + 1 - 10 - 26) for the next one (y 123).
+        QVERIFY(differs(QRect(400 + 110, 35, 45, 20)));
+        QVERIFY(differs(QRect(400 + 117, 10, 30, 26)));
+        QVERIFY(differs(QRect(400 + 117, 88, 30, 26)));
+        // Nothing moved at the bottom platform.
+        QVERIFY(!differs(QRect(400 + 65, 254, 90, 20)));
     }
 
     // A picture that cannot be written whole fails the run, with the system's reason.

@@ -1,5 +1,7 @@
 #include "checktool.h"
 
+#include "game/gametimer.h"
+#include "game/mainform.h"
 #include "game/polygon.h"
 #include "game/solver.h"
 #include "platform/codec.h"
@@ -69,7 +71,9 @@ bool ParseArgs(const QStringList& args, TOptions& options, QString& error)
                                        Tr("Give the search up after N states (default 1000000)."), QStringLiteral("N"));
     const QCommandLineOption png(QStringLiteral("png"), Tr("Draw the scheme as the game shows it (after the clicks) into OUT."),
                                  QStringLiteral("OUT"));
-    parser.addOptions({help, version, json, click, solve, maxStates, png});
+    const QCommandLineOption full(QStringLiteral("full"),
+                                  Tr("With --png: draw the whole play field, switches, scheme, mechanisms and crystal."));
+    parser.addOptions({help, version, json, click, solve, maxStates, png, full});
     parser.addPositionalArgument(QStringLiteral("FILE"), Tr("Scheme files; - reads standard input."),
                                  QStringLiteral("FILE..."));
 
@@ -111,6 +115,11 @@ bool ParseArgs(const QStringList& args, TOptions& options, QString& error)
         }
     }
     options.Png = parser.value(png);
+    options.Full = parser.isSet(full);
+    if (options.Full && options.Png.isEmpty()) {
+        error = Tr("--full goes with --png");
+        return false;
+    }
     options.Files = parser.positionalArguments();
     if (options.Files.isEmpty()) {
         error = QStringLiteral("no scheme file given");
@@ -180,9 +189,10 @@ void ShowState(TgwLogScheme& panel, const TLogSchemeModel& state)
         m.LogElement(i)->SetUpdating(updating[size_t(i)]);
 }
 
-bool WritePng(TgwLogScheme& panel, const QString& path, QString& error)
+namespace {
+
+bool WriteShot(const QPixmap& shot, const QString& path, QString& error)
 {
-    const QPixmap shot = panel.grab();
     QByteArray png;
     QBuffer buffer(&png);
     if (shot.isNull() || !buffer.open(QIODevice::WriteOnly) || !shot.save(&buffer, "PNG")) {
@@ -201,6 +211,45 @@ bool WritePng(TgwLogScheme& panel, const QString& path, QString& error)
         return false;
     }
     return true;
+}
+
+}  // namespace
+
+bool WritePng(TgwLogScheme& panel, const QString& path, QString& error)
+{
+    return WriteShot(panel.grab(), path, error);
+}
+
+bool WriteFieldPng(const QStringList& lines, const QStringList& clicks, const QString& path, QString& error)
+{
+    TManualClock clock;
+    TMainForm form(&clock, false);
+    TGameModel& game = form.Game();
+    const auto settle = [&] {
+        clock.RunUntil(
+            [&] {
+                if (game.Falling())
+                    return false;
+                for (int i = 0; i < TGameModel::MaxInOuts; ++i)
+                    if (game.MechanismTimer(i).Enabled())
+                        return false;
+                return true;
+            },
+            600000);
+    };
+    try {
+        form.LoadScheme(lines, true);
+        for (const QString& name : clicks) {
+            settle();
+            for (int i = 0; i < game.SwitchCount(); ++i)
+                if (game.Switches(i).Name.compare(name, Qt::CaseInsensitive) == 0)
+                    game.ClickSwitch(i);
+            settle();
+        }
+    } catch (const EVentilonError&) {
+        // The field is drawn as the game leaves it after the error; the report names the error.
+    }
+    return WriteShot(form.Controls().Panel1->grab(), path, error);
 }
 
 namespace {
@@ -253,7 +302,9 @@ int CheckFile(const TOptions& options, const QString& file, QJsonArray& reports)
     if (game)
         ShowState(*panel, game->Scheme());
     if (!options.Png.isEmpty()) {
-        if (!WritePng(*panel, options.Png, error)) {
+        const bool written = options.Full ? WriteFieldPng(lines, options.Clicks, options.Png, error)
+                                          : WritePng(*panel, options.Png, error);
+        if (!written) {
             Print(stderr, QStringLiteral("ventilon-check: %1\n").arg(error));
             return ExitUsage;
         }

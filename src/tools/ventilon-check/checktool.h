@@ -20,6 +20,7 @@ struct TOptions {
     QString Png;         // where to write the picture of the panel; empty for none
     bool Solve = false;  // also find the shortest solving click sequence
     int MaxStates = 1000000;
+    bool Full = false;   // the picture is the whole play field, not only the scheme panel
     QString Help;        // --help or --version: the text to print, nothing else to do
 };
 
@@ -43,6 +44,10 @@ void ShowState(TgwLogScheme& panel, const TLogSchemeModel& state);
 
 // Renders the panel with its gates into a PNG file; false with a message when it cannot be written.
 bool WritePng(TgwLogScheme& panel, const QString& path, QString& error);
+
+// The whole play field of the game window (switch column, scheme, mechanisms and crystal) after
+// the clicks, played in a real game window that is never shown, into a PNG file.
+bool WriteFieldPng(const QStringList& lines, const QStringList& clicks, const QString& path, QString& error);
 
 // The whole run; returns the process exit code.
 int Run(const QStringList& args);
