@@ -5,6 +5,7 @@
 #include "editor/linenumbers.h"
 #include "editor/memo.h"
 #include "platform/codec.h"
+#include "scheme/schemecheck.h"
 #include "platform/schemefolders.h"
 #include "platform/dialogs.h"
 #include "platform/errorreport.h"
@@ -400,6 +401,7 @@ void TDesignForm::TestBtnClick()
         }
         message = platform::ErrorReportText(message);
         Status->SetResult(message, TDesignStatus::TKind::Bad);
+        Status->SetWarnings({});
         if (isVisible())
             Text->setFocus();
         // Shown here rather than thrown on through the window toolkit's frames.
@@ -407,12 +409,26 @@ void TDesignForm::TestBtnClick()
                                           message, platform::TMsgButtons::Ok);
         return;
     }
+    Status->SetWarnings(SchemeWarnings(Text->Lines().ToStringList()));
     if (!Solver.Solve) {
         Status->SetResult(tr("Ошибок нет"), TDesignStatus::TKind::Good);
         return;
     }
     Status->SetResult(tr("Ошибок нет; ищется решение…"));
     Solver.Start(Text->Lines().ToStringList());
+}
+
+QStringList TDesignForm::SchemeWarnings(const QStringList& lines)
+{
+    // A translation of its own, set up as the game's: the game window's stays untouched.
+    TLogSchemeModel model;
+    schemecheck::ApplyGameSettings(model);
+    if (!schemecheck::LoadLikeGame(model, lines).Ok)
+        return {};
+    QStringList out;
+    for (const schemecheck::TWarning& w : schemecheck::Warnings(model))
+        out << (w.Line >= 0 ? tr("Строка %1: %2").arg(w.Line + 1).arg(w.Text) : w.Text);
+    return out;
 }
 
 QString TDesignForm::MovesText(int n)

@@ -101,6 +101,8 @@ private:
     void SolveDone(const TSolveRunner::TAnswer& answer);
     // "Схема решается за N ходов" with the word agreeing with N.
     static QString MovesText(int n);
+    // What in a sound scheme will not play as its author likely meant, "Строка N: ..." each.
+    static QStringList SchemeWarnings(const QStringList& lines);
 
     // A failure's message with the system's reason on a line of its own.
     static QString FailureText(const QString& message, const QString& reason);

@@ -162,6 +162,36 @@ private Q_SLOTS:
         QCOMPARE(searches.load(), 2);
     }
 
+    void warningsDoNotStopTheTest_data()
+    {
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QString>("warning");
+        QTest::newRow("unknown gate kind") << QStringList({"s 0 45 a", "r 30", "@ n1 nto", "r 10", "t x"})
+                                           << "Строка 3: неизвестный вид элемента 'nto'";
+        QTest::newRow("switches at one height")
+            << QStringList({"s 0 45 a", "r 30", "t x", "s 0 45 b", "r 30", "t y"}) << "Строка 4: переключатели 'a' и 'b'";
+    }
+    void warningsDoNotStopTheTest()
+    {
+        QFETCH(QStringList, lines);
+        QFETCH(QString, warning);
+        TFixture f;
+        f.Test(lines);
+        QCOMPARE(f.Status().ResultKind(), TDesignStatus::TKind::Good);
+        QCOMPARE(f.Status().Warnings().size(), 1);
+        QVERIFY2(f.Status().Warnings().front().startsWith(warning), qPrintable(f.Status().Warnings().front()));
+        QVERIFY(f.Status().WarningsLabel->isVisibleTo(&f.Form));
+        QVERIFY(f.Dialogs.Dialogs.Log.empty());
+
+        // A sound scheme without them clears the list; so does a faulty one.
+        f.Test({"s 0 45 a", "r 30", "t x"});
+        QVERIFY(f.Status().Warnings().isEmpty());
+        QVERIFY(!f.Status().WarningsLabel->isVisibleTo(&f.Form));
+        f.Test(lines);
+        f.Test({"s 0 45 a", "r 10", "t", "s 0 80 A"});
+        QVERIFY(f.Status().Warnings().isEmpty());
+    }
+
     void faultyTextStartsNoSearch()
     {
         TFixture f;
