@@ -25,12 +25,12 @@ QString Tr(const char* text)
 
 QString NotRegularFile()
 {
-    return Tr("это не обычный файл");
+    return Tr(QT_TRANSLATE_NOOP("TextFile", "это не обычный файл"));
 }
 
 QString TooLargeFile()
 {
-    return Tr("файл больше %1 МБ").arg(MaxTextFileSize / (1024 * 1024));
+    return Tr(QT_TRANSLATE_NOOP("TextFile", "файл больше %1 МБ")).arg(MaxTextFileSize / (1024 * 1024));
 }
 
 // From every character the code page holds to its byte; 0 where it holds none. Made once from
@@ -305,7 +305,7 @@ QString JoinLinesCrLf(const QStringList& lines, bool finalBreak)
 bool ReadTextFile(const QString& path, QString& text, QString* error, TTextEncoding* encoding)
 {
     if (path.isEmpty())
-        return Fail(error, Tr("не указано имя файла"));
+        return Fail(error, Tr(QT_TRANSLATE_NOOP("TextFile", "не указано имя файла")));
     QByteArray bytes;
     if (path.startsWith(QLatin1Char(':'))) {
         // Built-in resources are regular and small by construction.
@@ -344,11 +344,15 @@ bool ReadTextFile(const QString& path, QString& text, QString* error, TTextEncod
 bool WriteTextFile(const QString& path, const QString& text, QString* error, TTextEncoding encoding)
 {
     if (path.isEmpty())
-        return Fail(error, Tr("не указано имя файла"));
+        return Fail(error, Tr(QT_TRANSLATE_NOOP("TextFile", "не указано имя файла")));
     const QByteArray bytes = EncodeText(text, encoding);
     const QByteArray native = QFile::encodeName(path);
     struct stat old {};
-    const bool replacing = ::stat(native.constData(), &old) == 0 && S_ISREG(old.st_mode);
+    const bool exists = ::stat(native.constData(), &old) == 0;
+    // A folder, FIFO or device of that name is never replaced by a file.
+    if (exists && !S_ISREG(old.st_mode))
+        return Fail(error, NotRegularFile());
+    const bool replacing = exists;
     QSaveFile f(path);
     if (f.open(QIODevice::WriteOnly)) {
         // Written straight to the temporary file's descriptor and synced here: commit() does not

@@ -117,6 +117,11 @@ private Q_SLOTS:
         QVERIFY(!platform::ReadTextFile(path, text, &err));
         QCOMPARE(text, QString("kept"));
         QCOMPARE(err, QString("это не обычный файл"));
+        // Nor is it replaced by a file (the FIFO would block a writer as well).
+        err.clear();
+        QVERIFY(!platform::WriteTextFile(path, "r 5", &err));
+        QCOMPARE(err, QString("это не обычный файл"));
+        QVERIFY(!QFileInfo(path).isFile() || QFileInfo(path).isSymLink());
     }
 
     void refusesAnOversizedFileBeforeReading()
