@@ -89,6 +89,10 @@
 <context>
     <name>TAboutBox</name>
     <message>
+        <source>Описание программы</source>
+        <translation>About the program</translation>
+    </message>
+    <message>
         <source>О программе</source>
         <translation>About</translation>
     </message>
@@ -293,6 +297,14 @@
 </context>
 <context>
     <name>TGameSettings</name>
+    <message>
+        <source>не удалось создать папку &apos;%1&apos;</source>
+        <translation>cannot create the folder &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Не удалось записать настройки в файл &apos;%1&apos; (%2)</source>
+        <translation>Could not write the settings to the file &apos;%1&apos; (%2)</translation>
+    </message>
     <message>
         <source>Файл %s с нестандартной схемой для уровня %d не найден.</source>
         <translation>The file %s with the custom scheme for level %d was not found.</translation>
@@ -605,6 +617,21 @@
     <message>
         <source>solution: unknown, the search was cancelled</source>
         <translation>solution: unknown, the search was cancelled</translation>
+    </message>
+</context>
+<context>
+    <name>TextFile</name>
+    <message>
+        <source>это не обычный файл</source>
+        <translation>not a regular file</translation>
+    </message>
+    <message>
+        <source>файл больше %1 МБ</source>
+        <translation>the file is larger than %1 MB</translation>
+    </message>
+    <message>
+        <source>не указано имя файла</source>
+        <translation>no file name given</translation>
     </message>
 </context>
 </TS>
