@@ -1,4 +1,5 @@
 #include "platform/dialogs.h"
+#include "platform/language.h"
 #include "testmain.h"
 #include "windows/helpform.h"
 
@@ -68,20 +69,43 @@ private Q_SLOTS:
         }
     }
 
-    // What the guide's example says about its lines is in the lines it shows.
-    void exampleTextMatchesItsSnippet()
+    // In either language: the rules name every key, and what the guide's example says about its
+    // lines is in the lines it shows.
+    void keysAndExampleInEveryLanguage_data()
     {
+        QTest::addColumn<bool>("english");
+        QTest::addColumn<QString>("example");
+        QTest::addColumn<QString>("errors");
+        QTest::newRow("Russian") << false << "Пример" << "Ошибки";
+        QTest::newRow("English") << true << "Example" << "Errors";
+    }
+    void keysAndExampleInEveryLanguage()
+    {
+        QFETCH(bool, english);
+        QFETCH(QString, example);
+        QFETCH(QString, errors);
+        QVERIFY(platform::SetUpLanguage(english ? platform::TLanguage::English : platform::TLanguage::Russian));
         THelpForm f;
+        f.ShowHelp(QStringLiteral("RRULES"));
+        const QString rules = f.REdit()->toPlainText();
         f.ShowHelp(QStringLiteral("RSCHEMELANG"));
-        const QString text = f.REdit()->toPlainText();
-        const qsizetype from = text.indexOf(QStringLiteral("Пример"));
-        const qsizetype to = text.indexOf(QStringLiteral("Ошибки"), from);
+        const QString guide = f.REdit()->toPlainText();
+        platform::SetUpLanguage(platform::TLanguage::Russian);
+
+        for (const char* key : {"F1", "F2", "F3", "F4", "Ctrl+=", "Ctrl+-", "F11", "Ctrl+Shift+Alt+1",
+                                "Ctrl+Shift+Alt+9", "Ctrl+Shift+Alt+0", "Ctrl+Shift+Alt+F3", "Ctrl+Shift+Alt+F10"})
+            QVERIFY2(rules.contains(QLatin1String(key)), key);
+        for (const char* key : {"Ctrl-Shift-S", "Ctrl-Z", "Ctrl-Shift-Z", "Ctrl-Y", "Ctrl-F"})
+            QVERIFY2(guide.contains(QLatin1String(key)), key);
+
+        const qsizetype from = guide.indexOf(example);
+        const qsizetype to = guide.indexOf(errors, from);
         QVERIFY(from >= 0 && to > from);
-        const QString example = text.mid(from, to - from);
-        const QStringList lines = example.split('\n');
+        const QString part = guide.mid(from, to - from);
+        const QStringList lines = part.split('\n');
         for (const QString& line : {QStringLiteral("# o1 2"), QStringLiteral("# a1 2"), QStringLiteral("g j1")}) {
             QVERIFY2(lines.contains(line), qPrintable(line));
-            QVERIFY(example.count(line) >= 2);  // in the snippet and in the words about it
+            QVERIFY(part.count(line) >= 2);  // in the snippet and in the words about it
         }
     }
 
