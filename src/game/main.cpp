@@ -3,6 +3,7 @@
 #include "game/designsolver.h"
 #include "game/mainform.h"
 #include "game/settings.h"
+#include "platform/buildinfo.h"
 #include "platform/errorreport.h"
 #include "platform/schemefolders.h"
 #include "platform/language.h"
@@ -22,6 +23,12 @@ int main(int argc, char** argv)
     // Past a file-size limit a write then fails with an error the program reports, instead of
     // the signal ending the program with the player's work.
     std::signal(SIGXFSZ, SIG_IGN);
+    // Answered before any window or display is needed.
+    if (const int code = platform::AnswerInfoOptions(
+            argc, argv, QStringLiteral("ventilon"),
+            QStringLiteral("A training game on the basics of mathematical logic (Вентилон)."));
+        code >= 0)
+        return code;
     platform::TVentilonApplication app(argc, argv);
     // Every window takes its texts when it is made, so the language comes first.
     platform::SetUpLanguage(TGameSettings::ReadLanguage(TGameSettings::Folder(QCoreApplication::applicationDirPath())));

@@ -1,9 +1,13 @@
 #include "platform/buildinfo.h"
 
+#include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QUrl>
+
+#include <cstdio>
+#include <cstring>
 
 namespace platform {
 
@@ -69,6 +73,39 @@ QString VersionText(const QString& programName)
     else if (!DocumentationLink().isEmpty())
         text += QStringLiteral("Documentation: ") + DocumentationLink() + QLatin1Char('\n');
     return text;
+}
+
+int AnswerInfoOptions(int argc, char** argv, const QString& programName, const QString& description)
+{
+    // Only then is a core application made: the game's own needs a display.
+    bool asked = false;
+    for (int i = 1; i < argc && !asked; ++i)
+        for (const char* o : {"--help", "-h", "--version", "-v"})
+            asked = asked || std::strcmp(argv[i], o) == 0;
+    if (!asked)
+        return -1;
+    QCoreApplication core(argc, argv);
+    QCommandLineParser parser;
+    parser.setApplicationDescription(description);
+    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")},
+                                  QStringLiteral("Show this help and exit."));
+    const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")},
+                                     QStringLiteral("Show the version and where to read about the program, and exit."));
+    parser.addOption(help);
+    parser.addOption(version);
+    // Qt's own options (-platform, -style, ...) are not ours to refuse.
+    parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
+    parser.parse(core.arguments());
+    QString text = VersionText(programName);
+    if (parser.isSet(help)) {
+        // Named as installed, not by the path it was started with.
+        QStringList lines = parser.helpText().split(QLatin1Char('\n'));
+        lines[0] = QStringLiteral("Usage: %1 [options]").arg(programName);
+        text = lines.join(QLatin1Char('\n'));
+    }
+    std::fputs(text.toLocal8Bit().constData(), stdout);
+    std::fflush(stdout);
+    return 0;
 }
 
 QString GroupDigits(long long value)

@@ -18,6 +18,11 @@ QString DocumentationLink();
 // address), for --version.
 QString VersionText(const QString& programName);
 
+// Answers --help (-h) and --version (-v) on standard output with a parser of their own and
+// returns the exit code; -1 when neither was asked for, and the program goes on. Needs no
+// display: it runs before the program's application object exists.
+int AnswerInfoOptions(int argc, char** argv, const QString& programName, const QString& description);
+
 // A count with its digits in groups of three, joined by no-break spaces: "1 234 567".
 QString GroupDigits(long long value);
 
