@@ -8,6 +8,8 @@
 #include <QJsonArray>
 #include <QSet>
 #include <QTest>
+#include <thread>
+#include <vector>
 
 using gamesolver::SolveLevel;
 using gamesolver::TGameSession;
@@ -81,6 +83,7 @@ private Q_SLOTS:
     void oscillatingClickIsSkipped();
     void budgetAndCancel();
     void inverterLadder();
+    void workerThreadsAlongsideTheGame();
     void restoredStatePlaysOnAsReplayed_data();
     void restoredStatePlaysOnAsReplayed();
     void gateMemoryIsPartOfTheState();
@@ -249,6 +252,31 @@ void TstGameSolver::restoredStatePlaysOnAsReplayed()
             QCOMPARE(a, b);
         }
     }
+}
+
+// Searches on worker threads while this thread plays a level with gate loops: nothing is shared,
+// so each gets the answer it gets alone, and the game's loop error stays its own.
+void TstGameSolver::workerThreadsAlongsideTheGame()
+{
+    QList<QStringList> expected;
+    for (int n = 1; n <= levels::LevelCount; ++n)
+        expected << SolveLevel(levels::LevelLines(n)).clicks;
+    QList<QStringList> got[2];
+    std::vector<std::thread> workers;
+    for (auto& list : got)
+        workers.emplace_back([&list] {
+            for (int n = 1; n <= levels::LevelCount; ++n)
+                list << SolveLevel(levels::LevelLines(n)).clicks;
+        });
+    const QStringList loop{"s 0 45 s1", "r 30", "@ x1 xor", "r 20", "d 80", "l 90", "# x1 2"};
+    for (int k = 0; k < 50; ++k) {
+        TGameSession s(loop);
+        QVERIFY_THROWS_EXCEPTION(EPipesError, s.Click("s1"));
+    }
+    for (std::thread& t : workers)
+        t.join();
+    QCOMPARE(got[0], expected);
+    QCOMPARE(got[1], expected);
 }
 
 void TstGameSolver::gateMemoryIsPartOfTheState()
