@@ -34,6 +34,7 @@
 #include <QPainter>
 #include <QScopeGuard>
 #include <QScreen>
+#include <QWindow>
 
 using namespace gamegeo;
 
@@ -272,9 +273,35 @@ void TMainForm::LoadSettings()
     LoadRecords(FRecords, platform::TRecordStore());
 }
 
+void TMainForm::SetDesignForm(QWidget* form)
+{
+    FDesignForm = form;
+    KeepOverGameWindow(form);
+}
+
+void TMainForm::SetHelpForm(THelpForm* form)
+{
+    FHelpForm = form;
+    KeepOverGameWindow(form);
+}
+
+void TMainForm::KeepOverGameWindow(QWidget* window)
+{
+    if (!window || FKeptOver.contains(window))
+        return;
+    // Only a dialog or a tool window is made transient on X11; a plain window becomes a dialog.
+    Qt::WindowFlags flags = window->windowFlags() & ~Qt::WindowStaysOnTopHint;
+    if ((flags & Qt::WindowType_Mask) == Qt::Window)
+        flags = (flags & ~Qt::WindowType_Mask) | Qt::Dialog;
+    window->setWindowFlags(flags);
+    FKeptOver << window;
+    connect(window, &QObject::destroyed, this, [this, window] { FKeptOver.removeAll(window); });
+}
+
 void TMainForm::SetMsgForm(TMsgForm* form)
 {
     FMsgForm = form;
+    KeepOverGameWindow(form);
     if (FMsgForm)
         FMsgForm->SetLevelDigitBitmaps(QList<QImage>(FPics.LevelDigitBitmaps.begin(), FPics.LevelDigitBitmaps.end()));
 }
@@ -611,6 +638,13 @@ bool TMainForm::FormKeyDown(int key, Qt::KeyboardModifiers modifiers)
 
 bool TMainForm::eventFilter(QObject* watched, QEvent* event)
 {
+    // Set at every show, before the window is mapped: a window made again loses it.
+    if (event->type() == QEvent::Show && watched->isWidgetType()
+        && FKeptOver.contains(static_cast<QWidget*>(watched))) {
+        QWindow* kept = static_cast<QWidget*>(watched)->windowHandle();
+        if (kept && windowHandle() && kept != windowHandle())
+            kept->setTransientParent(windowHandle());
+    }
     if (event->type() == QEvent::KeyPress && watched->isWidgetType()
         && static_cast<QWidget*>(watched)->window() == this) {
         auto* key = static_cast<QKeyEvent*>(event);

@@ -141,8 +141,8 @@ public:
     // Windows made after this one (the program's start order); none of them is owned.
     void SetMsgForm(TMsgForm* form);
     void SetFinishForm(TFinishForm* form) { FFinishForm = form; }
-    void SetDesignForm(QWidget* form) { FDesignForm = form; }
-    void SetHelpForm(THelpForm* form) { FHelpForm = form; }
+    void SetDesignForm(QWidget* form);
+    void SetHelpForm(THelpForm* form);
     void SetAboutBox(TAboutBox* box) { FAboutBox = box; }
     void SetRecForm(TRecForm* form) { FRecForm = form; }
     void SetToolForm(TToolForm* form) { FToolForm = form; }
@@ -206,6 +206,9 @@ private:
     void SetDesignMode(bool on) override;
     void ShowDesigner() override;
 
+    // The window is kept above the game window by the window manager (transient for it), not
+    // above every window of the desktop.
+    void KeepOverGameWindow(QWidget* window);
     void FormCreate(bool start);
     // At start: offers the kept game, and continues it when the player says yes.
     bool OfferResume();
@@ -240,5 +243,6 @@ private:
     QString FResumeFile;
     bool FGameEnded = false;  // the game was finished or lost: nothing is kept on closing
     bool FShownOnce = false;
-    bool FClosing = false;  // the designer is being closed on the way out
+    bool FClosing = false;
+    QList<QWidget*> FKeptOver;  // windows transient for this one  // the designer is being closed on the way out
 };
