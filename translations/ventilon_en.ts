@@ -44,6 +44,21 @@
     </message>
 </context>
 <context>
+    <name>Hint</name>
+    <message>
+        <source>Отсюда не спустить кристалл, не разбив его</source>
+        <translation>From here the crystal cannot come down unbroken</translation>
+    </message>
+    <message>
+        <source>Подсказка не найдена: схема слишком сложна</source>
+        <translation>No hint found: the scheme is too complex</translation>
+    </message>
+    <message>
+        <source>Кристалл уже на пути вниз</source>
+        <translation>The crystal is already on its way down</translation>
+    </message>
+</context>
+<context>
     <name>Levels</name>
     <message>
         <source>Нет встроенной схемы &apos;%s&apos;</source>
@@ -191,6 +206,46 @@
         <source>Ошибок нет</source>
         <translation>No errors</translation>
     </message>
+    <message>
+        <source>Поиск решения прерван: схема изменена</source>
+        <translation>Search for a solution stopped: the scheme was changed</translation>
+    </message>
+    <message>
+        <source>Недавних файлов нет</source>
+        <translation>No recent files</translation>
+    </message>
+    <message>
+        <source>Ошибок нет; ищется решение…</source>
+        <translation>No errors; looking for a solution…</translation>
+    </message>
+    <message>
+        <source>Схема решается за %1 ход</source>
+        <translation>The scheme is solved in %1 move</translation>
+    </message>
+    <message>
+        <source>Схема решается за %1 хода</source>
+        <translation>The scheme is solved in %1 moves</translation>
+    </message>
+    <message>
+        <source>Схема решается за %1 ходов</source>
+        <translation>The scheme is solved in %1 moves</translation>
+    </message>
+    <message>
+        <source>Схему нельзя решить</source>
+        <translation>The scheme cannot be solved</translation>
+    </message>
+    <message>
+        <source>Поиск прерван: слишком много состояний</source>
+        <translation>Search stopped: too many states</translation>
+    </message>
+    <message>
+        <source>Поиск решения не удался</source>
+        <translation>The search for a solution failed</translation>
+    </message>
+    <message>
+        <source>Просмотрено состояний: %1, поиск занял %2 с</source>
+        <translation>States examined: %1, the search took %2 s</translation>
+    </message>
 </context>
 <context>
     <name>TDesignStatus</name>
@@ -199,8 +254,8 @@
         <translation>Moves: %1</translation>
     </message>
     <message>
-        <source>Показать или скрыть ходы</source>
-        <translation>Show or hide the moves</translation>
+        <source>Щелчок показывает или скрывает ходы</source>
+        <translation>A click shows or hides the moves</translation>
     </message>
 </context>
 <context>
@@ -270,6 +325,18 @@
     <message>
         <source>При переходе в режим конструктора ваш результат не сохранится. Открыть окно конструктора?</source>
         <translation>Your result will not be kept when you go to the designer. Open the designer window?</translation>
+    </message>
+    <message>
+        <source>Ошибка в схеме &apos;%1&apos;, строка %2: %3</source>
+        <translation>Error in the scheme &apos;%1&apos;, line %2: %3</translation>
+    </message>
+    <message>
+        <source>Ошибка в схеме &apos;%1&apos;: %2</source>
+        <translation>Error in the scheme &apos;%1&apos;: %2</translation>
+    </message>
+    <message>
+        <source>, подсказок: %1</source>
+        <translation>, hints: %1</translation>
     </message>
 </context>
 <context>
@@ -413,6 +480,10 @@
         <source>Рекорды</source>
         <translation>Records</translation>
     </message>
+    <message>
+        <source>Подсказка</source>
+        <translation>Hint</translation>
+    </message>
 </context>
 <context>
     <name>TPipeNetwork</name>
@@ -540,6 +611,21 @@
     </message>
 </context>
 <context>
+    <name>TextFile</name>
+    <message>
+        <source>это не обычный файл</source>
+        <translation>this is not a regular file</translation>
+    </message>
+    <message>
+        <source>файл больше %1 МБ</source>
+        <translation>the file is larger than %1 MB</translation>
+    </message>
+    <message>
+        <source>не указано имя файла</source>
+        <translation>no file name given</translation>
+    </message>
+</context>
+<context>
     <name>TgwFileMan</name>
     <message>
         <source>Текст программы не был записан на диск. Записать?</source>
@@ -609,6 +695,65 @@
     </message>
 </context>
 <context>
+    <name>schemecheck</name>
+    <message>
+        <source>у элемента &apos;%1&apos; не указан вид: в игре он без логики, его выходы всегда 0</source>
+        <translation>gate &apos;%1&apos; has no kind: in the game it has no logic, its outputs are always 0</translation>
+    </message>
+    <message>
+        <source>неизвестный вид элемента &apos;%1&apos; у &apos;%2&apos;: в игре он без логики, его выходы всегда 0</source>
+        <translation>unknown gate kind &apos;%1&apos; of &apos;%2&apos;: in the game it has no logic, its outputs are always 0</translation>
+    </message>
+    <message>
+        <source>терминал &apos;%1&apos; не достанется механизму: механизмов в игре не больше %2</source>
+        <translation>terminal &apos;%1&apos; gets no mechanism: the game has at most %2 mechanisms</translation>
+    </message>
+    <message>
+        <source>переключатели &apos;%1&apos; и &apos;%2&apos; на одной высоте %3: в игре один закроет другой</source>
+        <translation>switches &apos;%1&apos; and &apos;%2&apos; are at the same height %3: in the game one hides the other</translation>
+    </message>
+    <message>
+        <source>имена переключателей &apos;%1&apos; и &apos;%2&apos; различаются только регистром букв или пробелами: игра их не различает</source>
+        <translation>the names of switches &apos;%1&apos; and &apos;%2&apos; differ only in letter case or spaces: the game does not tell them apart</translation>
+    </message>
+    <message>
+        <source>переключатель</source>
+        <translation>switch</translation>
+    </message>
+    <message>
+        <source>переключателя</source>
+        <translation>switches</translation>
+    </message>
+    <message>
+        <source>переключателей</source>
+        <translation>switches</translation>
+    </message>
+    <message>
+        <source>механизм</source>
+        <translation>mechanism</translation>
+    </message>
+    <message>
+        <source>механизма</source>
+        <translation>mechanisms</translation>
+    </message>
+    <message>
+        <source>механизмов</source>
+        <translation>mechanisms</translation>
+    </message>
+    <message>
+        <source>элемент</source>
+        <translation>gate</translation>
+    </message>
+    <message>
+        <source>элемента</source>
+        <translation>gates</translation>
+    </message>
+    <message>
+        <source>элементов</source>
+        <translation>gates</translation>
+    </message>
+</context>
+<context>
     <name>ventilon-check</name>
     <message>
         <source>solution: unknown, the search gave up after %1 states</source>
@@ -617,6 +762,74 @@
     <message>
         <source>solution: unknown, the search was cancelled</source>
         <translation>solution: unknown, the search was cancelled</translation>
+    </message>
+    <message>
+        <source>Exit status (the worst over all files):
+  0  every scheme loads
+  1  a scheme has an error (FILE:LINE: MESSAGE on standard error)
+  2  a usage error, a file that cannot be read, a click on no switch, a picture that cannot be written
+</source>
+        <translation>Exit status (the worst over all files):
+  0  every scheme loads
+  1  a scheme has an error (FILE:LINE: MESSAGE on standard error)
+  2  a usage error, a file that cannot be read, a click on no switch, a picture that cannot be written
+</translation>
+    </message>
+    <message>
+        <source>Loads scheme files (Windows-1251 or UTF-8; - reads standard input) as the game does and reports them.
+Warnings go to standard error as FILE:LINE: предупреждение: TEXT.</source>
+        <translation>Loads scheme files (Windows-1251 or UTF-8; - reads standard input) as the game does and reports them.
+Warnings go to standard error as FILE:LINE: warning: TEXT.</translation>
+    </message>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>Show this help and exit.</translation>
+    </message>
+    <message>
+        <source>Show the version and exit.</source>
+        <translation>Show the version and exit.</translation>
+    </message>
+    <message>
+        <source>Print the translated map, sources, terminals, joints, gates, warnings and the game state as JSON.</source>
+        <translation>Print the translated map, sources, terminals, joints, gates, warnings and the game state as JSON.</translation>
+    </message>
+    <message>
+        <source>Toggle the switch NAME after loading, played as in the game after everything has settled (repeatable, in order).</source>
+        <translation>Toggle the switch NAME after loading, played as in the game after everything has settled (repeatable, in order).</translation>
+    </message>
+    <message>
+        <source>Find the shortest click sequence that brings the crystal down unbroken.</source>
+        <translation>Find the shortest click sequence that brings the crystal down unbroken.</translation>
+    </message>
+    <message>
+        <source>Give the search up after N states (default 1000000).</source>
+        <translation>Give the search up after N states (default 1000000).</translation>
+    </message>
+    <message>
+        <source>Draw the scheme as the game shows it (after the clicks) into OUT.</source>
+        <translation>Draw the scheme as the game shows it (after the clicks) into OUT.</translation>
+    </message>
+    <message>
+        <source>Scheme files; - reads standard input.</source>
+        <translation>Scheme files; - reads standard input.</translation>
+    </message>
+    <message>
+        <source>--max-states needs a number of at least 1</source>
+        <translation>--max-states needs a number of at least 1</translation>
+    </message>
+    <message>
+        <source>--png takes one scheme file</source>
+        <translation>--png takes one scheme file</translation>
+    </message>
+    <message>
+        <source>предупреждение</source>
+        <translation>warning</translation>
+    </message>
+    <message>
+        <source>Try ventilon-check --help.
+</source>
+        <translation>Try ventilon-check --help.
+</translation>
     </message>
 </context>
 <context>

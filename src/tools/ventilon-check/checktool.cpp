@@ -35,14 +35,9 @@ void Print(FILE* to, const QString& text)
 
 namespace {
 
-QString Tr(const char* text)
-{
-    return QCoreApplication::translate("ventilon-check", text);
-}
-
 QString ExitCodes()
 {
-    return Tr("Exit status (the worst over all files):\n"
+    return QCoreApplication::translate("ventilon-check", "Exit status (the worst over all files):\n"
               "  0  every scheme loads\n"
               "  1  a scheme has an error (FILE:LINE: MESSAGE on standard error)\n"
               "  2  a usage error, a file that cannot be read, a click on no switch, a picture that cannot be written\n");
@@ -54,27 +49,27 @@ bool ParseArgs(const QStringList& args, TOptions& options, QString& error)
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(
-        Tr("Loads scheme files (Windows-1251 or UTF-8; - reads standard input) as the game does and reports them.\n"
+        QCoreApplication::translate("ventilon-check", "Loads scheme files (Windows-1251 or UTF-8; - reads standard input) as the game does and reports them.\n"
            "Warnings go to standard error as FILE:LINE: предупреждение: TEXT."));
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")}, Tr("Show this help and exit."));
-    const QCommandLineOption version(QStringLiteral("version"), Tr("Show the version and exit."));
+    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")}, QCoreApplication::translate("ventilon-check", "Show this help and exit."));
+    const QCommandLineOption version(QStringLiteral("version"), QCoreApplication::translate("ventilon-check", "Show the version and exit."));
     const QCommandLineOption json(QStringLiteral("json"),
-                                  Tr("Print the translated map, sources, terminals, joints, gates, warnings and the game state as JSON."));
+                                  QCoreApplication::translate("ventilon-check", "Print the translated map, sources, terminals, joints, gates, warnings and the game state as JSON."));
     const QCommandLineOption click(QStringLiteral("click"),
-                                   Tr("Toggle the switch NAME after loading, played as in the game after everything has settled "
+                                   QCoreApplication::translate("ventilon-check", "Toggle the switch NAME after loading, played as in the game after everything has settled "
                                       "(repeatable, in order)."),
                                    QStringLiteral("NAME"));
     const QCommandLineOption solve(QStringLiteral("solve"),
-                                   Tr("Find the shortest click sequence that brings the crystal down unbroken."));
+                                   QCoreApplication::translate("ventilon-check", "Find the shortest click sequence that brings the crystal down unbroken."));
     const QCommandLineOption maxStates(QStringLiteral("max-states"),
-                                       Tr("Give the search up after N states (default 1000000)."), QStringLiteral("N"));
-    const QCommandLineOption png(QStringLiteral("png"), Tr("Draw the scheme as the game shows it (after the clicks) into OUT."),
+                                       QCoreApplication::translate("ventilon-check", "Give the search up after N states (default 1000000)."), QStringLiteral("N"));
+    const QCommandLineOption png(QStringLiteral("png"), QCoreApplication::translate("ventilon-check", "Draw the scheme as the game shows it (after the clicks) into OUT."),
                                  QStringLiteral("OUT"));
     const QCommandLineOption full(QStringLiteral("full"),
-                                  Tr("With --png: draw the whole play field, switches, scheme, mechanisms and crystal."));
+                                  QCoreApplication::translate("ventilon-check", "With --png: draw the whole play field, switches, scheme, mechanisms and crystal."));
     parser.addOptions({help, version, json, click, solve, maxStates, png, full});
-    parser.addPositionalArgument(QStringLiteral("FILE"), Tr("Scheme files; - reads standard input."),
+    parser.addPositionalArgument(QStringLiteral("FILE"), QCoreApplication::translate("ventilon-check", "Scheme files; - reads standard input."),
                                  QStringLiteral("FILE..."));
 
     if (!parser.parse(args)) {
@@ -110,14 +105,14 @@ bool ParseArgs(const QStringList& args, TOptions& options, QString& error)
         bool ok = false;
         options.MaxStates = parser.value(maxStates).toInt(&ok);
         if (!ok || options.MaxStates < 1) {
-            error = Tr("--max-states needs a number of at least 1");
+            error = QCoreApplication::translate("ventilon-check", "--max-states needs a number of at least 1");
             return false;
         }
     }
     options.Png = parser.value(png);
     options.Full = parser.isSet(full);
     if (options.Full && options.Png.isEmpty()) {
-        error = Tr("--full goes with --png");
+        error = QCoreApplication::translate("ventilon-check", "--full goes with --png");
         return false;
     }
     options.Files = parser.positionalArguments();
@@ -126,7 +121,7 @@ bool ParseArgs(const QStringList& args, TOptions& options, QString& error)
         return false;
     }
     if (!options.Png.isEmpty() && options.Files.size() > 1) {
-        error = Tr("--png takes one scheme file");
+        error = QCoreApplication::translate("ventilon-check", "--png takes one scheme file");
         return false;
     }
     return true;
@@ -274,7 +269,7 @@ int CheckFile(const TOptions& options, const QString& file, QJsonArray& reports)
     if (result.Ok)
         warnings = schemecheck::Warnings(model);
     for (const schemecheck::TWarning& w : warnings)
-        Print(stderr, QStringLiteral("%1:%2: %3: %4\n").arg(file).arg(w.Line + 1).arg(Tr("предупреждение"), w.Text));
+        Print(stderr, QStringLiteral("%1:%2: %3: %4\n").arg(file).arg(w.Line + 1).arg(QCoreApplication::translate("ventilon-check", "предупреждение"), w.Text));
     // A scheme that loads is played as a level: the clicks go through the game.
     std::unique_ptr<gamesolver::TGameSession> game;
     if (result.Ok) {
@@ -338,7 +333,7 @@ int Run(const QStringList& args)
     TOptions options;
     QString error;
     if (!ParseArgs(args, options, error)) {
-        Print(stderr, QStringLiteral("ventilon-check: %1\n").arg(error) + Tr("Try ventilon-check --help.\n"));
+        Print(stderr, QStringLiteral("ventilon-check: %1\n").arg(error) + QCoreApplication::translate("ventilon-check", "Try ventilon-check --help.\n"));
         return ExitUsage;
     }
     if (!options.Help.isEmpty()) {
