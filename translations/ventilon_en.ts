@@ -633,6 +633,37 @@
     </message>
 </context>
 <context>
+    <name>TgwFindBar</name>
+    <message>
+        <source>Найти</source>
+        <translation>Find</translation>
+    </message>
+    <message>
+        <source>Найти далее (Enter)</source>
+        <translation>Find next (Enter)</translation>
+    </message>
+    <message>
+        <source>Найти ранее (Shift+Enter)</source>
+        <translation>Find previous (Shift+Enter)</translation>
+    </message>
+    <message>
+        <source>Регистр</source>
+        <translation>Case</translation>
+    </message>
+    <message>
+        <source>С учётом регистра букв</source>
+        <translation>Match letter case</translation>
+    </message>
+    <message>
+        <source>Закрыть (Escape)</source>
+        <translation>Close (Escape)</translation>
+    </message>
+    <message>
+        <source>Не найдено</source>
+        <translation>Not found</translation>
+    </message>
+</context>
+<context>
     <name>TgwMemo</name>
     <message>
         <source>Связанные объекты не поддерживаются</source>
@@ -830,6 +861,14 @@ Warnings go to standard error as FILE:LINE: warning: TEXT.</translation>
 </source>
         <translation>Try ventilon-check --help.
 </translation>
+    </message>
+    <message>
+        <source>With --png: draw the whole play field, switches, scheme, mechanisms and crystal.</source>
+        <translation>With --png: draw the whole play field, switches, scheme, mechanisms and crystal.</translation>
+    </message>
+    <message>
+        <source>--full goes with --png</source>
+        <translation>--full goes with --png</translation>
     </message>
 </context>
 <context>
