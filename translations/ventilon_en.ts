@@ -139,10 +139,6 @@
         <source>ОК</source>
         <translation>OK</translation>
     </message>
-    <message>
-        <source>Описание программы</source>
-        <translation>About the program</translation>
-    </message>
 </context>
 <context>
     <name>TDesignForm</name>
@@ -375,14 +371,6 @@
     <message>
         <source>Файл %s с нестандартной схемой для уровня %d не найден.</source>
         <translation>The file %s with the custom scheme for level %d was not found.</translation>
-    </message>
-    <message>
-        <source>не удалось создать папку &apos;%1&apos;</source>
-        <translation>could not create the folder &apos;%1&apos;</translation>
-    </message>
-    <message>
-        <source>Не удалось записать настройки в файл &apos;%1&apos; (%2)</source>
-        <translation>Could not write the settings to the file &apos;%1&apos; (%2)</translation>
     </message>
 </context>
 <context>
@@ -869,21 +857,6 @@ Warnings go to standard error as FILE:LINE: warning: TEXT.</translation>
     <message>
         <source>--full goes with --png</source>
         <translation>--full goes with --png</translation>
-    </message>
-</context>
-<context>
-    <name>TextFile</name>
-    <message>
-        <source>это не обычный файл</source>
-        <translation>not a regular file</translation>
-    </message>
-    <message>
-        <source>файл больше %1 МБ</source>
-        <translation>the file is larger than %1 MB</translation>
-    </message>
-    <message>
-        <source>не указано имя файла</source>
-        <translation>no file name given</translation>
     </message>
 </context>
 </TS>

@@ -1,6 +1,6 @@
 // Every Russian text of the program goes through translation: a string literal with Cyrillic
 // letters in src/ must be an argument of tr(), translate(), QT_TR_NOOP() or QT_TRANSLATE_NOOP(),
-// unless the short list below says why it is not shown to the player as it is.
+// unless the short list below says why it is not one to translate.
 #include "testmain.h"
 
 #include <QDirIterator>
@@ -12,14 +12,24 @@ namespace {
 
 struct TAllowed {
     const char* File;  // path below src/
+    const char* Text;  // the literal as written; nullptr allows every one of the file
     const char* Why;
 };
 
-// The whole file's Cyrillic literals are allowed.
 const TAllowed kAllowed[] = {
-    {"tools/artgen/pictures.cpp",
+    {"tools/artgen/pictures.cpp", nullptr,
      "the words the generator paints into the pictures, with the English set beside them"},
+    {"game/main.cpp", "A training game on the basics of mathematical logic (Вентилон).",
+     "the command-line summary, printed before any translator is installed, names the program"},
 };
+
+bool Allowed(const QString& file, const QString& text)
+{
+    for (const TAllowed& a : kAllowed)
+        if (file == QLatin1String(a.File) && (!a.Text || text == QString::fromUtf8(a.Text)))
+            return true;
+    return false;
+}
 
 struct TLiteral {
     int Line;
@@ -122,7 +132,7 @@ QStringList Unwrapped(const QString& path, const QString& shownAs)
         return {shownAs + QStringLiteral(": cannot be read")};
     QStringList found;
     for (const TLiteral& l : Literals(QString::fromUtf8(f.readAll())))
-        if (HasCyrillic(l.Text) && !Translated(l.Call))
+        if (HasCyrillic(l.Text) && !Translated(l.Call) && !Allowed(shownAs, l.Text))
             found.append(QStringLiteral("%1:%2: \"%3\"").arg(shownAs).arg(l.Line).arg(l.Text));
     return found;
 }
@@ -169,11 +179,7 @@ private Q_SLOTS:
             const QString path = it.next();
             const QString rel = QDir(root).relativeFilePath(path);
             ++files;
-            bool allowed = false;
-            for (const TAllowed& a : kAllowed)
-                allowed = allowed || rel == QLatin1String(a.File);
-            if (!allowed)
-                faults += Unwrapped(path, rel);
+            faults += Unwrapped(path, rel);
         }
         QVERIFY2(files > 50, "the sources were not found");
         QVERIFY2(faults.isEmpty(), qPrintable("not translatable:\n" + faults.join(QLatin1Char('\n'))));
