@@ -38,6 +38,11 @@ fi
 # The installed tool runs on its own and checks an installed example as the game would load it.
 check="$prefix/bin/ventilon-check"
 "$check" --help >/dev/null || fail "ventilon-check --help"
+version=$("$check" --version) || fail "ventilon-check --version"
+[[ "$version" == *"ventilon-check"* ]] || fail "ventilon-check --version printed: $version"
+echo "installed: $version"
+# The game answers --version without a display, so it needs none here either.
+env -u DISPLAY QT_QPA_PLATFORM=xcb "$prefix/bin/ventilon" --version >/dev/null || fail "ventilon --version"
 out=$("$check" "$prefix/share/ventilon/schemes/level01.ls") || fail "ventilon-check on level01.ls: $out"
 echo "installed ventilon-check on level01.ls: $out"
 for n in 02 03 04 05 06 07 08 09 10; do
