@@ -220,6 +220,18 @@ void TPipeNetwork::Loaded()
     FLoading = false;
 }
 
+// Where the walk over the map stands: the pen, the source the current pipe starts from, the
+// counters and the names met so far.
+struct TPipeNetwork::TBuildWalk {
+    TPipeElementKind PrevKind = pkNone;
+    qint32 Source = -1;
+    int SourceCounter = -1;
+    int TerminalCounter = -1;
+    qint32 PhaseOrigin = 0;
+    qint32 X = 0, Y = 0;
+    TNameIndex Joints, Sources, Terminals;
+};
+
 void TPipeNetwork::Build()
 {
     FTimer.stop();
@@ -227,98 +239,110 @@ void TPipeNetwork::Build()
     FSources.clear();
     FTerminals.clear();
     FJoints.clear();
-
-    TPipeElementKind prevKind = pkNone;
-    qint32 source = -1;
-    int sourceCounter = -1;
-    int terminalCounter = -1;
     FPhase = 2 * FTickLength;
-    qint32 phaseOrigin = 0;
-    qint32 x = 0, y = 0;
-    TNameIndex joints, sources, terminals;
 
+    TBuildWalk walk;
     const int n = int(FMapList.size());
     for (int i = 0; i < n; ++i) {
         if (OnProcessLine)
             OnProcessLine(*this, i);
         const TPipeMapLine ml = ReadPipeMapLine(FMapList[i]);
         const bool endsAtTerminal = i + 1 < n && platform::TrimControls(FMapList[i + 1]).startsWith(u't');
-        switch (ml.Kind) {
-        case pkUp:
-        case pkDown:
-        case pkLeft:
-        case pkRight: {
-            FElements.push_back({x, y, ml.A, ml.Kind, prevKind, endsAtTerminal, phaseOrigin, source});
-            const qint64 a = ml.A;
-            if (ml.Kind == pkUp)
-                y = Checked(y - a);
-            else if (ml.Kind == pkDown)
-                y = Checked(y + a);
-            else if (ml.Kind == pkLeft)
-                x = Checked(x - a);
-            else
-                x = Checked(x + a);
-            break;
-        }
-        case pkJoint:
-            if (!joints.TryAdd(ml.Name, int(FJoints.size())) && !ml.Name.isEmpty())
-                throw EPipesError(FormatMsg(kJointExists, ml.Name));
-            FElements.push_back({x, y, 0, pkJoint, prevKind, endsAtTerminal, phaseOrigin, source});
-            FJoints.push_back({ml.Name, int(FElements.size()) - 1});
-            break;
-        case pkRing:
-            FElements.push_back({x, y, 0, pkRing, prevKind, endsAtTerminal, phaseOrigin, source});
-            break;
-        case pkSource: {
-            if (!ml.Name.isEmpty() && sources.Find(ml.Name) >= 0)
-                throw EPipesError(FormatMsg(kSourceExists, ml.Name));
-            const qint32 packed = PackPos(ml.A, ml.B);
-            if (!ml.Name.isEmpty())
-                sources.Add(ml.Name, int(FSources.size()));
-            x = ml.A;
-            y = ml.B;
-            ++sourceCounter;
-            FSources.push_back({ml.Name, packed, i});
-            source = sourceCounter;
-            phaseOrigin = FPhase;
-            break;
-        }
-        case pkTerminal: {
-            if (!ml.Name.isEmpty() && terminals.Find(ml.Name) >= 0)
-                throw EPipesError(FormatMsg(kTerminalExists, ml.Name));
-            if (terminalCounter + 1 >= MaxValues)
-                throw ERangeError(kTooManyTerminals);
-            const qint32 packed = PackPos(x, y);
-            if (!ml.Name.isEmpty())
-                terminals.Add(ml.Name, int(FTerminals.size()));
-            ++terminalCounter;
-            FTerminalSources[terminalCounter] = source;
-            FTerminals.push_back({ml.Name, packed, i});
-            break;
-        }
-        case pkGoto:
-            if (ml.A >= 0) {
-                x = ml.A;
-                y = ml.B;
-            } else {
-                const int j = joints.Find(ml.Name);
-                if (j < 0)
-                    throw EPipesError(FormatMsg(kJointNotFound, ml.Name));
-                const TPipeElement& e = FElements[FJoints[j].Element];
-                x = e.X;
-                y = e.Y;
-                source = e.Source;
-                phaseOrigin = e.PhaseOrigin;
-            }
-            break;
-        case pkNone:
-            x = ml.A;
-            y = ml.B;
-            break;
-        }
-        prevKind = ml.Kind;
+        BuildLine(walk, ml, i, endsAtTerminal);
+        walk.PrevKind = ml.Kind;
     }
     RestartTimer();
+}
+
+void TPipeNetwork::BuildLine(TBuildWalk& w, const TPipeMapLine& ml, int line, bool endsAtTerminal)
+{
+    switch (ml.Kind) {
+    case pkUp:
+    case pkDown:
+    case pkLeft:
+    case pkRight: {
+        FElements.push_back({w.X, w.Y, ml.A, ml.Kind, w.PrevKind, endsAtTerminal, w.PhaseOrigin, w.Source});
+        const qint64 a = ml.A;
+        if (ml.Kind == pkUp)
+            w.Y = Checked(w.Y - a);
+        else if (ml.Kind == pkDown)
+            w.Y = Checked(w.Y + a);
+        else if (ml.Kind == pkLeft)
+            w.X = Checked(w.X - a);
+        else
+            w.X = Checked(w.X + a);
+        break;
+    }
+    case pkJoint:
+        if (!w.Joints.TryAdd(ml.Name, int(FJoints.size())) && !ml.Name.isEmpty())
+            throw EPipesError(FormatMsg(kJointExists, ml.Name));
+        FElements.push_back({w.X, w.Y, 0, pkJoint, w.PrevKind, endsAtTerminal, w.PhaseOrigin, w.Source});
+        FJoints.push_back({ml.Name, int(FElements.size()) - 1});
+        break;
+    case pkRing:
+        FElements.push_back({w.X, w.Y, 0, pkRing, w.PrevKind, endsAtTerminal, w.PhaseOrigin, w.Source});
+        break;
+    case pkSource:
+        BuildSource(w, ml, line);
+        break;
+    case pkTerminal:
+        BuildTerminal(w, ml, line);
+        break;
+    case pkGoto:
+        BuildGoto(w, ml);
+        break;
+    case pkNone:
+        w.X = ml.A;
+        w.Y = ml.B;
+        break;
+    }
+}
+
+void TPipeNetwork::BuildSource(TBuildWalk& w, const TPipeMapLine& ml, int line)
+{
+    if (!ml.Name.isEmpty() && w.Sources.Find(ml.Name) >= 0)
+        throw EPipesError(FormatMsg(kSourceExists, ml.Name));
+    const qint32 packed = PackPos(ml.A, ml.B);
+    if (!ml.Name.isEmpty())
+        w.Sources.Add(ml.Name, int(FSources.size()));
+    w.X = ml.A;
+    w.Y = ml.B;
+    ++w.SourceCounter;
+    FSources.push_back({ml.Name, packed, line});
+    w.Source = w.SourceCounter;
+    w.PhaseOrigin = FPhase;
+}
+
+void TPipeNetwork::BuildTerminal(TBuildWalk& w, const TPipeMapLine& ml, int line)
+{
+    if (!ml.Name.isEmpty() && w.Terminals.Find(ml.Name) >= 0)
+        throw EPipesError(FormatMsg(kTerminalExists, ml.Name));
+    if (w.TerminalCounter + 1 >= MaxValues)
+        throw ERangeError(kTooManyTerminals);
+    const qint32 packed = PackPos(w.X, w.Y);
+    if (!ml.Name.isEmpty())
+        w.Terminals.Add(ml.Name, int(FTerminals.size()));
+    ++w.TerminalCounter;
+    FTerminalSources[w.TerminalCounter] = w.Source;
+    FTerminals.push_back({ml.Name, packed, line});
+}
+
+// A jump to a point, or back to a joint, where the pipe goes on from the joint's source.
+void TPipeNetwork::BuildGoto(TBuildWalk& w, const TPipeMapLine& ml)
+{
+    if (ml.A >= 0) {
+        w.X = ml.A;
+        w.Y = ml.B;
+        return;
+    }
+    const int j = w.Joints.Find(ml.Name);
+    if (j < 0)
+        throw EPipesError(FormatMsg(kJointNotFound, ml.Name));
+    const TPipeElement& e = FElements[FJoints[j].Element];
+    w.X = e.X;
+    w.Y = e.Y;
+    w.Source = e.Source;
+    w.PhaseOrigin = e.PhaseOrigin;
 }
 
 int TPipeNetwork::SourceIndex(const QString& name) const { return FindName(FSources, name); }

@@ -196,6 +196,13 @@ protected:
     void RestartTimer();
 
 private:
+    // Build's walk over the map, one line at a time.
+    struct TBuildWalk;
+    void BuildLine(TBuildWalk& walk, const TPipeMapLine& ml, int line, bool endsAtTerminal);
+    void BuildSource(TBuildWalk& walk, const TPipeMapLine& ml, int line);
+    void BuildTerminal(TBuildWalk& walk, const TPipeMapLine& ml, int line);
+    void BuildGoto(TBuildWalk& walk, const TPipeMapLine& ml);
+
     QStringList FMapList;
     std::vector<TPipeElement> FElements;
     std::vector<TPipePoint> FSources;
