@@ -13,8 +13,8 @@ namespace {
 
 QStringList SchemeText(int lines)
 {
-    static const char* const kinds[] = {"s 0 70 s%1", "r 30", "@ n%1 not", "j j%1", "u 40",
-                                        "t t%1", "# n%1 2", "g j%1", "", "r 230 ; a comment"};
+    static const char* const kinds[] = {"s 0 70 s%1", "r 30",    "@ n%1 not", "j j%1", "u 40",
+                                        "t t%1",      "# n%1 2", "g j%1",     "",      "r 230 ; a comment"};
     QStringList out;
     out.reserve(lines);
     for (int i = 0; i < lines; ++i) {

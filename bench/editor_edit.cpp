@@ -15,8 +15,8 @@ namespace {
 
 QStringList SchemeText(int lines)
 {
-    static const char* const kinds[] = {"s 0 70 s%1", "  r 30", "@ n%1 not", "j j%1", "    u 40",
-                                        "t t%1", "# o%1 2", "g j%1", "", "r 230 ; a comment"};
+    static const char* const kinds[] = {"s 0 70 s%1", "  r 30",  "@ n%1 not", "j j%1", "    u 40",
+                                        "t t%1",      "# o%1 2", "g j%1",     "",      "r 230 ; a comment"};
     QStringList out;
     out.reserve(lines);
     for (int i = 0; i < lines; ++i) {
@@ -95,12 +95,30 @@ void Paste(benchmark::State& state, std::unique_ptr<W> w)
     }
 }
 
-void BM_MemoTypeChar(benchmark::State& s) { TypeChar(s, MakeMemo(int(s.range(0)))); }
-void BM_PlainTypeChar(benchmark::State& s) { TypeChar(s, MakePlain(int(s.range(0)))); }
-void BM_MemoEnter(benchmark::State& s) { Enter(s, MakeMemo(int(s.range(0)))); }
-void BM_PlainEnter(benchmark::State& s) { Enter(s, MakePlain(int(s.range(0)))); }
-void BM_MemoPaste1000(benchmark::State& s) { Paste(s, MakeMemo(int(s.range(0)))); }
-void BM_PlainPaste1000(benchmark::State& s) { Paste(s, MakePlain(int(s.range(0)))); }
+void BM_MemoTypeChar(benchmark::State& s)
+{
+    TypeChar(s, MakeMemo(int(s.range(0))));
+}
+void BM_PlainTypeChar(benchmark::State& s)
+{
+    TypeChar(s, MakePlain(int(s.range(0))));
+}
+void BM_MemoEnter(benchmark::State& s)
+{
+    Enter(s, MakeMemo(int(s.range(0))));
+}
+void BM_PlainEnter(benchmark::State& s)
+{
+    Enter(s, MakePlain(int(s.range(0))));
+}
+void BM_MemoPaste1000(benchmark::State& s)
+{
+    Paste(s, MakeMemo(int(s.range(0))));
+}
+void BM_PlainPaste1000(benchmark::State& s)
+{
+    Paste(s, MakePlain(int(s.range(0))));
+}
 
 }  // namespace
 

@@ -15,12 +15,12 @@ namespace {
 // Lines that look like a scheme: commands with arguments, some long, a few empty.
 QStringList SchemeText(int lines)
 {
-    static const char* const kinds[] = {"s 0 70 s%1", "r 30", "@ n%1 not", "j j%1", "u 40", "t t%1",
-                                        "# o%1 2", "g j%1", "", "r 230 ; a comment that runs a little longer"};
+    static const char* const kinds[] = {
+        "s 0 70 s%1", "r 30",    "@ n%1 not", "j j%1", "u 40",
+        "t t%1",      "# o%1 2", "g j%1",     "",      "r 230 ; a comment that runs a little longer"};
     QStringList out;
     out.reserve(lines);
-    for (int i = 0; i < lines; ++i)
-    {
+    for (int i = 0; i < lines; ++i) {
         const QString k = QString::fromLatin1(kinds[i % 10]);
         out << (k.contains(QLatin1String("%1")) ? k.arg(i) : k);
     }
@@ -49,8 +49,11 @@ struct MemoSetup {
         for (int i = 0; i < memo->Memo().LineCount(); ++i) {
             const QString& s = memo->Memo().Line(i);
             const QChar c = s.isEmpty() ? QChar() : s[0];
-            memo->Memo().SetLineStyle(i, c == u's' ? source : c == u'j' ? joint : c == u'@' ? gate
-                                                    : c == u't' ? terminal : 0);
+            memo->Memo().SetLineStyle(i, c == u's'   ? source
+                                         : c == u'j' ? joint
+                                         : c == u'@' ? gate
+                                         : c == u't' ? terminal
+                                                     : 0);
         }
         const int lh = memo->Memo().LineHeight();
         memo->resize(640, 40 * lh + 4 + 16);
@@ -104,7 +107,8 @@ void BM_EditorFullPaintGoal(benchmark::State& state)
 {
     MemoSetup m(int(state.range(0)));
     PlainSetup q(int(state.range(0)));
-    bench::RunInterleaved(state, [&] { m.memo->repaint(); }, [&] { q.edit->viewport()->repaint(); });
+    bench::RunInterleaved(
+        state, [&] { m.memo->repaint(); }, [&] { q.edit->viewport()->repaint(); });
 }
 
 // One line down (or back up at the end), the uncovered row painted.

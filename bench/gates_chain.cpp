@@ -12,7 +12,8 @@ void BM_GatesChain99(benchmark::State& state)
 {
     QStringList map{"s 0 0 sw", "r 20", "t"};
     for (int i = 1; i <= 99; ++i)
-        map << QString("s %1 0").arg(i * 60) << "r 20" << "t";
+        map << QString("s %1 0").arg(i * 60) << "r 20"
+            << "t";
     TPipeNetwork net;
     net.SetMapList(map);
     std::vector<std::unique_ptr<TLogGate>> gates;

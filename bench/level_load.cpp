@@ -63,8 +63,14 @@ void Run(benchmark::State& state, const QStringList& lines)
     state.counters["lines"] = double(lines.size());
 }
 
-void BM_LevelLoad(benchmark::State& state) { Run(state, levels::LevelLines(int(state.range(0)))); }
-void BM_LevelLoadLines(benchmark::State& state) { Run(state, GeneratedScheme(int(state.range(0)))); }
+void BM_LevelLoad(benchmark::State& state)
+{
+    Run(state, levels::LevelLines(int(state.range(0))));
+}
+void BM_LevelLoadLines(benchmark::State& state)
+{
+    Run(state, GeneratedScheme(int(state.range(0))));
+}
 
 }  // namespace
 

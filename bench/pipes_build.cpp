@@ -15,7 +15,8 @@ QStringList MakeMap(int lines)
         const int y = (chain % 90) * 10 + 5;
         map << QString("s 0 %1 src%2").arg(y).arg(chain);
         for (int k = 0; k < 8 && map.size() < lines; ++k) {
-            map << "r 12" << QString("j j%1_%2").arg(chain).arg(k) << "d 3" << "u 3";
+            map << "r 12" << QString("j j%1_%2").arg(chain).arg(k) << "d 3"
+                << "u 3";
             map << QString("g j%1_%2").arg(chain).arg(k) << "h";
         }
         map << "r 20";

@@ -63,10 +63,22 @@ void Split(benchmark::State& state, const QStringList& lines)
     state.counters["lines"] = double(lines.size());
 }
 
-void BM_LoadLevel(benchmark::State& state) { Load(state, levels::LevelLines(int(state.range(0)))); }
-void BM_SplitLevel(benchmark::State& state) { Split(state, levels::LevelLines(int(state.range(0)))); }
-void BM_LoadGenerated(benchmark::State& state) { Load(state, GeneratedScheme()); }
-void BM_SplitGenerated(benchmark::State& state) { Split(state, GeneratedScheme()); }
+void BM_LoadLevel(benchmark::State& state)
+{
+    Load(state, levels::LevelLines(int(state.range(0))));
+}
+void BM_SplitLevel(benchmark::State& state)
+{
+    Split(state, levels::LevelLines(int(state.range(0))));
+}
+void BM_LoadGenerated(benchmark::State& state)
+{
+    Load(state, GeneratedScheme());
+}
+void BM_SplitGenerated(benchmark::State& state)
+{
+    Split(state, GeneratedScheme());
+}
 
 }  // namespace
 

@@ -18,7 +18,8 @@ QStringList Ladder(int n, bool deadEnd = false)
     QStringList lines;
     for (int i = 0; i < n; ++i)
         lines << QStringLiteral("s 0 %1 s%2").arg(12 + 18 * i).arg(i + 1) << QStringLiteral("r 30")
-              << QStringLiteral("@ n%1 not").arg(i + 1) << QStringLiteral("r 100") << QStringLiteral("t m%1").arg(i + 1);
+              << QStringLiteral("@ n%1 not").arg(i + 1) << QStringLiteral("r 100")
+              << QStringLiteral("t m%1").arg(i + 1);
     if (deadEnd)
         lines << QStringLiteral("s 0 370") << QStringLiteral("r 100") << QStringLiteral("t dead");
     return lines;

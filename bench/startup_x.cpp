@@ -84,7 +84,8 @@ int RunChild(int argc, char** argv, const std::string& kind, int fd)
         w.setMenuBar(menu);
         for (const char* item : {"Правила", "Конструктор", "Настройка", "Рекорды", "?"})
             menu->addAction(QString::fromUtf8(item));
-        w.setFixedSize(TMainForm::ClientWidth, menu->sizeHint().height() + TMainForm::StripHeight + TMainForm::FieldHeight);
+        w.setFixedSize(TMainForm::ClientWidth,
+                       menu->sizeHint().height() + TMainForm::StripHeight + TMainForm::FieldHeight);
         WaitForFirstFrame(w);
     }
     const char done = 1;

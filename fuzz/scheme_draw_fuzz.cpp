@@ -24,7 +24,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     panel.resize(341, 383);
     TLogSchemeModel& model = panel.Model();
     schemecheck::ApplyGameSettings(model);
-    schemecheck::TLoadResult result = schemecheck::LoadLikeGame(model, platform::SplitLines(platform::FromCp1251(bytes)));
+    schemecheck::TLoadResult result =
+        schemecheck::LoadLikeGame(model, platform::SplitLines(platform::FromCp1251(bytes)));
     for (size_t k = 0; result.Ok && k < model.Sources().size() && k < 2; ++k)
         schemecheck::Click(model, model.Sources()[k].Name, result);
     // The animation runs only after a load that succeeded.

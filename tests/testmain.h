@@ -14,5 +14,4 @@ struct Registrar {
 }  // namespace testing_reg
 
 // Use once per test class, in its .cpp file, after the class.
-#define VENTILON_TEST(Class) \
-    static testing_reg::Registrar reg_##Class([] { return static_cast<QObject*>(new Class); });
+#define VENTILON_TEST(Class) static testing_reg::Registrar reg_##Class([] { return static_cast<QObject*>(new Class); });

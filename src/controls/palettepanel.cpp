@@ -4,7 +4,9 @@
 
 #include <QPainter>
 
-TgwPalettePanel::TgwPalettePanel(QWidget* parent) : QWidget(parent) {}
+TgwPalettePanel::TgwPalettePanel(QWidget* parent) : QWidget(parent)
+{
+}
 
 void TgwPalettePanel::SetBitmap(const QImage& bitmap)
 {

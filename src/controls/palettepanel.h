@@ -56,4 +56,3 @@ private:
     int FBorderWidth = 0;
     QColor FColor = QColor(213, 210, 205);
 };
-

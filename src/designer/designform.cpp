@@ -29,15 +29,11 @@
 #include <QVBoxLayout>
 
 namespace {
-const platform::TTrText kStartCaption{
-    "TDesignForm", QT_TRANSLATE_NOOP("TDesignForm", "Редактор схем")};
+const platform::TTrText kStartCaption{"TDesignForm", QT_TRANSLATE_NOOP("TDesignForm", "Редактор схем")};
 const QString kMarker = QStringLiteral(" [*]");
-const platform::TTrText kNamePrefix{
-    "TDesignForm", QT_TRANSLATE_NOOP("TDesignForm", "Схема ")};
-const platform::TTrText kReadFailed{
-    "TDesignForm", QT_TRANSLATE_NOOP("TDesignForm", "Не удалось прочитать файл %s")};
-const platform::TTrText kWriteFailed{
-    "TDesignForm", QT_TRANSLATE_NOOP("TDesignForm", "Не удалось сохранить файл %s")};
+const platform::TTrText kNamePrefix{"TDesignForm", QT_TRANSLATE_NOOP("TDesignForm", "Схема ")};
+const platform::TTrText kReadFailed{"TDesignForm", QT_TRANSLATE_NOOP("TDesignForm", "Не удалось прочитать файл %s")};
+const platform::TTrText kWriteFailed{"TDesignForm", QT_TRANSLATE_NOOP("TDesignForm", "Не удалось сохранить файл %s")};
 constexpr int kIcon = 20;
 
 // The toolbar pictures, drawn here so they stay sharp at any scale.
@@ -125,8 +121,7 @@ QIcon ToolIcon(int index)
 TDesignForm::TDesignForm(IDesignHost* host, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                           Qt::WindowStaysOnTopHint),
-      gwFileMan1(this),
-      FHost(host)
+      gwFileMan1(this), FHost(host)
 {
     FormCreate();
 }
@@ -405,8 +400,8 @@ void TDesignForm::TestBtnClick()
         if (isVisible())
             Text->setFocus();
         // Shown here rather than thrown on through the window toolkit's frames.
-        platform::Dialogs().MessageTitled(this, platform::TMsgKind::Error, platform::AppTitle(),
-                                          message, platform::TMsgButtons::Ok);
+        platform::Dialogs().MessageTitled(this, platform::TMsgKind::Error, platform::AppTitle(), message,
+                                          platform::TMsgButtons::Ok);
         return;
     }
     Status->SetWarnings(SchemeWarnings(Text->Lines().ToStringList()));
@@ -445,9 +440,7 @@ void TDesignForm::SolveDone(const TSolveRunner::TAnswer& answer)
 {
     using TOutcome = TSolveRunner::TOutcome;
     switch (answer.Outcome) {
-    case TOutcome::Solved:
-        Status->SetSolution(MovesText(int(answer.Clicks.size())), answer.Clicks);
-        break;
+    case TOutcome::Solved: Status->SetSolution(MovesText(int(answer.Clicks.size())), answer.Clicks); break;
     case TOutcome::Unsolvable: Status->SetResult(tr("Схему нельзя решить"), TDesignStatus::TKind::Bad); break;
     case TOutcome::BudgetExhausted: Status->SetResult(tr("Поиск прерван: слишком много состояний")); break;
     case TOutcome::Cancelled: return;

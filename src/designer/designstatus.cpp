@@ -81,7 +81,7 @@ void TDesignStatus::SetSolution(const QString& text, const QStringList& clicks)
 
 void TDesignStatus::ShowResult()
 {
-    const QString colour = FKind == TKind::Bad ? QStringLiteral("#c00000")
+    const QString colour = FKind == TKind::Bad    ? QStringLiteral("#c00000")
                            : FKind == TKind::Good ? QStringLiteral("#006000")
                                                   : QString();
     QString html = FResult.toHtmlEscaped();
@@ -134,7 +134,7 @@ void TDesignStatus::SetWarnings(const QStringList& warnings)
     QStringList lines;
     for (const QString& w : warnings)
         lines << w.toHtmlEscaped();
-    WarningsLabel->setText(QStringLiteral("<span style=\"color:#a05000\">%1</span>")
-                               .arg(lines.join(QStringLiteral("<br>"))));
+    WarningsLabel->setText(
+        QStringLiteral("<span style=\"color:#a05000\">%1</span>").arg(lines.join(QStringLiteral("<br>"))));
     WarningsLabel->setVisible(!warnings.isEmpty());
 }

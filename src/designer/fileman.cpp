@@ -246,8 +246,8 @@ bool TgwFileMan::SaveAs()
 
 TMsgResult TFileManDialogs::AskSave(const QString& text)
 {
-    const TMsgResult r = platform::Dialogs().Message(FOwner, platform::TMsgKind::Warning, text,
-                                                     platform::TMsgButtons::YesNoCancel);
+    const TMsgResult r =
+        platform::Dialogs().Message(FOwner, platform::TMsgKind::Warning, text, platform::TMsgButtons::YesNoCancel);
     return r == TMsgResult::Yes || r == TMsgResult::No ? r : TMsgResult::Cancel;
 }
 

@@ -86,8 +86,7 @@ public:
     void SetUI(IFileManUI* ui);
 
     // Settings.
-    QString CheckMsg =
-        QCoreApplication::translate("TgwFileMan", "Текст программы не был записан на диск. Записать?");
+    QString CheckMsg = QCoreApplication::translate("TgwFileMan", "Текст программы не был записан на диск. Записать?");
     QString DefaultExt;
     QString Filter;
     int FilterIndex = 1;

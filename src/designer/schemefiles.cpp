@@ -5,12 +5,13 @@
 
 #include <QCoreApplication>
 
-TGameSchemeFiles::TGameSchemeFiles(QWidget* owner, const QString& programDir, IFileManUI* ui)
-    : gwFileMan1(owner, ui)
+TGameSchemeFiles::TGameSchemeFiles(QWidget* owner, const QString& programDir, IFileManUI* ui) : gwFileMan1(owner, ui)
 {
-    gwFileMan1.CheckMsg = QCoreApplication::translate("TGameSchemeFiles", "Логическая схема не была записана на диск. Записать?");
+    gwFileMan1.CheckMsg =
+        QCoreApplication::translate("TGameSchemeFiles", "Логическая схема не была записана на диск. Записать?");
     gwFileMan1.DefaultExt = QStringLiteral("*.ls");
-    gwFileMan1.Filter = QCoreApplication::translate("TGameSchemeFiles", "Логические схемы (*.ls)|*.ls|Все файлы (*.*)|*.*");
+    gwFileMan1.Filter =
+        QCoreApplication::translate("TGameSchemeFiles", "Логические схемы (*.ls)|*.ls|Все файлы (*.*)|*.*");
     gwFileMan1.FilterIndex = 1;
     gwFileMan1.InitialDir = programDir;
     gwFileMan1.OpenTitle = QCoreApplication::translate("TGameSchemeFiles", "Загрузить логическую схему");

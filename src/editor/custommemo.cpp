@@ -8,8 +8,7 @@ using namespace memotext;
 
 // ---------------------------------------------------------------- life
 
-TgwCustomMemo::TgwCustomMemo()
-    : FUndoList(std::make_unique<TgwUndoList>())
+TgwCustomMemo::TgwCustomMemo() : FUndoList(std::make_unique<TgwUndoList>())
 {
     FUndoList->OnChange = [this](TgwUndoList&, bool canUndo, bool canRedo) {
         if (OnUndoChange)
@@ -22,8 +21,7 @@ TgwCustomMemo::~TgwCustomMemo()
     FUndoList->OnChange = nullptr;
 }
 
-TgwCustomMemo::TCaretHider::TCaretHider(TgwCustomMemo& m)
-    : FMemo(m), FWasShown(m.View && m.View->CaretShown())
+TgwCustomMemo::TCaretHider::TCaretHider(TgwCustomMemo& m) : FMemo(m), FWasShown(m.View && m.View->CaretShown())
 {
     if (FWasShown)
         m.View->ShowCaret(false);

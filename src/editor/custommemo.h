@@ -117,7 +117,11 @@ public:
     int ScrollBarSize() const { return FScrollBarSize; }
     int ClientWidth() const { return FClientWidth; }
     int ClientHeight() const { return FClientHeight; }
-    void SetClientSize(int w, int h) { FClientWidth = w; FClientHeight = h; }
+    void SetClientSize(int w, int h)
+    {
+        FClientWidth = w;
+        FClientHeight = h;
+    }
     int GutterWidth() const { return FGutterWidth; }
     void SetGutterWidth(int w) { FGutterWidth = w < 0 ? 0 : w; }
     TScrollStyle ScrollBars() const { return FScrollBars; }

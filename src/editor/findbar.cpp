@@ -151,12 +151,8 @@ bool TgwFindBar::eventFilter(QObject* watched, QEvent* e)
         auto* k = static_cast<QKeyEvent*>(e);
         switch (k->key()) {
         case Qt::Key_Return:
-        case Qt::Key_Enter:
-            Find(!(k->modifiers() & Qt::ShiftModifier));
-            return true;
-        case Qt::Key_Escape:
-            Close();
-            return true;
+        case Qt::Key_Enter: Find(!(k->modifiers() & Qt::ShiftModifier)); return true;
+        case Qt::Key_Escape: Close(); return true;
         default: break;
         }
     }

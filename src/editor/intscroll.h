@@ -34,7 +34,6 @@ const QImage& LeftArrow();     // 8 x 7
 const QImage& RightArrow();    // 8 x 7
 }  // namespace scrollpics
 
-
 class TgwIntScrollBar : public TgwIntObject {
 public:
     enum TKind { sbHorizontal = 0, sbVertical = 1 };
@@ -91,7 +90,10 @@ private:
 };
 
 // Rectangles given by their edges; right and bottom are exclusive when drawn and included in hit tests.
-inline QRect EdgeRect(int l, int t, int r, int b) { return QRect(QPoint(l, t), QPoint(r - 1, b - 1)); }
+inline QRect EdgeRect(int l, int t, int r, int b)
+{
+    return QRect(QPoint(l, t), QPoint(r - 1, b - 1));
+}
 inline bool HitEdges(const QRect& r, int x, int y)
 {
     return x >= r.left() && x <= r.right() + 1 && y >= r.top() && y <= r.bottom() + 1;

@@ -54,8 +54,7 @@ bool IsMemoKey(int key, Qt::KeyboardModifiers mods, const QString& text)
     case Qt::Key_Backspace:
     case Qt::Key_Return:
     case Qt::Key_Enter:
-    case Qt::Key_Tab:
-        return true;
+    case Qt::Key_Tab: return true;
     default: break;
     }
     if (ctrl && !alt) {

@@ -45,8 +45,7 @@ bool TgwCustomMemo::KeyDown(int key, Qt::KeyboardModifiers shift)
                 Undo();
         }
         break;
-    default:
-        return false;
+    default: return false;
     }
     return true;
 }

@@ -166,8 +166,8 @@ void TMemoPainter::PaintRow(QPainter& target, QPoint topLeft, int width, const T
         while (c < end) {
             const bool selected = c >= row.Sel.From && c < row.Sel.To;
             // A piece ends where the selection starts or stops.
-            const int pieceEnd = selected ? std::min(end, row.Sel.To)
-                                          : (c < row.Sel.From ? std::min(end, row.Sel.From) : end);
+            const int pieceEnd =
+                selected ? std::min(end, row.Sel.To) : (c < row.Sel.From ? std::min(end, row.Sel.From) : end);
             const TLook look = lookAt(c, selected);
             int runEnd = c + 1;
             // Without attributes a piece looks the same throughout.

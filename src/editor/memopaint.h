@@ -42,7 +42,7 @@ public:
     // What one row shows.
     struct TRow {
         QStringView Text;
-        QStringView Attrs;     // per-column style indexes, used when UseAttrs
+        QStringView Attrs;  // per-column style indexes, used when UseAttrs
         bool UseAttrs = false;
         int LineStyle = 0;
         TSelSpan Sel;
@@ -50,8 +50,8 @@ public:
     };
 
     // Composes the row in the row bitmap (width x LineHeight) and copies it to target at topLeft.
-    void PaintRow(QPainter& target, QPoint topLeft, int width, const TRow& row, int leftCol,
-                  const TStyleList& styles, qreal dpr = 1.0);
+    void PaintRow(QPainter& target, QPoint topLeft, int width, const TRow& row, int leftCol, const TStyleList& styles,
+                  qreal dpr = 1.0);
 
     // Between these, the rows of one paint are composed with one painter on the row bitmap
     // rather than a painter made for every row.
@@ -66,10 +66,7 @@ private:
         QColor Text;
         QColor Bk;
         int FontStyle = 0;
-        bool operator==(const TLook& o) const
-        {
-            return Text == o.Text && Bk == o.Bk && FontStyle == o.FontStyle;
-        }
+        bool operator==(const TLook& o) const { return Text == o.Text && Bk == o.Bk && FontStyle == o.FontStyle; }
     };
     const QRawFont& RawFont(int fontStyle);
     // The glyph of a character in the font with the given style, remembered for the common codes.

@@ -13,7 +13,7 @@ struct TLineProp {
     QObject* Data = nullptr;  // the user's object of the line's slot; not owned
     int Style = 0;            // line style, an index into the style list; 0 = none
     bool AttrsValid = false;
-    QString Attrs;            // one character per column, its code a style index
+    QString Attrs;  // one character per column, its code a style index
 };
 
 // A plain buffer: it knows nothing of an editor, and its list operations are plain ones. The
@@ -45,7 +45,7 @@ public:
     // the lines below an edit; LineAttrsValid is the one to ask.
     const TLineProp* Prop(int i) const;
 
-    int Add(const QString& s);  // the index of the new line
+    int Add(const QString& s);                       // the index of the new line
     void AddObject(const QString& s, QObject* obj);  // a non-null object raises EVentilonError
     void Insert(int i, const QString& s);
     void Delete(int i);  // an index outside the lines is ignored; the only line is emptied
@@ -66,7 +66,7 @@ public:
     void RawInsert(int i, const QStringList& lines);
     void RawInsert(int i, const QString& s) { RawInsert(i, QStringList{s}); }
     void RawRemove(int first, int count);
-    void RawClear();  // no lines at all; the caller restores the invariant
+    void RawClear();                           // no lines at all; the caller restores the invariant
     void RawAssign(const QStringList& lines);  // as Assign, without the editor
     void RawPut(int i, const QString& s);
     // Marks the attributes of lines first..last (inclusive, clamped) invalid. To the last line

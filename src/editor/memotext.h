@@ -11,7 +11,10 @@ namespace memotext {
 
 inline const QString kCrLf = QStringLiteral("\r\n");
 
-inline bool IsBlank(QChar c) { return c == QLatin1Char(' '); }
+inline bool IsBlank(QChar c)
+{
+    return c == QLatin1Char(' ');
+}
 
 inline QString TrimBlanksRight(const QString& s)
 {

@@ -57,7 +57,8 @@ void ResetWheelAccumulator()
 }
 
 TgwMemoView::TgwMemoView(TgwCustomMemo& model, QWidget& surface, IMemoViewEvents& events)
-    : FModel(model), FOwner(surface), FEvents(events), FVert(TgwIntScrollBar::sbVertical, this), FHorz(TgwIntScrollBar::sbHorizontal, this)
+    : FModel(model), FOwner(surface), FEvents(events), FVert(TgwIntScrollBar::sbVertical, this),
+      FHorz(TgwIntScrollBar::sbHorizontal, this)
 {
     FStyles.Add(Qt::black, Qt::white, 0);
     QFont f(QStringLiteral("Courier New"), 10);

@@ -18,8 +18,9 @@ QFont FontWithStyles(QFont f, TFontStyles s);
 // One entry of the style list.
 class TCharStyle {
 public:
-    TCharStyle(const QColor& text, const QColor& bk, TFontStyles style)
-        : FTextColor(text), FBkColor(bk), FStyle(style) {}
+    TCharStyle(const QColor& text, const QColor& bk, TFontStyles style) : FTextColor(text), FBkColor(bk), FStyle(style)
+    {
+    }
     QColor TextColor() const { return FTextColor; }
     void SetTextColor(const QColor& c) { FTextColor = c; }
     QColor BkColor() const { return FBkColor; }

@@ -16,7 +16,9 @@ enum class TUndoKind { InsertChar, DeleteChar, DeleteLine, DeleteBuf, Paste };
 class TUndo {
 public:
     TUndo(TUndoKind kind, int oldX, int oldY, int newX, int newY, const QString& text)
-        : Kind(kind), OldX(oldX), OldY(oldY), NewX(newX), NewY(newY), Text(text) {}
+        : Kind(kind), OldX(oldX), OldY(oldY), NewX(newX), NewY(newY), Text(text)
+    {
+    }
     virtual ~TUndo() = default;
 
     const TUndoKind Kind;
@@ -37,7 +39,9 @@ public:
         int Indent = 0;  // blanks of the indentation that follow the CR in Text
     };
     TInsertCharUndo(int oldX, int oldY, int newX, int newY, const QString& text, const QString& oldLine)
-        : TUndo(TUndoKind::InsertChar, oldX, oldY, newX, newY, text), OldLine(oldLine) {}
+        : TUndo(TUndoKind::InsertChar, oldX, oldY, newX, newY, text), OldLine(oldLine)
+    {
+    }
     QString OldLine;  // line OldY before the run
     std::vector<TBreak> Breaks;
     bool Merge(const TUndo& next) override;
@@ -49,7 +53,9 @@ public:
     // joined: the removed text is a line end (Text a CR); a CR of the line itself is not.
     TDeleteCharUndo(int oldX, int oldY, int newX, int newY, const QString& text, bool byBackspace, bool joined)
         : TUndo(TUndoKind::DeleteChar, oldX, oldY, newX, newY, text), ByBackspace(byBackspace),
-          Joins(size_t(text.size()), joined) {}
+          Joins(size_t(text.size()), joined)
+    {
+    }
     bool ByBackspace;
     std::vector<bool> Joins;  // per character of Text: true where it stands for a joined line end
     bool Merge(const TUndo& next) override;
@@ -65,7 +71,9 @@ public:
 class TDeleteLineUndo : public TUndo {
 public:
     TDeleteLineUndo(int lineIndex, const QString& text, int oldX, int oldY, int newX, int newY, bool onlyLine)
-        : TUndo(TUndoKind::DeleteLine, oldX, oldY, newX, newY, text), LineIndex(lineIndex), OnlyLine(onlyLine) {}
+        : TUndo(TUndoKind::DeleteLine, oldX, oldY, newX, newY, text), LineIndex(lineIndex), OnlyLine(onlyLine)
+    {
+    }
     int LineIndex;
     bool OnlyLine;  // the text had this one line, which was emptied rather than removed
 };
@@ -75,7 +83,9 @@ class TSelUndo : public TUndo {
 public:
     TSelUndo(TUndoKind kind, int oldX, int oldY, int newX, int newY, const QString& text, int x1, int y1, int x2,
              int y2)
-        : TUndo(kind, oldX, oldY, newX, newY, text), SelX1(x1), SelY1(y1), SelX2(x2), SelY2(y2) {}
+        : TUndo(kind, oldX, oldY, newX, newY, text), SelX1(x1), SelY1(y1), SelX2(x2), SelY2(y2)
+    {
+    }
     int SelX1, SelY1, SelX2, SelY2;
 };
 
@@ -83,14 +93,18 @@ public:
 class TDeleteBufUndo : public TSelUndo {
 public:
     TDeleteBufUndo(int oldX, int oldY, int newX, int newY, const QString& text, int x1, int y1, int x2, int y2)
-        : TSelUndo(TUndoKind::DeleteBuf, oldX, oldY, newX, newY, text, x1, y1, x2, y2) {}
+        : TSelUndo(TUndoKind::DeleteBuf, oldX, oldY, newX, newY, text, x1, y1, x2, y2)
+    {
+    }
 };
 
 // Text inserted at (OldX, OldY): paste, Selection, the buffer's Add and Insert.
 class TPasteUndo : public TUndo {
 public:
     TPasteUndo(int oldX, int oldY, int newX, int newY, const QString& text)
-        : TUndo(TUndoKind::Paste, oldX, oldY, newX, newY, text) {}
+        : TUndo(TUndoKind::Paste, oldX, oldY, newX, newY, text)
+    {
+    }
 };
 
 // The records, newest first. The newest UndoneCount of them are undone and may be redone.

@@ -152,8 +152,9 @@ void TGameModel::StartLevel(int level, bool ask)
     if (level < 1 || level > 10 || FGameOver)
         return;
     if (ask && FView->Ask(TMsgKind::Warning,
-                          FormatMsg(QCoreApplication::translate("TGameModel", "Вы действительно хотите перейти на уровень %d?"), level))
-                   != TMsgResult::Yes)
+                          FormatMsg(QCoreApplication::translate("TGameModel",
+                                                                "Вы действительно хотите перейти на уровень %d?"),
+                                    level)) != TMsgResult::Yes)
         return;
     const QString alt = AltSchemes[level];
     bool played = false;
@@ -168,7 +169,8 @@ void TGameModel::StartLevel(int level, bool ask)
         }
         // A faulty one is reported where it is wrong, and the level's own scheme is played.
         try {
-            SetUpLevel(level, lines, QCoreApplication::translate("TGameModel", "Вентилон: схема ") + QFileInfo(alt).fileName());
+            SetUpLevel(level, lines,
+                       QCoreApplication::translate("TGameModel", "Вентилон: схема ") + QFileInfo(alt).fileName());
             played = true;
         } catch (const std::exception& e) {
             FView->ErrorBox(SchemeErrorText(alt, e));
@@ -244,9 +246,10 @@ void TGameModel::LoadScheme(const QStringList& lines, bool showCrystal)
     FCrashOnShow = false;
     FNetwork.SetAnimate(false);
     try {
-        const auto write = SetSchemeText ? SetSchemeText
-                                         : std::function<void(const QStringList&)>(
-                                               [this](const QStringList& l) { FNetwork.SetMapList(l); });
+        const auto write =
+            SetSchemeText
+                ? SetSchemeText
+                : std::function<void(const QStringList&)>([this](const QStringList& l) { FNetwork.SetMapList(l); });
         write(QStringList());
         write(FSchemeLines);
         ReadSwitches();
@@ -666,8 +669,9 @@ void TGameModel::FinishGame()
         return;
     if (FScore == 0) {
         if (FView->Ask(TMsgKind::Information,
-                       QCoreApplication::translate("TGameModel", "К сожалению, вы не набрали ни одного очка... Хотите попробовать еще раз?"))
-            != TMsgResult::No)
+                       QCoreApplication::translate(
+                           "TGameModel", "К сожалению, вы не набрали ни одного очка... Хотите попробовать еще раз?")) !=
+            TMsgResult::No)
             NewGame();
         else
             FView->CloseGame();
@@ -692,8 +696,9 @@ void TGameModel::FinishGame()
 
 void TGameModel::RewardExit()
 {
-    if (FView->Ask(TMsgKind::Confirmation, QCoreApplication::translate("TGameModel", "Будете играть еще, чтобы улучшить результат?"))
-        != TMsgResult::Yes) {
+    if (FView->Ask(TMsgKind::Confirmation,
+                   QCoreApplication::translate("TGameModel", "Будете играть еще, чтобы улучшить результат?")) !=
+        TMsgResult::Yes) {
         FView->CloseGame();
         return;
     }
@@ -704,9 +709,9 @@ bool TGameModel::EnterDesignMode()
 {
     if (FGameOver)
         return false;
-    if (FView->Ask(TMsgKind::Warning, QCoreApplication::translate("TGameModel", "При переходе в режим конструктора ваш результат не "
-                                                     "сохранится. Открыть окно конструктора?"))
-        == TMsgResult::No)
+    if (FView->Ask(TMsgKind::Warning, QCoreApplication::translate(
+                                          "TGameModel", "При переходе в режим конструктора ваш результат не "
+                                                        "сохранится. Открыть окно конструктора?")) == TMsgResult::No)
         return false;
     FDesignMode = true;
     FScoreTimer->SetEnabled(false);

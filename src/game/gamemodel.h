@@ -23,8 +23,8 @@ struct TInOut {
     bool Changed = false;  // switch: to be redrawn; mechanism: Value changed at the last reading
     int X = 0;
     int Y = 0;
-    int Order = -1;        // mechanisms: rank from the top, -1 while unranked
-    int Extension = 0;     // mechanisms: arm pieces shown, 0 retracted .. 4 extended
+    int Order = -1;     // mechanisms: rank from the top, -1 while unranked
+    int Extension = 0;  // mechanisms: arm pieces shown, 0 retracted .. 4 extended
     TGameTimer* Timer = nullptr;
 };
 
@@ -45,9 +45,9 @@ constexpr int CrystalWidth = platform::PictureSize("RDIAMOND").Width;
 constexpr int CrystalHeight = platform::PictureSize("RDIAMOND").Height;
 // Right end of a fully extended platform.
 constexpr int StripWidth = BodyWidth + 4 * PieceWidth + TipWidth + PlatformWidth;  // 155
-constexpr int CrystalX = StripWidth - 23 - CrystalWidth / 2;                          // 117
-constexpr int CushionLeft = BodyWidth + 4 * PieceWidth + TipWidth;                   // 110
-constexpr int CushionTop = ColumnHeight - PlatformHeight;                            // 360
+constexpr int CrystalX = StripWidth - 23 - CrystalWidth / 2;                       // 117
+constexpr int CushionLeft = BodyWidth + 4 * PieceWidth + TipWidth;                 // 110
+constexpr int CushionTop = ColumnHeight - PlatformHeight;                          // 360
 constexpr int MaxInOuts = 20;
 }  // namespace gamegeo
 
@@ -280,7 +280,7 @@ private:
     bool FBusy = false;
     bool FInCrash = false;
     bool FCrashWaitOver = false;
-    bool FCrashOnShow = false;  // the crash frames are drawn (no scheme set up since it began)
+    bool FCrashOnShow = false;     // the crash frames are drawn (no scheme set up since it began)
     bool FCrashCancelled = false;  // the game ended during the crash animation
     int FCurrentSchemeLine = 0;
     int FCrashCount = 0;

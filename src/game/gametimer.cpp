@@ -171,6 +171,5 @@ bool TManualClock::RunUntil(const std::function<bool()>& done, qint64 maxMs)
 
 int TManualClock::Running() const
 {
-    return int(std::count_if(FTimers.begin(), FTimers.end(),
-                             [](TTimer* t) { return t->Armed() && t->Enabled(); }));
+    return int(std::count_if(FTimers.begin(), FTimers.end(), [](TTimer* t) { return t->Armed() && t->Enabled(); }));
 }

@@ -132,7 +132,7 @@ void TMainForm::FormCreate(bool start)
     FUi.PanelUp->SetSpareCrystals(FGame->SpareCrystals());
     // What the layout gives the menu bar at this width, so the client area is exactly ours.
     const int menuHeight = FUi.MainMenu1->hasHeightForWidth() ? FUi.MainMenu1->heightForWidth(ClientWidth)
-                                                          : FUi.MainMenu1->sizeHint().height();
+                                                              : FUi.MainMenu1->sizeHint().height();
     setFixedSize(ClientWidth, menuHeight + StripHeight + FieldHeight);
 
     FResumeFile = gameresume::FileName();
@@ -228,7 +228,7 @@ void TMainForm::CreatePanels()
     FUi.SrcPB->OnMouseUp = [this](Qt::MouseButton, int x, int y) { FGame->SrcPBMouseUp(x, y); };
 
     FUi.Polygon = gamepolygon::Create(FUi.Panel1, SwitchColumnWidth, FieldHeight, FSchemeModel, FPics.BackBitmap,
-                                  LoadGameBitmap("logel"));
+                                      LoadGameBitmap("logel"));
     FUi.Polygon->setObjectName(QStringLiteral("Polygon"));
 
     FUi.TermPB = new TPaintBox(FUi.Panel1);
@@ -339,10 +339,9 @@ bool TMainForm::OfferResume()
     // Asked once: whatever the answer, the next close keeps the game then in progress.
     gameresume::Clear(FResumeFile);
     // Asked before the window first shows: with no parent the box is centred on the screen.
-    if (!kept
-        || platform::Dialogs().Message(isVisible() ? this : nullptr, platform::TMsgKind::Confirmation,
-                                       gameresume::Question(*kept), platform::TMsgButtons::YesNo)
-               != platform::TMsgResult::Yes)
+    if (!kept || platform::Dialogs().Message(isVisible() ? this : nullptr, platform::TMsgKind::Confirmation,
+                                             gameresume::Question(*kept),
+                                             platform::TMsgButtons::YesNo) != platform::TMsgResult::Yes)
         return false;
     gameresume::Continue(*FGame, *kept);
     return true;
@@ -639,14 +638,14 @@ bool TMainForm::FormKeyDown(int key, Qt::KeyboardModifiers modifiers)
 bool TMainForm::eventFilter(QObject* watched, QEvent* event)
 {
     // Set at every show, before the window is mapped: a window made again loses it.
-    if (event->type() == QEvent::Show && watched->isWidgetType()
-        && FKeptOver.contains(static_cast<QWidget*>(watched))) {
+    if (event->type() == QEvent::Show && watched->isWidgetType() &&
+        FKeptOver.contains(static_cast<QWidget*>(watched))) {
         QWindow* kept = static_cast<QWidget*>(watched)->windowHandle();
         if (kept && windowHandle() && kept != windowHandle())
             kept->setTransientParent(windowHandle());
     }
-    if (event->type() == QEvent::KeyPress && watched->isWidgetType()
-        && static_cast<QWidget*>(watched)->window() == this) {
+    if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
+        static_cast<QWidget*>(watched)->window() == this) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (FormKeyDown(key->key(), key->modifiers()))
             return true;
@@ -664,8 +663,8 @@ void TMainForm::changeEvent(QEvent* event)
 void TMainForm::FormActivate()
 {
     const bool reward = FUi.PanelPic && FUi.PanelPic->isVisible();
-    FGamePalette = RealizeGamePalette(*this, reward, reward ? FUi.PicImage->pixmap().toImage() : QImage(),
-                                     FPics.CrystalBitmap);
+    FGamePalette =
+        RealizeGamePalette(*this, reward, reward ? FUi.PicImage->pixmap().toImage() : QImage(), FPics.CrystalBitmap);
 }
 
 void TMainForm::ShowRewardPanel()

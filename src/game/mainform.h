@@ -71,8 +71,8 @@ struct TMainFormControls {
 
 // The game's pictures and the two columns drawn from them.
 struct TGamePictures {
-    QImage BackBitmap, SwitchOffBitmap, SwitchOnBitmap, TubeBitmap, Segment10Bitmap, Segment5Bitmap,
-        PillowBitmap, CrystalBitmap;
+    QImage BackBitmap, SwitchOffBitmap, SwitchOnBitmap, TubeBitmap, Segment10Bitmap, Segment5Bitmap, PillowBitmap,
+        CrystalBitmap;
     std::array<QImage, 5> CrashFrames;         // 1..4
     std::array<QImage, 11> DigitBitmaps;       // 0..10
     std::array<QImage, 11> LevelDigitBitmaps;  // 1..10
@@ -239,7 +239,7 @@ private:
     platform::TLanguage FLanguage = platform::CurrentLanguage();
     QWidget* FClient = nullptr;
     TTruthTableTip* FTruthTip = nullptr;  // owned by FClient
-    THintFlash* FHintFlash = nullptr;  // owned by Panel1
+    THintFlash* FHintFlash = nullptr;     // owned by Panel1
     QString FResumeFile;
     bool FGameEnded = false;  // the game was finished or lost: nothing is kept on closing
     bool FShownOnce = false;

@@ -104,7 +104,8 @@ void ShowRecords(TRecForm& form, TRecords& records, int row, const std::function
     platform::Dialogs().Exec(&form);
 
     for (int i = 1; i <= RecordCount; ++i) {
-        const QString text = platform::TrimControls(form.ScoreText(i)) + QLatin1Char(' ') + platform::TrimControls(form.NameText(i));
+        const QString text =
+            platform::TrimControls(form.ScoreText(i)) + QLatin1Char(' ') + platform::TrimControls(form.NameText(i));
         records[i] = ScrambleText(platform::ToCp1251(text));
     }
     // The dialog has closed either way; a store that cannot be written is reported here so

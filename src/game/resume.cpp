@@ -88,8 +88,8 @@ std::optional<TGameProgress> Load(const QString& path)
     p.Score = ini.ReadInteger(kSection, QStringLiteral("Score"), -1);
     p.SpareCrystals = ini.ReadInteger(kSection, QStringLiteral("SpareCrystals"), -1);
     p.Hints = ini.ReadInteger(kSection, QStringLiteral("Hints"), -1);
-    const QStringList order = ini.ReadString(kSection, QStringLiteral("LevelOrder"), QString())
-                                  .split(u' ', Qt::SkipEmptyParts);
+    const QStringList order =
+        ini.ReadString(kSection, QStringLiteral("LevelOrder"), QString()).split(u' ', Qt::SkipEmptyParts);
     if (order.size() != 10)
         return std::nullopt;
     for (int n = 1; n <= 10; ++n) {
@@ -98,8 +98,8 @@ std::optional<TGameProgress> Load(const QString& path)
         if (!ok)
             return std::nullopt;
     }
-    if (p.Level < 1 || p.Level > 10 || p.Score < 0 || p.Score > TGameModel::InitialScore || p.SpareCrystals < 0
-        || p.SpareCrystals > TGameModel::InitialSpares || p.Hints < 0 || !ValidOrder(p.LevelOrder))
+    if (p.Level < 1 || p.Level > 10 || p.Score < 0 || p.Score > TGameModel::InitialScore || p.SpareCrystals < 0 ||
+        p.SpareCrystals > TGameModel::InitialSpares || p.Hints < 0 || !ValidOrder(p.LevelOrder))
         return std::nullopt;
     return p;
 }

@@ -72,8 +72,7 @@ void TGameSettings::Load(const QString& folder, QWidget* parent)
                 // Held in this system's form, so that playing and showing it need no care.
                 AltSchemes[i] = platform::WithOwnSeparators(name);
             } else {
-                platform::Dialogs().Message(parent, platform::TMsgKind::Error,
-                                            FormatMsg(kMissingScheme, name, i));
+                platform::Dialogs().Message(parent, platform::TMsgKind::Error, FormatMsg(kMissingScheme, name, i));
             }
         }
     } catch (...) {

@@ -11,7 +11,10 @@
 class QWidget;
 
 // Period of the flow animation at an animation speed of 1..10, in milliseconds.
-inline int AnimPeriodForSpeed(int speed) { return 1100 - 100 * speed; }
+inline int AnimPeriodForSpeed(int speed)
+{
+    return 1100 - 100 * speed;
+}
 
 struct TGameSettings {
     static constexpr int LevelCount = 10;

@@ -167,8 +167,8 @@ QJsonObject TGameSession::GameJson() const
     QJsonArray mechanisms;
     for (int i = 0; i < FGame->MechanismCount(); ++i) {
         const TInOut& m = FGame->Mechanisms(i);
-        mechanisms.append(QJsonObject{{"name", m.Name}, {"order", m.Order}, {"value", m.Value},
-                                      {"extension", m.Extension}});
+        mechanisms.append(
+            QJsonObject{{"name", m.Name}, {"order", m.Order}, {"value", m.Value}, {"extension", m.Extension}});
     }
     return QJsonObject{{"crystal_level", FGame->CrystalLevel()},
                        {"crashes", FGame->CrashCount()},
@@ -430,15 +430,12 @@ QJsonObject SearchJson(const TSolveResult& result)
 QString SolutionText(const TSolveResult& result)
 {
     switch (result.outcome) {
-    case TSolveOutcome::Solved:
-        return QStringLiteral("solution: ") + result.clicks.join(u' ');
-    case TSolveOutcome::Unsolvable:
-        return QStringLiteral("solution: none");
+    case TSolveOutcome::Solved: return QStringLiteral("solution: ") + result.clicks.join(u' ');
+    case TSolveOutcome::Unsolvable: return QStringLiteral("solution: none");
     case TSolveOutcome::BudgetExhausted:
         return QCoreApplication::translate("ventilon-check", "solution: unknown, the search gave up after %1 states")
             .arg(result.states);
-    case TSolveOutcome::Cancelled:
-        break;
+    case TSolveOutcome::Cancelled: break;
     }
     return QCoreApplication::translate("ventilon-check", "solution: unknown, the search was cancelled");
 }

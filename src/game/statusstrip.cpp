@@ -64,13 +64,12 @@ TStatusStrip::TStatusStrip(const TStatusBitmaps& bitmaps, QWidget* parent)
         QRect Geometry;
     };
     static const Box boxes[6] = {
-        {"LevelMarkPB", QRect(6, 7, 105, 36)}, {"LevelPB", QRect(115, 10, 36, 28)},
+        {"LevelMarkPB", QRect(6, 7, 105, 36)},  {"LevelPB", QRect(115, 10, 36, 28)},
         {"ScoreMarkPB", QRect(160, 6, 69, 33)}, {"ScorePB", QRect(232, 10, 61, 30)},
         {"JemsMarkPB", QRect(307, 8, 147, 27)}, {"JemsPB", QRect(461, 8, 129, 30)},
     };
     for (int i = 0; i < 6; ++i)
-        FBoxes[i] = new TStripBox(this, boxes[i].Name, boxes[i].Geometry,
-                                  [this, i](QPainter& p) { PaintBox(i, p); });
+        FBoxes[i] = new TStripBox(this, boxes[i].Name, boxes[i].Geometry, [this, i](QPainter& p) { PaintBox(i, p); });
 }
 
 void TStatusStrip::PaintBox(int box, QPainter& p)
@@ -79,9 +78,7 @@ void TStatusStrip::PaintBox(int box, QPainter& p)
     case 0: p.drawImage(0, 0, FBitmaps.LevelMark); break;
     case 1: p.drawImage(0, 0, FBitmaps.Digits[qBound(1, FLevel, 10)]); break;
     case 2: p.drawImage(0, 0, FBitmaps.ScoreMark); break;
-    case 3:
-        p.drawImage(QRect(QPoint(0, 0), FScoreImage.size()), FScoreImage);
-        break;
+    case 3: p.drawImage(QRect(QPoint(0, 0), FScoreImage.size()), FScoreImage); break;
     case 4: p.drawImage(0, 0, FBitmaps.JemsMark); break;
     case 5: {
         QWidget* jems = FBoxes[5];
@@ -140,8 +137,7 @@ void TStatusStrip::SetBoxesVisible(bool visible)
         box->setVisible(visible);
 }
 
-QList<QRgb> RealizeGamePalette(QWidget& window, bool rewardShown, const QImage& rewardPicture,
-                               const QImage& crystal)
+QList<QRgb> RealizeGamePalette(QWidget& window, bool rewardShown, const QImage& rewardPicture, const QImage& crystal)
 {
     QList<QRgb> palette = rewardShown ? rewardPicture.colorTable() : crystal.colorTable();
     window.repaint();

@@ -68,5 +68,4 @@ private:
 // Chooses the game palette (the reward picture's while it is shown, else the crystal's),
 // realizes it and repaints the whole window with all its children at once. Returns the palette
 // chosen. On a true-colour display only the repaint shows.
-QList<QRgb> RealizeGamePalette(QWidget& window, bool rewardShown, const QImage& rewardPicture,
-                               const QImage& crystal);
+QList<QRgb> RealizeGamePalette(QWidget& window, bool rewardShown, const QImage& rewardPicture, const QImage& crystal);

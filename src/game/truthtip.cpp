@@ -246,7 +246,8 @@ void TTruthTableTip::paintEvent(QPaintEvent*)
         c.TextCentred(xs[size_t(col)] + 1, top + 1, xs[size_t(col) + 1], top + rowH, FTable.Headings[col], kBlack);
         for (int r = 0; r < rows; ++r) {
             const int ry = top + rowH * (r + 1) + 1;
-            c.TextCentred(xs[size_t(col)] + 1, ry, xs[size_t(col) + 1], ry + rowH - 1, FTable.Rows[r].value(col), kBlack);
+            c.TextCentred(xs[size_t(col)] + 1, ry, xs[size_t(col) + 1], ry + rowH - 1, FTable.Rows[r].value(col),
+                          kBlack);
         }
     }
     // The grid; a double line parts the inputs from the outputs.

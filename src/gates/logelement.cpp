@@ -171,7 +171,9 @@ void TgwLogElement::Paint(QPaintDevice* device, QPoint tileOrigin) const
         // A longer label (another language's) would run under the inversion circle: it then
         // keeps left of it, made smaller where it must.
         auto advance = [&] { return QFontMetrics(captionFont).horizontalAdvance(caption); };
-        auto size = [&] { return captionFont.pixelSize() > 0 ? qreal(captionFont.pixelSize()) : captionFont.pointSizeF(); };
+        auto size = [&] {
+            return captionFont.pixelSize() > 0 ? qreal(captionFont.pixelSize()) : captionFont.pointSizeF();
+        };
         if (W / 2 + (advance() + 1) / 2 > W - 12) {
             captionRight = W - 12;
             while (advance() > captionRight - 4 && size() > 6) {

@@ -27,9 +27,15 @@ bool LogKindInfo(TLogElementKind kind, QString* caption, int* inputs, int* outpu
         int in, out;
     };
     static const TInfo info[] = {
-        {QT_TRANSLATE_NOOP("TLogGate", "НЕ"), 1, 1}, {QT_TRANSLATE_NOOP("TLogGate", "И"), 2, 1},
-        {QT_TRANSLATE_NOOP("TLogGate", "ИЛИ"), 2, 1}, {"XOR", 2, 1}, {"1->2", 2, 1},
-        {"<->", 2, 1},  {"S", 2, 2},    {"S", 3, 2},   {"R-S", 2, 2},
+        {QT_TRANSLATE_NOOP("TLogGate", "НЕ"), 1, 1},
+        {QT_TRANSLATE_NOOP("TLogGate", "И"), 2, 1},
+        {QT_TRANSLATE_NOOP("TLogGate", "ИЛИ"), 2, 1},
+        {"XOR", 2, 1},
+        {"1->2", 2, 1},
+        {"<->", 2, 1},
+        {"S", 2, 2},
+        {"S", 3, 2},
+        {"R-S", 2, 2},
     };
     if (kind > leTrig)
         return false;

@@ -12,8 +12,8 @@ enum TLogElementKind : quint8 { leNot, leAnd, leOr, leXor, leImp, leEq, leHSum, 
 class TLogGate;
 
 // The truth function of a custom gate: fill sOutVal with one '0'/'1' per output pin.
-using TCustomOpEvent = std::function<void(TLogGate& Sender, const QString& sOldState, const QString& sInVal,
-                                          QString& sOutVal)>;
+using TCustomOpEvent =
+    std::function<void(TLogGate& Sender, const QString& sOldState, const QString& sInVal, QString& sOutVal)>;
 
 // Pin k (from 1) of n pins on a side of height h: h / n * (k - 1/2), halves to the even neighbour.
 int LogPinPos(int height, int count, int pin);

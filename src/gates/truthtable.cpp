@@ -45,7 +45,8 @@ QStringList Outputs(TLogElementKind kind, const std::array<bool, 3>& i)
     }
     case leTrig:
         if (!i[0] && !i[1])
-            return {QCoreApplication::translate("TruthTable", "хранит"), QCoreApplication::translate("TruthTable", "хранит")};
+            return {QCoreApplication::translate("TruthTable", "хранит"),
+                    QCoreApplication::translate("TruthTable", "хранит")};
         return {Bit(i[0]), Bit(i[1])};
     case leCustom: break;
     }

@@ -11,9 +11,9 @@
 namespace truthtable {
 
 struct TTruthTable {
-    QString Title;            // what the gate is, in words; a custom gate's name
-    QString Note;             // "нестандартный элемент" for a custom gate, else empty
-    int InputCount = 0;       // columns of input pins, then OutputCount columns of output pins
+    QString Title;       // what the gate is, in words; a custom gate's name
+    QString Note;        // "нестандартный элемент" for a custom gate, else empty
+    int InputCount = 0;  // columns of input pins, then OutputCount columns of output pins
     int OutputCount = 0;
     QStringList Headings;     // "вход 1" .., then "выход 1" ..
     QList<QStringList> Rows;  // input cells then output cells; pin 1 is the highest bit of the row

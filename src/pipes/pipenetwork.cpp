@@ -9,33 +9,30 @@
 
 namespace {
 
-const platform::TTrText kJointExists{
-    "TPipeNetwork", QT_TRANSLATE_NOOP("TPipeNetwork", "Узел '%s' уже есть в схеме")};
-const platform::TTrText kJointNotFound{
-    "TPipeNetwork", QT_TRANSLATE_NOOP("TPipeNetwork", "Узел '%s' не найден в схеме")};
-const platform::TTrText kSourceExists{
-    "TPipeNetwork", QT_TRANSLATE_NOOP("TPipeNetwork", "Источник '%s' уже есть в схеме")};
-const platform::TTrText kTerminalExists{
-    "TPipeNetwork", QT_TRANSLATE_NOOP("TPipeNetwork", "Терминал '%s' уже есть в схеме")};
-const platform::TTrText kUnknownInput{
-    "TPipeNetwork", QT_TRANSLATE_NOOP("TPipeNetwork", "Неизвестный вход #%d")};
-const platform::TTrText kUnknownOutput{
-    "TPipeNetwork", QT_TRANSLATE_NOOP("TPipeNetwork", "Неизвестный выход #%d")};
-const platform::TTrText kTooManyTerminals{
-    "TPipeNetwork", QT_TRANSLATE_NOOP("TPipeNetwork", "В схеме больше 100 терминалов")};
-const platform::TTrText kCoordOverflow{
-    "TPipeNetwork", QT_TRANSLATE_NOOP("TPipeNetwork", "Координата трубы вне допустимых пределов")};
-const platform::TTrText kBadPeriod{
-    "TPipeNetwork", QT_TRANSLATE_NOOP("TPipeNetwork", "Недопустимый период анимации: %d")};
-const platform::TTrText kBadTickLength{
-    "TPipeNetwork", QT_TRANSLATE_NOOP("TPipeNetwork", "Недопустимая длина такта анимации: %d")};
-const platform::TTrText kBadBevelWidth{
-    "TPipeNetwork", QT_TRANSLATE_NOOP("TPipeNetwork", "Недопустимая ширина фаски: %d")};
-const platform::TTrText kBadBorderWidth{
-    "TPipeNetwork", QT_TRANSLATE_NOOP("TPipeNetwork", "Недопустимая ширина рамки: %d")};
-const platform::TTrText kGateLoop{
-    "TPipeNetwork", QT_TRANSLATE_NOOP("TPipeNetwork", "Логические элементы схемы зациклились: сигнал "
-                                                      "не устанавливается (вложенность больше %d)")};
+const platform::TTrText kJointExists{"TPipeNetwork", QT_TRANSLATE_NOOP("TPipeNetwork", "Узел '%s' уже есть в схеме")};
+const platform::TTrText kJointNotFound{"TPipeNetwork",
+                                       QT_TRANSLATE_NOOP("TPipeNetwork", "Узел '%s' не найден в схеме")};
+const platform::TTrText kSourceExists{"TPipeNetwork",
+                                      QT_TRANSLATE_NOOP("TPipeNetwork", "Источник '%s' уже есть в схеме")};
+const platform::TTrText kTerminalExists{"TPipeNetwork",
+                                        QT_TRANSLATE_NOOP("TPipeNetwork", "Терминал '%s' уже есть в схеме")};
+const platform::TTrText kUnknownInput{"TPipeNetwork", QT_TRANSLATE_NOOP("TPipeNetwork", "Неизвестный вход #%d")};
+const platform::TTrText kUnknownOutput{"TPipeNetwork", QT_TRANSLATE_NOOP("TPipeNetwork", "Неизвестный выход #%d")};
+const platform::TTrText kTooManyTerminals{"TPipeNetwork",
+                                          QT_TRANSLATE_NOOP("TPipeNetwork", "В схеме больше 100 терминалов")};
+const platform::TTrText kCoordOverflow{"TPipeNetwork",
+                                       QT_TRANSLATE_NOOP("TPipeNetwork", "Координата трубы вне допустимых пределов")};
+const platform::TTrText kBadPeriod{"TPipeNetwork",
+                                   QT_TRANSLATE_NOOP("TPipeNetwork", "Недопустимый период анимации: %d")};
+const platform::TTrText kBadTickLength{"TPipeNetwork",
+                                       QT_TRANSLATE_NOOP("TPipeNetwork", "Недопустимая длина такта анимации: %d")};
+const platform::TTrText kBadBevelWidth{"TPipeNetwork",
+                                       QT_TRANSLATE_NOOP("TPipeNetwork", "Недопустимая ширина фаски: %d")};
+const platform::TTrText kBadBorderWidth{"TPipeNetwork",
+                                        QT_TRANSLATE_NOOP("TPipeNetwork", "Недопустимая ширина рамки: %d")};
+const platform::TTrText kGateLoop{"TPipeNetwork",
+                                  QT_TRANSLATE_NOOP("TPipeNetwork", "Логические элементы схемы зациклились: сигнал "
+                                                                    "не устанавливается (вложенность больше %d)")};
 
 // Nesting of source writes across all networks: a gate chain may pass through several. Per
 // thread, so a search on a worker thread and the game never count each other's depth.
@@ -279,18 +276,10 @@ void TPipeNetwork::BuildLine(TBuildWalk& w, const TPipeMapLine& ml, int line, bo
         FElements.push_back({w.X, w.Y, 0, pkJoint, w.PrevKind, endsAtTerminal, w.PhaseOrigin, w.Source});
         FJoints.push_back({ml.Name, int(FElements.size()) - 1});
         break;
-    case pkRing:
-        FElements.push_back({w.X, w.Y, 0, pkRing, w.PrevKind, endsAtTerminal, w.PhaseOrigin, w.Source});
-        break;
-    case pkSource:
-        BuildSource(w, ml, line);
-        break;
-    case pkTerminal:
-        BuildTerminal(w, ml, line);
-        break;
-    case pkGoto:
-        BuildGoto(w, ml);
-        break;
+    case pkRing: FElements.push_back({w.X, w.Y, 0, pkRing, w.PrevKind, endsAtTerminal, w.PhaseOrigin, w.Source}); break;
+    case pkSource: BuildSource(w, ml, line); break;
+    case pkTerminal: BuildTerminal(w, ml, line); break;
+    case pkGoto: BuildGoto(w, ml); break;
     case pkNone:
         w.X = ml.A;
         w.Y = ml.B;
@@ -345,9 +334,18 @@ void TPipeNetwork::BuildGoto(TBuildWalk& w, const TPipeMapLine& ml)
     w.PhaseOrigin = e.PhaseOrigin;
 }
 
-int TPipeNetwork::SourceIndex(const QString& name) const { return FindName(FSources, name); }
-int TPipeNetwork::TerminalIndex(const QString& name) const { return FindName(FTerminals, name); }
-int TPipeNetwork::JointIndex(const QString& name) const { return FindName(FJoints, name); }
+int TPipeNetwork::SourceIndex(const QString& name) const
+{
+    return FindName(FSources, name);
+}
+int TPipeNetwork::TerminalIndex(const QString& name) const
+{
+    return FindName(FTerminals, name);
+}
+int TPipeNetwork::JointIndex(const QString& name) const
+{
+    return FindName(FJoints, name);
+}
 
 bool TPipeNetwork::Inputs(int k) const
 {

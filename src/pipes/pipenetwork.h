@@ -16,19 +16,7 @@
 class TPipeNetwork;
 
 // Numbers of the pipe map commands; the same numbers are stored in pipe elements.
-enum TPipeElementKind : quint8 {
-    pkUp,
-    pkDown,
-    pkLeft,
-    pkRight,
-    pkJoint,
-    pkRing,
-    pkSource,
-    pkTerminal,
-    pkGoto,
-    pkNone
-};
-
+enum TPipeElementKind : quint8 { pkUp, pkDown, pkLeft, pkRight, pkJoint, pkRing, pkSource, pkTerminal, pkGoto, pkNone };
 
 // One drawable element: a segment, a joint or a ring mark.
 struct TPipeElement {
@@ -157,7 +145,7 @@ public:
     TBevelCut BevelOuter() const { return FBevelOuter; }
     void SetBevelOuter(TBevelCut v);
     int BevelWidth() const { return FBevelWidth; }
-    void SetBevelWidth(int v);   // 1 .. MaxFrameWidth, else ERangeError
+    void SetBevelWidth(int v);  // 1 .. MaxFrameWidth, else ERangeError
     int BorderWidth() const { return FBorderWidth; }
     void SetBorderWidth(int v);  // 0 .. MaxFrameWidth, else ERangeError
     int Margin() const;

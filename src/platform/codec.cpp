@@ -178,8 +178,7 @@ bool WriteInPlace(const QByteArray& native, const QByteArray& bytes, QString& wh
         why = readWhy;
         return false;
     }
-    if (bytes.size() > old.size() &&
-        ::fallocate(fd, 0, off_t(old.size()), off_t(bytes.size() - old.size())) != 0 &&
+    if (bytes.size() > old.size() && ::fallocate(fd, 0, off_t(old.size()), off_t(bytes.size() - old.size())) != 0 &&
         errno != EOPNOTSUPP && errno != ENOSYS) {
         const int err = errno;
         if (::ftruncate(fd, off_t(old.size())) != 0) {
@@ -260,12 +259,9 @@ QString DecodeText(const QByteArray& bytes, TTextEncoding* encoding)
 QByteArray EncodeText(const QString& text, TTextEncoding encoding)
 {
     switch (encoding) {
-    case TTextEncoding::Utf8:
-        return text.toUtf8();
-    case TTextEncoding::Utf8Bom:
-        return kBom + text.toUtf8();
-    case TTextEncoding::Cp1251:
-        break;
+    case TTextEncoding::Utf8: return text.toUtf8();
+    case TTextEncoding::Utf8Bom: return kBom + text.toUtf8();
+    case TTextEncoding::Cp1251: break;
     }
     return ToCp1251(text);
 }

@@ -40,8 +40,8 @@ TMsgResult TQtDialogs::Message(QWidget* parent, TMsgKind kind, const QString& te
     return MessageTitled(parent, kind, MsgCaption(kind), text, buttons);
 }
 
-TMsgResult TQtDialogs::MessageTitled(QWidget* parent, TMsgKind kind, const QString& title,
-                                     const QString& text, TMsgButtons buttons)
+TMsgResult TQtDialogs::MessageTitled(QWidget* parent, TMsgKind kind, const QString& title, const QString& text,
+                                     TMsgButtons buttons)
 {
     QMessageBox box(parent);
     box.setWindowTitle(title);
@@ -76,12 +76,17 @@ TMsgResult TQtDialogs::MessageTitled(QWidget* parent, TMsgKind kind, const QStri
     if (watch.Closed)
         return TMsgResult::Closed;
     QAbstractButton* clicked = box.clickedButton();
-    if (clicked == yes) return TMsgResult::Yes;
-    if (clicked == no) return TMsgResult::No;
-    if (clicked == ok) return TMsgResult::Ok;
+    if (clicked == yes)
+        return TMsgResult::Yes;
+    if (clicked == no)
+        return TMsgResult::No;
+    if (clicked == ok)
+        return TMsgResult::Ok;
     if (clicked == cancel || !clicked) {
-        if (cancel) return TMsgResult::Cancel;
-        if (no) return TMsgResult::No;
+        if (cancel)
+            return TMsgResult::Cancel;
+        if (no)
+            return TMsgResult::No;
         return TMsgResult::Ok;
     }
     return TMsgResult::Cancel;
@@ -116,8 +121,7 @@ TMsgResult TScriptedDialogs::MessageTitled(QWidget*, TMsgKind kind, const QStrin
         Answers.pop_front();
         return r;
     }
-    return (buttons == TMsgButtons::YesNo || buttons == TMsgButtons::YesNoCancel) ? TMsgResult::Yes
-                                                                                   : TMsgResult::Ok;
+    return (buttons == TMsgButtons::YesNo || buttons == TMsgButtons::YesNoCancel) ? TMsgResult::Yes : TMsgResult::Ok;
 }
 
 QString TScriptedDialogs::OpenFileName(QWidget*, const QString&, const QString&, const QString&)
@@ -129,8 +133,7 @@ QString TScriptedDialogs::OpenFileName(QWidget*, const QString&, const QString&,
     return f;
 }
 
-QString TScriptedDialogs::SaveFileName(QWidget* parent, const QString& title, const QString& dir,
-                                       const QString& filter)
+QString TScriptedDialogs::SaveFileName(QWidget* parent, const QString& title, const QString& dir, const QString& filter)
 {
     return OpenFileName(parent, title, dir, filter);
 }

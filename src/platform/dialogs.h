@@ -24,13 +24,11 @@ public:
     virtual TMsgResult Message(QWidget* parent, TMsgKind kind, const QString& text,
                                TMsgButtons buttons = TMsgButtons::Ok) = 0;
     // A message box with a caption of the caller's own (the error report titled "Вентилон").
-    virtual TMsgResult MessageTitled(QWidget* parent, TMsgKind kind, const QString& title,
-                                     const QString& text, TMsgButtons buttons = TMsgButtons::Ok) = 0;
+    virtual TMsgResult MessageTitled(QWidget* parent, TMsgKind kind, const QString& title, const QString& text,
+                                     TMsgButtons buttons = TMsgButtons::Ok) = 0;
     // The open and save dialogs; an empty result means the user cancelled.
-    virtual QString OpenFileName(QWidget* parent, const QString& title, const QString& dir,
-                                 const QString& filter) = 0;
-    virtual QString SaveFileName(QWidget* parent, const QString& title, const QString& dir,
-                                 const QString& filter) = 0;
+    virtual QString OpenFileName(QWidget* parent, const QString& title, const QString& dir, const QString& filter) = 0;
+    virtual QString SaveFileName(QWidget* parent, const QString& title, const QString& dir, const QString& filter) = 0;
     // Shows a dialog modally and returns its QDialog result code.
     virtual int Exec(QDialog* dialog) = 0;
 };
@@ -41,10 +39,8 @@ public:
     TMsgResult Message(QWidget* parent, TMsgKind kind, const QString& text, TMsgButtons buttons) override;
     TMsgResult MessageTitled(QWidget* parent, TMsgKind kind, const QString& title, const QString& text,
                              TMsgButtons buttons) override;
-    QString OpenFileName(QWidget* parent, const QString& title, const QString& dir,
-                         const QString& filter) override;
-    QString SaveFileName(QWidget* parent, const QString& title, const QString& dir,
-                         const QString& filter) override;
+    QString OpenFileName(QWidget* parent, const QString& title, const QString& dir, const QString& filter) override;
+    QString SaveFileName(QWidget* parent, const QString& title, const QString& dir, const QString& filter) override;
     int Exec(QDialog* dialog) override;
 };
 
@@ -56,19 +52,17 @@ public:
         QString Title;
         QString Text;
     };
-    std::deque<TMsgResult> Answers;     // for Message; Ok (or Yes when asked yes/no) when empty
-    std::deque<QString> FileNames;      // for Open/SaveFileName; empty (cancel) when exhausted
-    std::deque<int> ExecResults;        // for Exec; the dialog's own accept/reject is not run
-    std::deque<Asked> Log;              // every message shown, oldest first
-    QStringList ExecTitles;             // window titles of the dialogs shown
+    std::deque<TMsgResult> Answers;  // for Message; Ok (or Yes when asked yes/no) when empty
+    std::deque<QString> FileNames;   // for Open/SaveFileName; empty (cancel) when exhausted
+    std::deque<int> ExecResults;     // for Exec; the dialog's own accept/reject is not run
+    std::deque<Asked> Log;           // every message shown, oldest first
+    QStringList ExecTitles;          // window titles of the dialogs shown
 
     TMsgResult Message(QWidget* parent, TMsgKind kind, const QString& text, TMsgButtons buttons) override;
     TMsgResult MessageTitled(QWidget* parent, TMsgKind kind, const QString& title, const QString& text,
                              TMsgButtons buttons) override;
-    QString OpenFileName(QWidget* parent, const QString& title, const QString& dir,
-                         const QString& filter) override;
-    QString SaveFileName(QWidget* parent, const QString& title, const QString& dir,
-                         const QString& filter) override;
+    QString OpenFileName(QWidget* parent, const QString& title, const QString& dir, const QString& filter) override;
+    QString SaveFileName(QWidget* parent, const QString& title, const QString& dir, const QString& filter) override;
     int Exec(QDialog* dialog) override;
 };
 

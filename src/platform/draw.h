@@ -55,7 +55,10 @@ struct TStamp {
 };
 // Paints with marker colours qRgb(i, 0, 0), i = 1.., in a box anchored at offset.
 TStamp MakeStamp(QPoint offset, QSize size, const std::function<void(TCanvas&)>& paint);
-inline QColor StampMarker(int i) { return QColor(i, 0, 0); }
+inline QColor StampMarker(int i)
+{
+    return QColor(i, 0, 0);
+}
 
 // Straight writes into an RGB32 picture, for redraws that must be cheap. Coordinates may lie
 // anywhere; what falls outside the picture is dropped.

@@ -46,7 +46,9 @@ bool Guarded(const std::function<void()>& f)
     return false;
 }
 
-TVentilonApplication::TVentilonApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+TVentilonApplication::TVentilonApplication(int& argc, char** argv) : QApplication(argc, argv)
+{
+}
 
 bool TVentilonApplication::notify(QObject* receiver, QEvent* event)
 {

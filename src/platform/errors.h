@@ -7,8 +7,7 @@
 // Base of the program's own errors; what() gives the message as UTF-8 for diagnostics.
 class EVentilonError : public std::runtime_error {
 public:
-    explicit EVentilonError(const QString& message)
-        : std::runtime_error(message.toStdString()), FMessage(message) {}
+    explicit EVentilonError(const QString& message) : std::runtime_error(message.toStdString()), FMessage(message) {}
     const QString& Message() const { return FMessage; }
 
 private:

@@ -42,7 +42,7 @@ private:
         QString Value;
     };
     struct TSection {
-        QString Name;       // empty for the lines before the first header
+        QString Name;  // empty for the lines before the first header
         bool HasHeader = false;
         std::vector<TLine> Lines;  // the header line is not among them
         QString HeaderText;

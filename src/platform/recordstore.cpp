@@ -33,7 +33,9 @@ bool FromHex(const QString& text, QByteArray& out)
 
 }  // namespace
 
-TRecordStore::TRecordStore(const QString& folder) : FFolder(folder.isEmpty() ? DefaultFolder() : folder) {}
+TRecordStore::TRecordStore(const QString& folder) : FFolder(folder.isEmpty() ? DefaultFolder() : folder)
+{
+}
 
 QString TRecordStore::DefaultFolder()
 {

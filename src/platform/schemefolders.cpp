@@ -43,7 +43,8 @@ void TSchemeFolders::Load() const
         if (!f.isEmpty())
             FRecent << f;
     }
-    const QRect r(ini.ReadInteger(kDesigner, QStringLiteral("Left"), 0), ini.ReadInteger(kDesigner, QStringLiteral("Top"), 0),
+    const QRect r(ini.ReadInteger(kDesigner, QStringLiteral("Left"), 0),
+                  ini.ReadInteger(kDesigner, QStringLiteral("Top"), 0),
                   ini.ReadInteger(kDesigner, QStringLiteral("Width"), 0),
                   ini.ReadInteger(kDesigner, QStringLiteral("Height"), 0));
     FGeometry = r.width() > 0 && r.height() > 0 ? r : QRect();
@@ -56,7 +57,8 @@ void TSchemeFolders::Store() const
     TIniFile ini(FFile);
     ini.WriteString(kSection, kLast, QDir::toNativeSeparators(FLastFolder));
     for (int i = 1; i <= RecentCount; ++i)
-        ini.WriteString(kSection, kRecent.arg(i), i <= FRecent.size() ? QDir::toNativeSeparators(FRecent[i - 1]) : QString());
+        ini.WriteString(kSection, kRecent.arg(i),
+                        i <= FRecent.size() ? QDir::toNativeSeparators(FRecent[i - 1]) : QString());
     if (!FGeometry.isNull()) {
         ini.WriteInteger(kDesigner, QStringLiteral("Left"), FGeometry.left());
         ini.WriteInteger(kDesigner, QStringLiteral("Top"), FGeometry.top());
@@ -71,8 +73,8 @@ void TSchemeFolders::Store() const
 QString TSchemeFolders::UserSchemesFolder()
 {
     // Beside the records' folder name, whatever the program's displayed name.
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
-                           QStringLiteral("/ventilon/schemes");
+    const QString folder =
+        QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/ventilon/schemes");
     QDir().mkpath(folder);
     return folder;
 }

@@ -17,13 +17,18 @@ QString WindowsVersionName(int major, int minor, bool nt)
     switch (major) {
     case 3: return QStringLiteral("Windows NT 3.51");
     case 4:
-        if (minor == 10) return QStringLiteral("Windows 98");
-        if (minor == 90) return QStringLiteral("Windows Me");
+        if (minor == 10)
+            return QStringLiteral("Windows 98");
+        if (minor == 90)
+            return QStringLiteral("Windows Me");
         return nt ? QStringLiteral("Windows NT 4.0") : QStringLiteral("Windows 95");
     case 5:
-        if (minor == 0) return QStringLiteral("Windows 2000");
-        if (minor == 1) return QStringLiteral("Windows XP");
-        if (minor == 2) return QStringLiteral("Windows 2003 Server");
+        if (minor == 0)
+            return QStringLiteral("Windows 2000");
+        if (minor == 1)
+            return QStringLiteral("Windows XP");
+        if (minor == 2)
+            return QStringLiteral("Windows 2003 Server");
         return {};
     default: return {};
     }

@@ -37,7 +37,8 @@ void TgwLogScheme::GateAdded(TLogGate& gate)
 
 void TgwLogScheme::GateRemoving(TLogGate& gate)
 {
-    const auto it = std::find_if(FElements.begin(), FElements.end(), [&](TgwLogElement* e) { return e->Gate() == &gate; });
+    const auto it =
+        std::find_if(FElements.begin(), FElements.end(), [&](TgwLogElement* e) { return e->Gate() == &gate; });
     if (it == FElements.end())
         return;
     TgwLogElement* e = *it;

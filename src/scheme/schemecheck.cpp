@@ -84,7 +84,7 @@ bool Click(TLogSchemeModel& model, const QString& name, TLoadResult& result)
 
 QString KindName(TLogElementKind kind)
 {
-    static const char* const names[] = {"leNot", "leAnd", "leOr",  "leXor",  "leImp",
+    static const char* const names[] = {"leNot", "leAnd",  "leOr",  "leXor",  "leImp",
                                         "leEq",  "leHSum", "leSum", "leTrig", "leCustom"};
     return QString::fromLatin1(names[std::min<int>(kind, leCustom)]);
 }
@@ -95,7 +95,8 @@ QJsonObject Report(const TLogSchemeModel& model, const TLoadResult& result)
     if (result.Ok)
         o[u"error"] = QJsonValue::Null;
     else
-        o[u"error"] = QJsonObject{{QStringLiteral("line"), result.Line + 1}, {QStringLiteral("message"), result.Message}};
+        o[u"error"] =
+            QJsonObject{{QStringLiteral("line"), result.Line + 1}, {QStringLiteral("message"), result.Message}};
     o[u"counts"] = QJsonObject{{QStringLiteral("switches"), SwitchCount(model)},
                                {QStringLiteral("mechanisms"), MechanismCount(model)},
                                {QStringLiteral("gates"), model.LogElementCount()},
@@ -169,11 +170,12 @@ QList<TWarning> Warnings(const TLogSchemeModel& model)
         if (g.Kind() != leCustom)
             continue;
         const QString word = model.LogElementKindWord(i);
-        warnings << TWarning{model.LogElementLine(i),
-                             word.isEmpty()
-                                 ? tr("у элемента '%1' не указан вид: в игре он без логики, его выходы всегда 0").arg(g.Name())
-                                 : tr("неизвестный вид элемента '%1' у '%2': в игре он без логики, его выходы всегда 0")
-                                       .arg(word, g.Name())};
+        warnings << TWarning{
+            model.LogElementLine(i),
+            word.isEmpty()
+                ? tr("у элемента '%1' не указан вид: в игре он без логики, его выходы всегда 0").arg(g.Name())
+                : tr("неизвестный вид элемента '%1' у '%2': в игре он без логики, его выходы всегда 0")
+                      .arg(word, g.Name())};
     }
 
     int named = 0;
@@ -238,16 +240,19 @@ QString Summary(const TLogSchemeModel& model)
     // Russian counts: 1, 21 ... one form; 2-4, 22-24 ... another; the rest a third.
     const auto count = [](int n, const char* one, const char* few, const char* many) {
         const int tens = n % 100, units = n % 10;
-        const char* form = (units == 1 && tens != 11) ? one : (units >= 2 && units <= 4 && (tens < 12 || tens > 14)) ? few : many;
+        const char* form = (units == 1 && tens != 11)                               ? one
+                           : (units >= 2 && units <= 4 && (tens < 12 || tens > 14)) ? few
+                                                                                    : many;
         return QStringLiteral("%1 %2").arg(n).arg(QCoreApplication::translate("schemecheck", form));
     };
     return count(SwitchCount(model), QT_TRANSLATE_NOOP("schemecheck", "переключатель"),
-                 QT_TRANSLATE_NOOP("schemecheck", "переключателя"), QT_TRANSLATE_NOOP("schemecheck", "переключателей"))
-         + QStringLiteral(", ")
-         + count(MechanismCount(model), QT_TRANSLATE_NOOP("schemecheck", "механизм"),
-                 QT_TRANSLATE_NOOP("schemecheck", "механизма"), QT_TRANSLATE_NOOP("schemecheck", "механизмов"))
-         + QStringLiteral(", ")
-         + count(model.LogElementCount(), QT_TRANSLATE_NOOP("schemecheck", "элемент"),
+                 QT_TRANSLATE_NOOP("schemecheck", "переключателя"),
+                 QT_TRANSLATE_NOOP("schemecheck", "переключателей")) +
+           QStringLiteral(", ") +
+           count(MechanismCount(model), QT_TRANSLATE_NOOP("schemecheck", "механизм"),
+                 QT_TRANSLATE_NOOP("schemecheck", "механизма"), QT_TRANSLATE_NOOP("schemecheck", "механизмов")) +
+           QStringLiteral(", ") +
+           count(model.LogElementCount(), QT_TRANSLATE_NOOP("schemecheck", "элемент"),
                  QT_TRANSLATE_NOOP("schemecheck", "элемента"), QT_TRANSLATE_NOOP("schemecheck", "элементов"));
 }
 

@@ -12,22 +12,19 @@
 
 namespace {
 
-const platform::TTrText kNoGateName{
-    "TLogSchemeModel", QT_TRANSLATE_NOOP("TLogSchemeModel", "Не задано имя логического элемента")};
-const platform::TTrText kGateExists{
-    "TLogSchemeModel", QT_TRANSLATE_NOOP("TLogSchemeModel", "Логический элемент с именем '%s' уже есть")};
-const platform::TTrText kGateNotFound{
-    "TLogSchemeModel", QT_TRANSLATE_NOOP("TLogSchemeModel", "Не найден элемент с именем '%s'")};
-const platform::TTrText kNoInput{
-    "TLogSchemeModel", QT_TRANSLATE_NOOP("TLogSchemeModel", "Не найден вход номер %d")};
-const platform::TTrText kNoOutput{
-    "TLogSchemeModel", QT_TRANSLATE_NOOP("TLogSchemeModel", "Не найден выход номер %d")};
-const platform::TTrText kSourcePlace{
-    "TLogSchemeModel", QT_TRANSLATE_NOOP("TLogSchemeModel", "Источник в неожиданном месте!")};
-const platform::TTrText kGotoPlace{
-    "TLogSchemeModel", QT_TRANSLATE_NOOP("TLogSchemeModel", "Переход в неожиданном месте!")};
-const platform::TTrText kUnknownJoint{
-    "TLogSchemeModel", QT_TRANSLATE_NOOP("TLogSchemeModel", "Неизвестный узел '%s'")};
+const platform::TTrText kNoGateName{"TLogSchemeModel",
+                                    QT_TRANSLATE_NOOP("TLogSchemeModel", "Не задано имя логического элемента")};
+const platform::TTrText kGateExists{"TLogSchemeModel",
+                                    QT_TRANSLATE_NOOP("TLogSchemeModel", "Логический элемент с именем '%s' уже есть")};
+const platform::TTrText kGateNotFound{"TLogSchemeModel",
+                                      QT_TRANSLATE_NOOP("TLogSchemeModel", "Не найден элемент с именем '%s'")};
+const platform::TTrText kNoInput{"TLogSchemeModel", QT_TRANSLATE_NOOP("TLogSchemeModel", "Не найден вход номер %d")};
+const platform::TTrText kNoOutput{"TLogSchemeModel", QT_TRANSLATE_NOOP("TLogSchemeModel", "Не найден выход номер %d")};
+const platform::TTrText kSourcePlace{"TLogSchemeModel",
+                                     QT_TRANSLATE_NOOP("TLogSchemeModel", "Источник в неожиданном месте!")};
+const platform::TTrText kGotoPlace{"TLogSchemeModel",
+                                   QT_TRANSLATE_NOOP("TLogSchemeModel", "Переход в неожиданном месте!")};
+const platform::TTrText kUnknownJoint{"TLogSchemeModel", QT_TRANSLATE_NOOP("TLogSchemeModel", "Неизвестный узел '%s'")};
 const platform::TTrText kCoordOverflow{
     "TLogSchemeModel", QT_TRANSLATE_NOOP("TLogSchemeModel", "Координата схемы вне допустимых пределов")};
 
@@ -415,7 +412,9 @@ private:
     TLineNotifyEvent FSaved;
 };
 
-TLogSchemeModel::TLogSchemeModel(QObject* parent) : TPipeNetwork(parent) {}
+TLogSchemeModel::TLogSchemeModel(QObject* parent) : TPipeNetwork(parent)
+{
+}
 
 TLogSchemeModel::~TLogSchemeModel()
 {

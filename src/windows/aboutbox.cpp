@@ -59,8 +59,7 @@ QString TAboutBox::ProgramVersion()
 }
 
 TAboutBox::TAboutBox(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
-                          | Qt::WindowCloseButtonHint)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setWindowTitle(tr("О программе"));
     setAttribute(Qt::WA_QuitOnClose, false);
@@ -78,9 +77,9 @@ TAboutBox::TAboutBox(QWidget* parent)
     icon->setGeometry(20, 19, 32, 28);
 
     MakeLabel(panel, "Label1", tr("Вентилон"), QRect(86, 13, 0, 0), platform::PixelFont(32, true, kSans));
-    QLabel* product = MakeLabel(panel, "ProductName",
-                                tr("Программа-тренажер для  обучения основам математической логики"),
-                                QRect(86, 49, 161, 48), platform::PixelFont(13, false, kSans));
+    QLabel* product =
+        MakeLabel(panel, "ProductName", tr("Программа-тренажер для  обучения основам математической логики"),
+                  QRect(86, 49, 161, 48), platform::PixelFont(13, false, kSans));
     product->setWordWrap(true);
     product->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     FVersion = MakeLabel(panel, "Version", tr("Версия ") + ProgramVersion(), QRect(86, 101, 0, 0),
@@ -122,10 +121,10 @@ TAboutBox::TAboutBox(QWidget* parent)
     FOSLabel = MakeLabel(panel, "OSLabel", platform::OsLabelText(platform::OsName(), platform::OsBuild()),
                          QRect(89, 194, 200, 14), sysFont);
     const long long kb = platform::FreeMemoryKb();
-    FMemLabel = MakeLabel(panel, "MemLabel",
-                          tr("Свободная память ")
-                              + (kb >= 0 ? platform::GroupDigits(kb) : QStringLiteral("?")) + tr(" Кб"),
-                          QRect(89, 208, 200, 21), sysFont);
+    FMemLabel =
+        MakeLabel(panel, "MemLabel",
+                  tr("Свободная память ") + (kb >= 0 ? platform::GroupDigits(kb) : QStringLiteral("?")) + tr(" Кб"),
+                  QRect(89, 208, 200, 21), sysFont);
     FMemLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     auto* ok = new QPushButton(tr("ОК"), panel);

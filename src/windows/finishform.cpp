@@ -6,8 +6,8 @@
 #include <QPixmap>
 
 TFinishForm::TFinishForm(QWidget* owner)
-    : QDialog(owner, Qt::Dialog | Qt::FramelessWindowHint), FOwner(owner), FImage1(this),
-      FNewBtn(tr("Ещё раз!"), this), FExitBtn(tr("Выход"), this)
+    : QDialog(owner, Qt::Dialog | Qt::FramelessWindowHint), FOwner(owner), FImage1(this), FNewBtn(tr("Ещё раз!"), this),
+      FExitBtn(tr("Выход"), this)
 {
     setModal(true);
     setFixedSize(224, 96);

@@ -30,8 +30,8 @@ QString LoadHelpText(const QString& name)
 }  // namespace
 
 THelpForm::THelpForm(QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                          | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                          Qt::WindowStaysOnTopHint)
 {
     setWindowTitle(tr("Справка"));
     // Closing only hides it, and an open help window does not keep the program running.
@@ -58,8 +58,7 @@ void THelpForm::ShowHelp(const QString& name)
     FREdit->clear();
     const QString text = LoadHelpText(name);
     if (text.isNull()) {
-        platform::Dialogs().Message(this, platform::TMsgKind::Error,
-                                    FormatMsg(tr("Не удалось найти файл '%s'"), name));
+        platform::Dialogs().Message(this, platform::TMsgKind::Error, FormatMsg(tr("Не удалось найти файл '%s'"), name));
         return;
     }
     FREdit->setHtml(text);

@@ -46,8 +46,7 @@ TRecForm::TRecForm(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("RecForm"));
     setWindowTitle(tr("Таблица рекордов"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(436, 295);
     setFont(platform::PixelFont(11, false));
 

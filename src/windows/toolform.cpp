@@ -36,8 +36,7 @@ TToolForm::TToolForm(QWidget* parent, const QString& programDir)
 {
     setObjectName(QStringLiteral("ToolForm"));
     setWindowTitle(tr("Настройка"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(538, 402);
     setFont(platform::PixelFont(11, false));
 
@@ -59,8 +58,8 @@ void TToolForm::CreateSchemeRow(int i, const QFont& heading)
     const int row = i + 1;
     const int y = kEditY[i];
 
-    QLabel* number = MakeLabel(this, QStringLiteral("Label%1").arg(row + 2), QString::number(row),
-                               row == 10 ? 30 : 34, y + 3, heading);
+    QLabel* number = MakeLabel(this, QStringLiteral("Label%1").arg(row + 2), QString::number(row), row == 10 ? 30 : 34,
+                               y + 3, heading);
     number->setStyleSheet(QStringLiteral("color: navy"));
 
     auto* box = new QCheckBox(this);
@@ -210,9 +209,8 @@ void TToolForm::SelBtn1Click(int row)
 {
     // Every scheme file dialog of the program starts in the folder used last.
     const QString dir = platform::SchemeFolders().StartFolder(false);
-    const QString chosen = platform::Dialogs().OpenFileName(
-        this, tr("Выбор логической схемы"), dir,
-        tr("Логические схемы (*.ls);;Все файлы (*.*)"));
+    const QString chosen = platform::Dialogs().OpenFileName(this, tr("Выбор логической схемы"), dir,
+                                                            tr("Логические схемы (*.ls);;Все файлы (*.*)"));
     if (chosen.isEmpty())
         return;
     FLastChosen = chosen;

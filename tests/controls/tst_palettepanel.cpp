@@ -68,10 +68,14 @@ private Q_SLOTS:
         p.resize(30, 20);
         const QColor got = p.grab().toImage().pixel(at);
         QColor want;
-        if (expect == "light") want = p.palette().color(QPalette::Light);
-        if (expect == "shadow") want = p.palette().color(QPalette::Dark);
-        if (expect == "color") want = QColor(1, 2, 3);
-        if (expect == "tile") want = Tile().pixel(at.x() % 8, at.y() % 8);
+        if (expect == "light")
+            want = p.palette().color(QPalette::Light);
+        if (expect == "shadow")
+            want = p.palette().color(QPalette::Dark);
+        if (expect == "color")
+            want = QColor(1, 2, 3);
+        if (expect == "tile")
+            want = Tile().pixel(at.x() % 8, at.y() % 8);
         QCOMPARE(got.rgb(), want.rgb());
     }
 

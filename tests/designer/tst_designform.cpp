@@ -192,11 +192,11 @@ private Q_SLOTS:
         TFixture f;
         f.Write("a.ls", "s 0 45 a\nj k\r@ g and\r\n# g 1\n$ g\nt x\nS 0 1 b\n s\nr 10\n\n");
         QVERIFY(f.Form.gwFileMan1.Open(f.Path("a.ls")));
-        QCOMPARE(f.Lines(), QStringList({"s 0 45 a", "j k", "@ g and", "# g 1", "$ g", "t x", "S 0 1 b", " s",
-                                         "r 10", ""}));
+        QCOMPARE(f.Lines(),
+                 QStringList({"s 0 45 a", "j k", "@ g and", "# g 1", "$ g", "t x", "S 0 1 b", " s", "r 10", ""}));
         const TDesignForm& d = f.Form;
-        const QList<int> expected = {d.SourceStyle, d.JointStyle, d.GateStyle, d.InputStyle, d.InputStyle,
-                                     d.TerminalStyle, 0, 0, 0, 0};
+        const QList<int> expected = {
+            d.SourceStyle, d.JointStyle, d.GateStyle, d.InputStyle, d.InputStyle, d.TerminalStyle, 0, 0, 0, 0};
         for (int i = 0; i < expected.size(); ++i)
             QCOMPARE(f.Style(i), expected[i]);
         QCOMPARE(f.Form.Caption(), QStringLiteral("Схема a.ls"));
@@ -260,8 +260,8 @@ private Q_SLOTS:
         const QByteArray cyr = QStringLiteral("s 0 45 вход\r\n; ключ\r\n").toUtf8();
         QTest::newRow("UTF-8") << cyr << int(platform::TTextEncoding::Utf8);
         QTest::newRow("UTF-8 with a mark") << QByteArray("\xEF\xBB\xBF") + cyr << int(platform::TTextEncoding::Utf8Bom);
-        QTest::newRow("Windows-1251")
-            << platform::ToCp1251(QStringLiteral("s 0 45 вход\r\n; ключ\r\n")) << int(platform::TTextEncoding::Cp1251);
+        QTest::newRow("Windows-1251") << platform::ToCp1251(QStringLiteral("s 0 45 вход\r\n; ключ\r\n"))
+                                      << int(platform::TTextEncoding::Cp1251);
         QTest::newRow("plain ASCII") << QByteArray("s 0 45 a\r\nr 10\r\n") << int(platform::TTextEncoding::Cp1251);
     }
     void fileKeepsItsEncoding()
@@ -284,7 +284,10 @@ private Q_SLOTS:
         // An edit is written in the file's own encoding.
         f.Form.Text->SetLines(f.Lines() << QStringLiteral("; ещё"));
         f.Form.SaveBtnClick();
-        QCOMPARE(f.Read("a.ls"), bytes + platform::EncodeText(QStringLiteral("; ещё\r\n"), enc == platform::TTextEncoding::Utf8Bom ? platform::TTextEncoding::Utf8 : enc));
+        QCOMPARE(f.Read("a.ls"),
+                 bytes + platform::EncodeText(QStringLiteral("; ещё\r\n"), enc == platform::TTextEncoding::Utf8Bom
+                                                                               ? platform::TTextEncoding::Utf8
+                                                                               : enc));
 
         // A new text is Windows-1251 again.
         f.Form.NewBtnClick();

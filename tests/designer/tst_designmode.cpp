@@ -110,7 +110,8 @@ private Q_SLOTS:
         QCOMPARE(g.Questions(), 1);
         QVERIFY(g.Design->isVisible());
         QVERIFY(!g.Game().ScoreTimer().Enabled());
-        for (QAction* a : {g.Form->Controls().RulesMI, g.Form->Controls().DesgnMI, g.Form->Controls().ToolMI, g.Form->Controls().RecMI, g.Form->Controls().HelpMI})
+        for (QAction* a : {g.Form->Controls().RulesMI, g.Form->Controls().DesgnMI, g.Form->Controls().ToolMI,
+                           g.Form->Controls().RecMI, g.Form->Controls().HelpMI})
             QVERIFY(!a->isEnabled());
         QVERIFY(!g.BoxesShown());
         QVERIFY(g.Labels());
@@ -178,7 +179,8 @@ private Q_SLOTS:
         g.Dialogs.Log.clear();
         QTest::keyClick(g.Form.get(), Qt::Key_F3, all);
         QCOMPARE(g.Dialogs.Log.size(), size_t(1));
-        QCOMPARE(g.Dialogs.Log.front().Text, QStringLiteral("Ошибка в схеме 'bad.ls', строка 3: Неизвестный узел 'j3'"));
+        QCOMPARE(g.Dialogs.Log.front().Text,
+                 QStringLiteral("Ошибка в схеме 'bad.ls', строка 3: Неизвестный узел 'j3'"));
         QCOMPARE(g.Form->windowTitle(), QStringLiteral("Вентилон: моя.ls"));
         QCOMPARE(g.Game().SchemeLines(), QStringList({"s 0 45 вход", "r 30", "@ n not", "r 10", "t x"}));
         QCOMPARE(g.Game().SwitchCount(), 1);

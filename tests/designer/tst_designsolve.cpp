@@ -64,8 +64,7 @@ private Q_SLOTS:
         f.Test(level);
         QCOMPARE(f.Status().ResultText(), QStringLiteral("Ошибок нет; ищется решение…"));
         QTRY_VERIFY_WITH_TIMEOUT(!f.Form.Solver.Running(), kWait);
-        QCOMPARE(f.Status().ResultText(),
-                 QStringLiteral("Схема решается за %1 ходов").arg(expected.clicks.size()));
+        QCOMPARE(f.Status().ResultText(), QStringLiteral("Схема решается за %1 ходов").arg(expected.clicks.size()));
         QCOMPARE(f.Status().ResultKind(), TDesignStatus::TKind::Good);
         QVERIFY(f.Status().Details().startsWith(QStringLiteral("Просмотрено состояний: ")));
         QVERIFY(f.Dialogs.Dialogs.Log.empty());
@@ -168,8 +167,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("warning");
         QTest::newRow("unknown gate kind") << QStringList({"s 0 45 a", "r 30", "@ n1 nto", "r 10", "t x"})
                                            << "Строка 3: неизвестный вид элемента 'nto'";
-        QTest::newRow("switches at one height")
-            << QStringList({"s 0 45 a", "r 30", "t x", "s 0 45 b", "r 30", "t y"}) << "Строка 4: переключатели 'a' и 'b'";
+        QTest::newRow("switches at one height") << QStringList({"s 0 45 a", "r 30", "t x", "s 0 45 b", "r 30", "t y"})
+                                                << "Строка 4: переключатели 'a' и 'b'";
     }
     void warningsDoNotStopTheTest()
     {

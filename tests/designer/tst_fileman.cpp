@@ -245,11 +245,16 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("fileName");
         QTest::addColumn<QString>("preset");
-        QTest::newRow("default extension dropped") << "/x/a.ls" << "/x/a";
-        QTest::newRow("other extension kept") << "/x/a.txt" << "/x/a.txt";
-        QTest::newRow("case counts") << "/x/a.LS" << "/x/a.LS";
-        QTest::newRow("dot in the folder only") << "/x.ls/a" << "/x.ls/a";
-        QTest::newRow("untitled") << "" << "";
+        QTest::newRow("default extension dropped") << "/x/a.ls"
+                                                   << "/x/a";
+        QTest::newRow("other extension kept") << "/x/a.txt"
+                                              << "/x/a.txt";
+        QTest::newRow("case counts") << "/x/a.LS"
+                                     << "/x/a.LS";
+        QTest::newRow("dot in the folder only") << "/x.ls/a"
+                                                << "/x.ls/a";
+        QTest::newRow("untitled") << ""
+                                  << "";
     }
     void saveDialogPreset()
     {
@@ -278,10 +283,18 @@ private Q_SLOTS:
         QTest::addColumn<QString>("defaultExt");
         QTest::addColumn<QString>("chosen");
         QTest::addColumn<QString>("written");
-        QTest::newRow("none given") << "*.ls" << "/t/b" << "/t/b.ls";
-        QTest::newRow("own kept") << "*.ls" << "/t/b.txt" << "/t/b.txt";
-        QTest::newRow("dotted folder") << "*.ls" << "/t.d/b" << "/t.d/b.ls";
-        QTest::newRow("no default") << "" << "/t/b" << "/t/b";
+        QTest::newRow("none given") << "*.ls"
+                                    << "/t/b"
+                                    << "/t/b.ls";
+        QTest::newRow("own kept") << "*.ls"
+                                  << "/t/b.txt"
+                                  << "/t/b.txt";
+        QTest::newRow("dotted folder") << "*.ls"
+                                       << "/t.d/b"
+                                       << "/t.d/b.ls";
+        QTest::newRow("no default") << ""
+                                    << "/t/b"
+                                    << "/t/b";
     }
     void savedNameGetsDefaultExtension()
     {

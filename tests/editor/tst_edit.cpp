@@ -82,27 +82,28 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("result");
         QTest::addColumn<QPoint>("caretAfter");
         QTest::addColumn<int>("changes");
-        QTest::newRow("backspace at column 0 joins") << QStringList{"ab", "cd"} << QPoint(0, 1) << "\b"
-                                                   << QStringList{"abcd"} << QPoint(2, 0) << 1;
-        QTest::newRow("backspace at the start does nothing") << QStringList{"ab"} << QPoint(0, 0) << "\b"
-                                                           << QStringList{"ab"} << QPoint(0, 0) << 0;
-        QTest::newRow("backspace in a line") << QStringList{"abc"} << QPoint(2, 0) << "\b\b"
-                                           << QStringList{"c"} << QPoint(0, 0) << 2;
-        QTest::newRow("delete at the end joins") << QStringList{"ab", "cd"} << QPoint(2, 0) << "\x7f"
-                                               << QStringList{"abcd"} << QPoint(2, 0) << 1;
-        QTest::newRow("delete on trailing blanks joins at once") << QStringList{"ab   ", "cd"} << QPoint(2, 0) << "\x7f"
-                                                               << QStringList{"abcd"} << QPoint(2, 0) << 1;
-        QTest::newRow("delete beyond the end joins the blanks in") << QStringList{"ab", "cd"} << QPoint(4, 0) << "\x7f"
-                                                                 << QStringList{"ab  cd"} << QPoint(4, 0) << 1;
-        QTest::newRow("delete at the end of the last line") << QStringList{"ab", "cd"} << QPoint(2, 1) << "\x7f"
-                                                          << QStringList{"ab", "cd"} << QPoint(2, 1) << 0;
-        QTest::newRow("ctrl+y on the only line") << QStringList{"abc"} << QPoint(2, 0) << "\x19"
-                                               << QStringList{""} << QPoint(0, 0) << 1;
+        QTest::newRow("backspace at column 0 joins")
+            << QStringList{"ab", "cd"} << QPoint(0, 1) << "\b" << QStringList{"abcd"} << QPoint(2, 0) << 1;
+        QTest::newRow("backspace at the start does nothing")
+            << QStringList{"ab"} << QPoint(0, 0) << "\b" << QStringList{"ab"} << QPoint(0, 0) << 0;
+        QTest::newRow("backspace in a line")
+            << QStringList{"abc"} << QPoint(2, 0) << "\b\b" << QStringList{"c"} << QPoint(0, 0) << 2;
+        QTest::newRow("delete at the end joins")
+            << QStringList{"ab", "cd"} << QPoint(2, 0) << "\x7f" << QStringList{"abcd"} << QPoint(2, 0) << 1;
+        QTest::newRow("delete on trailing blanks joins at once")
+            << QStringList{"ab   ", "cd"} << QPoint(2, 0) << "\x7f" << QStringList{"abcd"} << QPoint(2, 0) << 1;
+        QTest::newRow("delete beyond the end joins the blanks in")
+            << QStringList{"ab", "cd"} << QPoint(4, 0) << "\x7f" << QStringList{"ab  cd"} << QPoint(4, 0) << 1;
+        QTest::newRow("delete at the end of the last line")
+            << QStringList{"ab", "cd"} << QPoint(2, 1) << "\x7f" << QStringList{"ab", "cd"} << QPoint(2, 1) << 0;
+        QTest::newRow("ctrl+y on the only line")
+            << QStringList{"abc"} << QPoint(2, 0) << "\x19" << QStringList{""} << QPoint(0, 0) << 1;
         // The caret column is limited by the line the caret comes to, not by the first line.
-        QTest::newRow("ctrl+y limits the column by the new line") << QStringList{"a", "longer line", "xy"} << QPoint(8, 1)
-                                                                << "\x19" << QStringList{"a", "xy"} << QPoint(2, 1) << 1;
-        QTest::newRow("ctrl+y on the last line goes up") << QStringList{"abcdef", "gh"} << QPoint(1, 1) << "\x19"
-                                                       << QStringList{"abcdef"} << QPoint(1, 0) << 1;
+        QTest::newRow("ctrl+y limits the column by the new line")
+            << QStringList{"a", "longer line", "xy"} << QPoint(8, 1) << "\x19" << QStringList{"a", "xy"} << QPoint(2, 1)
+            << 1;
+        QTest::newRow("ctrl+y on the last line goes up")
+            << QStringList{"abcdef", "gh"} << QPoint(1, 1) << "\x19" << QStringList{"abcdef"} << QPoint(1, 0) << 1;
     }
     void joinsAndDeletes()
     {
@@ -170,7 +171,8 @@ private Q_SLOTS:
         QTest::newRow("one line") << "XY" << QStringList{"abXYcd", "ef"} << QPoint(4, 0);
         QTest::newRow("several lines") << "1\r\n2\r\n3" << QStringList{"ab1", "2", "3cd", "ef"} << QPoint(1, 2);
         QTest::newRow("ending in a break") << "1\r\n" << QStringList{"ab1", "cd", "ef"} << QPoint(0, 1);
-        QTest::newRow("a lone CR or LF stays in the line") << "1\r2\n3" << QStringList{"ab1\r2\n3cd", "ef"} << QPoint(7, 0);
+        QTest::newRow("a lone CR or LF stays in the line")
+            << "1\r2\n3" << QStringList{"ab1\r2\n3cd", "ef"} << QPoint(7, 0);
     }
     void setSelection()
     {
@@ -198,7 +200,8 @@ private Q_SLOTS:
         QTest::newRow("LF breaks") << "1\n2\n3" << QStringList{"x1", "2", "3y"};
         QTest::newRow("CR breaks") << "1\r2" << QStringList{"x1", "2y"};
         QTest::newRow("mixed breaks") << "1\r\n2\n\r3" << QStringList{"x1", "2", "", "3y"};
-        QTest::newRow("characters outside the code page") << QString::fromUtf8("Жü€\U0001F600") << QStringList{QString::fromUtf8("xЖ?€?y")};
+        QTest::newRow("characters outside the code page")
+            << QString::fromUtf8("Жü€\U0001F600") << QStringList{QString::fromUtf8("xЖ?€?y")};
     }
     void clipboard()
     {
@@ -447,13 +450,20 @@ private Q_SLOTS:
         QTest::addColumn<QString>("keys");
         QTest::addColumn<QString>("clip");
         QTest::addColumn<QList<int>>("change");  // first, last, moved
-        QTest::newRow("typing") << QPoint(1, 2) << "x" << "" << QList<int>{2, 2, 0};
-        QTest::newRow("Enter") << QPoint(1, 2) << "\n" << "" << QList<int>{2, 3, 1};
-        QTest::newRow("Backspace joining") << QPoint(0, 2) << "\b" << "" << QList<int>{1, 1, -1};
-        QTest::newRow("Delete joining") << QPoint(3, 2) << "\x7f" << "" << QList<int>{2, 2, -1};
-        QTest::newRow("Ctrl+Y") << QPoint(0, 2) << "\x19" << "" << QList<int>{2, 2, -1};
-        QTest::newRow("Ctrl+Y of the last line") << QPoint(0, 4) << "\x19" << "" << QList<int>{3, 3, -1};
-        QTest::newRow("paste of three lines") << QPoint(1, 1) << "\x16" << "a\nb\nc" << QList<int>{1, 3, 2};
+        QTest::newRow("typing") << QPoint(1, 2) << "x"
+                                << "" << QList<int>{2, 2, 0};
+        QTest::newRow("Enter") << QPoint(1, 2) << "\n"
+                               << "" << QList<int>{2, 3, 1};
+        QTest::newRow("Backspace joining") << QPoint(0, 2) << "\b"
+                                           << "" << QList<int>{1, 1, -1};
+        QTest::newRow("Delete joining") << QPoint(3, 2) << "\x7f"
+                                        << "" << QList<int>{2, 2, -1};
+        QTest::newRow("Ctrl+Y") << QPoint(0, 2) << "\x19"
+                                << "" << QList<int>{2, 2, -1};
+        QTest::newRow("Ctrl+Y of the last line") << QPoint(0, 4) << "\x19"
+                                                 << "" << QList<int>{3, 3, -1};
+        QTest::newRow("paste of three lines") << QPoint(1, 1) << "\x16"
+                                              << "a\nb\nc" << QList<int>{1, 3, 2};
     }
     void linesChangeReportsTheTouchedLines()
     {

@@ -54,7 +54,8 @@ private Q_SLOTS:
         QTest::addColumn<bool>("forward");
         QTest::addColumn<bool>("matchCase");
         QTest::addColumn<QPoint>("found");  // (-1, -1): none
-        QTest::newRow("forward, a match may start at the point") << "r" << QPoint(0, 1) << true << false << QPoint(0, 1);
+        QTest::newRow("forward, a match may start at the point")
+            << "r" << QPoint(0, 1) << true << false << QPoint(0, 1);
         QTest::newRow("forward, on the same line") << "Вход" << QPoint(0, 3) << true << false << QPoint(0, 3);
         QTest::newRow("forward, letter case ignored") << "вход" << QPoint(1, 3) << true << false << QPoint(6, 4);
         QTest::newRow("forward, around the end") << "вход" << QPoint(7, 4) << true << false << QPoint(7, 0);

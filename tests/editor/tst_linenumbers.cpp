@@ -72,7 +72,8 @@ private Q_SLOTS:
         const QList<int> one = InkColumns(shot, s.GutterRow(0));
         const QList<int> twelve = InkColumns(shot, s.GutterRow(11));
         QVERIFY(!one.isEmpty() && !twelve.isEmpty());
-        QVERIFY2(std::abs(one.last() - twelve.last()) <= 1, qPrintable(QString("%1 %2").arg(one.last()).arg(twelve.last())));
+        QVERIFY2(std::abs(one.last() - twelve.last()) <= 1,
+                 qPrintable(QString("%1 %2").arg(one.last()).arg(twelve.last())));
         QVERIFY(twelve.first() < one.first() - cw / 2);  // two digits reach further left
         QVERIFY(one.last() < s.memo.GutterWidth());
         // Two cells of the editor's font: more than one character wide, at most two.

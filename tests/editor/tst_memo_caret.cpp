@@ -228,7 +228,8 @@ private Q_SLOTS:
         QTest::addColumn<int>("pageCols");
         QTest::addColumn<int>("pageRows");
         QTest::newRow("no gutter, both bars") << 0 << int(ssBoth) << QRect(QPoint(4, 2), QPoint(381, 281)) << 47 << 17;
-        QTest::newRow("gutter 2 leaves the text") << 2 << int(ssBoth) << QRect(QPoint(4, 2), QPoint(381, 281)) << 47 << 17;
+        QTest::newRow("gutter 2 leaves the text")
+            << 2 << int(ssBoth) << QRect(QPoint(4, 2), QPoint(381, 281)) << 47 << 17;
         QTest::newRow("gutter 3 moves it") << 3 << int(ssBoth) << QRect(QPoint(7, 2), QPoint(381, 281)) << 46 << 17;
         QTest::newRow("no bars") << 0 << int(ssNone) << QRect(QPoint(4, 2), QPoint(397, 297)) << 49 << 18;
         QTest::newRow("vertical bar only") << 0 << int(ssVertical) << QRect(QPoint(4, 2), QPoint(381, 297)) << 47 << 18;

@@ -22,12 +22,24 @@ QStringList TextOf(TgwMemo& w)
 void Script(TgwMemo& w, const QString& script)
 {
     static const QHash<QString, Qt::Key> keys{
-        {"Left", Qt::Key_Left},       {"Right", Qt::Key_Right},   {"Up", Qt::Key_Up},
-        {"Down", Qt::Key_Down},       {"Home", Qt::Key_Home},     {"End", Qt::Key_End},
-        {"PgUp", Qt::Key_PageUp},     {"PgDn", Qt::Key_PageDown}, {"Tab", Qt::Key_Tab},
-        {"Enter", Qt::Key_Return},    {"Bksp", Qt::Key_Backspace}, {"Del", Qt::Key_Delete},
-        {"Ins", Qt::Key_Insert},      {"Z", Qt::Key_Z},           {"Y", Qt::Key_Y},
-        {"C", Qt::Key_C},             {"V", Qt::Key_V},           {"X", Qt::Key_X},
+        {"Left", Qt::Key_Left},
+        {"Right", Qt::Key_Right},
+        {"Up", Qt::Key_Up},
+        {"Down", Qt::Key_Down},
+        {"Home", Qt::Key_Home},
+        {"End", Qt::Key_End},
+        {"PgUp", Qt::Key_PageUp},
+        {"PgDn", Qt::Key_PageDown},
+        {"Tab", Qt::Key_Tab},
+        {"Enter", Qt::Key_Return},
+        {"Bksp", Qt::Key_Backspace},
+        {"Del", Qt::Key_Delete},
+        {"Ins", Qt::Key_Insert},
+        {"Z", Qt::Key_Z},
+        {"Y", Qt::Key_Y},
+        {"C", Qt::Key_C},
+        {"V", Qt::Key_V},
+        {"X", Qt::Key_X},
     };
     for (QString tok : script.split(' ', Qt::SkipEmptyParts)) {
         if (tok.startsWith("t:")) {
@@ -80,17 +92,25 @@ private Q_SLOTS:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("chars");
         QTest::addColumn<bool>("claimed");
-        QTest::newRow("letter") << int(Qt::Key_A) << 0 << "a" << "a" << true;
+        QTest::newRow("letter") << int(Qt::Key_A) << 0 << "a"
+                                << "a" << true;
         QTest::newRow("cyrillic") << 0 << 0 << QString::fromUtf8("Ж") << QString::fromUtf8("Ж") << true;
         QTest::newRow("outside the code page") << 0 << 0 << QString::fromUtf8("é") << "?" << true;
         QTest::newRow("one ? for a surrogate pair") << 0 << 0 << QString::fromUtf8("\U0001F600") << "?" << true;
-        QTest::newRow("Ctrl+C") << int(Qt::Key_C) << int(Qt::ControlModifier) << "" << "\x03" << true;
-        QTest::newRow("Ctrl+H is Backspace") << int(Qt::Key_H) << int(Qt::ControlModifier) << "" << "\b" << false;
-        QTest::newRow("Ctrl+Backspace") << int(Qt::Key_Backspace) << int(Qt::ControlModifier) << "" << "\x7f" << true;
-        QTest::newRow("Shift+Tab types a Tab") << int(Qt::Key_Backtab) << int(Qt::ShiftModifier) << "" << "\t" << false;
-        QTest::newRow("Alt+letter is the menu's") << int(Qt::Key_F) << int(Qt::AltModifier) << "f" << "" << false;
-        QTest::newRow("AltGr types") << int(Qt::Key_Q) << int(Qt::ControlModifier | Qt::AltModifier) << "@" << "@" << true;
-        QTest::newRow("Alt+Left is not claimed") << int(Qt::Key_Left) << int(Qt::AltModifier) << "" << "" << false;
+        QTest::newRow("Ctrl+C") << int(Qt::Key_C) << int(Qt::ControlModifier) << ""
+                                << "\x03" << true;
+        QTest::newRow("Ctrl+H is Backspace") << int(Qt::Key_H) << int(Qt::ControlModifier) << ""
+                                             << "\b" << false;
+        QTest::newRow("Ctrl+Backspace") << int(Qt::Key_Backspace) << int(Qt::ControlModifier) << ""
+                                        << "\x7f" << true;
+        QTest::newRow("Shift+Tab types a Tab") << int(Qt::Key_Backtab) << int(Qt::ShiftModifier) << ""
+                                               << "\t" << false;
+        QTest::newRow("Alt+letter is the menu's") << int(Qt::Key_F) << int(Qt::AltModifier) << "f"
+                                                  << "" << false;
+        QTest::newRow("AltGr types") << int(Qt::Key_Q) << int(Qt::ControlModifier | Qt::AltModifier) << "@"
+                                     << "@" << true;
+        QTest::newRow("Alt+Left is not claimed") << int(Qt::Key_Left) << int(Qt::AltModifier) << ""
+                                                 << "" << false;
     }
     void keyChars()
     {
@@ -109,28 +129,30 @@ private Q_SLOTS:
         QTest::addColumn<QPoint>("caret");
         QTest::addColumn<QString>("selection");
         const QStringList ab{"ab", "    cd"};
-        QTest::newRow("Right past the end fills") << ab << "End Right" << QStringList{"ab ", "    cd"} << QPoint(3, 0) << "";
-        QTest::newRow("Down trims and fills") << ab << "Right Right Right Down Up" << QStringList{"ab ", "    cd"}
-                                              << QPoint(3, 0) << "";
+        QTest::newRow("Right past the end fills")
+            << ab << "End Right" << QStringList{"ab ", "    cd"} << QPoint(3, 0) << "";
+        QTest::newRow("Down trims and fills")
+            << ab << "Right Right Right Down Up" << QStringList{"ab ", "    cd"} << QPoint(3, 0) << "";
         QTest::newRow("Shift+Right selects") << ab << "S+Right S+Right" << ab << QPoint(2, 0) << "ab";
         QTest::newRow("Shift+Down selects across lines") << ab << "Right S+Down" << ab << QPoint(1, 1) << "b\r\n ";
-        QTest::newRow("Ctrl+Right jumps a word") << QStringList{"ab cd"} << "C+Right" << QStringList{"ab cd"}
-                                                 << QPoint(2, 0) << "";
+        QTest::newRow("Ctrl+Right jumps a word")
+            << QStringList{"ab cd"} << "C+Right" << QStringList{"ab cd"} << QPoint(2, 0) << "";
         QTest::newRow("Ctrl+End goes to the end of the text") << ab << "C+PgDn" << ab << QPoint(6, 1) << "";
         QTest::newRow("Tab is typed") << ab << "Tab" << QStringList{"    ab", "    cd"} << QPoint(4, 0) << "";
         QTest::newRow("Enter indents") << ab << "Down End Enter t:x" << QStringList{"ab", "    cd", "    x"}
                                        << QPoint(5, 2) << "";
         QTest::newRow("Backspace joins") << ab << "Down Bksp" << QStringList{"ab    cd"} << QPoint(2, 0) << "";
-        QTest::newRow("Ctrl+Backspace deletes a word") << QStringList{"one two"} << "End C+Bksp"
-                                                       << QStringList{"one "} << QPoint(4, 0) << "";
+        QTest::newRow("Ctrl+Backspace deletes a word")
+            << QStringList{"one two"} << "End C+Bksp" << QStringList{"one "} << QPoint(4, 0) << "";
         QTest::newRow("Delete joins") << ab << "End Del" << QStringList{"ab    cd"} << QPoint(2, 0) << "";
         QTest::newRow("Ctrl+Y deletes the line") << ab << "C+Y" << QStringList{"    cd"} << QPoint(0, 0) << "";
-        QTest::newRow("Ctrl+Y on the only line") << QStringList{"x"} << "C+Y C+Y" << QStringList{""} << QPoint(0, 0) << "";
-        QTest::newRow("typing, Cyrillic too") << QStringList{""} << QString::fromUtf8("t:Жук_1") << QStringList{QString::fromUtf8("Жук 1")}
-                                              << QPoint(5, 0) << "";
+        QTest::newRow("Ctrl+Y on the only line")
+            << QStringList{"x"} << "C+Y C+Y" << QStringList{""} << QPoint(0, 0) << "";
+        QTest::newRow("typing, Cyrillic too") << QStringList{""} << QString::fromUtf8("t:Жук_1")
+                                              << QStringList{QString::fromUtf8("Жук 1")} << QPoint(5, 0) << "";
         QTest::newRow("Ctrl+Z undoes the run") << ab << "t:xyz Enter C+Z" << ab << QPoint(0, 0) << "";
-        QTest::newRow("Ctrl+Shift+Z redoes") << ab << "t:xyz Enter C+Z C+S+Z" << QStringList{"xyz", "ab", "    cd"}
-                                             << QPoint(0, 1) << "";
+        QTest::newRow("Ctrl+Shift+Z redoes")
+            << ab << "t:xyz Enter C+Z C+S+Z" << QStringList{"xyz", "ab", "    cd"} << QPoint(0, 1) << "";
         QTest::newRow("Ctrl+Z undoes a line deletion") << ab << "Down Right C+Y C+Z" << ab << QPoint(1, 1) << "";
     }
     void keys()

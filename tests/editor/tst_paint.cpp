@@ -21,8 +21,8 @@ struct RowFixture {
         f.setPixelSize(13);
         painter.SetFont(f);
         styles.Add(Qt::black, Qt::white, 0);
-        styles.Add(Qt::yellow, Qt::red, fsBold);      // 1
-        styles.Add(QColor(0, 204, 0), Qt::cyan, 0);   // 2
+        styles.Add(Qt::yellow, Qt::red, fsBold);     // 1
+        styles.Add(QColor(0, 204, 0), Qt::cyan, 0);  // 2
     }
     int cw() const { return painter.CharWidth(); }
     void Paint(const TMemoPainter::TRow& row, int leftCol = 0, int width = 200)

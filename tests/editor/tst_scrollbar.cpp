@@ -171,7 +171,7 @@ private Q_SLOTS:
         SetUpVertical(b);
         QVERIFY(!b.MouseDown(Qt::LeftButton, {}, 50, 50));
         QVERIFY(!b.MouseDown(Qt::LeftButton, {}, 100, 50));  // the bar's silver edge line
-        b.Max = 0;  // no thumb: the track takes nothing
+        b.Max = 0;                                           // no thumb: the track takes nothing
         QVERIFY(!b.MouseDown(Qt::LeftButton, {}, 108, 120));
         TgwIntScrollBar none(TgwIntScrollBar::sbVertical, &h);
         QVERIFY(!none.MouseDown(Qt::LeftButton, {}, 0, 0));
@@ -217,7 +217,7 @@ private Q_SLOTS:
         QCOMPARE(img.pixel(1 + 4 + 3, 4 + 2), kBlack);  // the up arrow's tip
         QCOMPARE(img.pixel(1 + 4 + 2, 4 + 2), kSilver);
         QCOMPARE(img.pixel(1 + 4, 216 + 4 + 2), kBlack);  // the down arrow's wide row
-        QCOMPARE(img.pixel(8, 17 + 8), kSilver);  // thumb body
+        QCOMPARE(img.pixel(8, 17 + 8), kSilver);          // thumb body
         QCOMPARE(img.pixel(2, 100), scrollpics::TrackPattern().pixel(2, 100 % 8));
 
         b.PressedPart = TgwIntScrollBar::spFirstArrow;
@@ -227,7 +227,7 @@ private Q_SLOTS:
             QPainter p(&img);
             b.Paint(p);
         }
-        QCOMPARE(img.pixel(1, 0), qRgb(128, 128, 128));  // pressed: grey outline
+        QCOMPARE(img.pixel(1, 0), qRgb(128, 128, 128));         // pressed: grey outline
         QCOMPARE(img.pixel(1 + 4 + 3 + 1, 4 + 2 + 1), kBlack);  // arrow shifted by one
         b.PressedPart = TgwIntScrollBar::spPageBefore;
         {

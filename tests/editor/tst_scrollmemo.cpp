@@ -267,7 +267,8 @@ private Q_SLOTS:
         QVERIFY(!f.memo.Painted.contains(QPoint(text.left() + 20, text.top() + 5 * lh)));
         QVERIFY(f.memo.Painted.contains(QPoint(text.left() + 20, text.top() + 19 * lh + 2)));
         // What is on screen equals a fresh paint of the new view.
-        const QImage screen = f.memo.screen()->grabWindow(f.memo.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage screen =
+            f.memo.screen()->grabWindow(f.memo.winId()).toImage().convertToFormat(QImage::Format_RGB32);
         const QImage fresh = f.memo.grab().toImage().convertToFormat(QImage::Format_RGB32);
         QCOMPARE(screen.copy(text), fresh.copy(text));
     }

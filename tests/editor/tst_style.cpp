@@ -44,8 +44,8 @@ private Q_SLOTS:
         l.Add(Qt::black, Qt::white, 0);
         const QString expected = QStringLiteral("Incorrect list item index ") + QString::number(index);
         for (const auto& f : std::initializer_list<std::function<void()>>{
-                 [&] { l.TextColor(index); }, [&] { l.SetBkColor(index, Qt::red); },
-                 [&] { l.Style(index); }, [&] { l.Delete(index); }}) {
+                 [&] { l.TextColor(index); }, [&] { l.SetBkColor(index, Qt::red); }, [&] { l.Style(index); },
+                 [&] { l.Delete(index); }}) {
             try {
                 f();
                 QFAIL("no error raised");

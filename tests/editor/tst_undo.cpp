@@ -167,31 +167,32 @@ private Q_SLOTS:
         QTest::addColumn<QString>("keys");
         QTest::addColumn<QStringList>("edited");
         QTest::newRow("typing and Enter in indented text") << QStringList{"    abcd"} << QPoint(6, 0) << "xy\nz\n"
-                                                         << QStringList{"    abxy", "    z", "    cd"};
+                                                           << QStringList{"    abxy", "    z", "    cd"};
         QTest::newRow("Enter after the blanks between words") << QStringList{"ab  cd"} << QPoint(4, 0) << "\n"
-                                                            << QStringList{"ab", "cd"};
+                                                              << QStringList{"ab", "cd"};
         QTest::newRow("Enter inside the indentation") << QStringList{"    abcd"} << QPoint(2, 0) << "\n\n"
-                                                    << QStringList{"", "", "  abcd"};
+                                                      << QStringList{"", "", "  abcd"};
         // The caret starts on line 0; line 1 keeps its trailing blanks until the caret visits it.
-        QTest::newRow("Backspace joins onto trailing blanks") << QStringList{"x", "ab  ", "  cd"} << QPoint(0, 2) << "\b\b"
-                                                            << QStringList{"x", "ab   cd"};
+        QTest::newRow("Backspace joins onto trailing blanks")
+            << QStringList{"x", "ab  ", "  cd"} << QPoint(0, 2) << "\b\b" << QStringList{"x", "ab   cd"};
         QTest::newRow("Delete run") << QStringList{"abcdef"} << QPoint(1, 0) << "\x7f\x7f\x7f" << QStringList{"aef"};
-        QTest::newRow("Delete joins indented lines") << QStringList{"x", "ab   ", "  cd", "ef"} << QPoint(2, 1) << "\x7f\x7f"
-                                                   << QStringList{"x", "ab cd", "ef"};
-        QTest::newRow("Ctrl+Y down to the only line") << QStringList{"one", "two"} << QPoint(1, 1) << "\x19\x19\x19"
-                                                    << QStringList{""};
-        QTest::newRow("Ctrl+Y in the middle") << QStringList{"a", "b", "c"} << QPoint(0, 1) << "\x19" << QStringList{"a", "c"};
-        QTest::newRow("Tab and typing beyond the end") << QStringList{"x"} << QPoint(5, 0) << "\tq"
-                                                     << QStringList{"x       q"};
+        QTest::newRow("Delete joins indented lines")
+            << QStringList{"x", "ab   ", "  cd", "ef"} << QPoint(2, 1) << "\x7f\x7f" << QStringList{"x", "ab cd", "ef"};
+        QTest::newRow("Ctrl+Y down to the only line")
+            << QStringList{"one", "two"} << QPoint(1, 1) << "\x19\x19\x19" << QStringList{""};
+        QTest::newRow("Ctrl+Y in the middle")
+            << QStringList{"a", "b", "c"} << QPoint(0, 1) << "\x19" << QStringList{"a", "c"};
+        QTest::newRow("Tab and typing beyond the end")
+            << QStringList{"x"} << QPoint(5, 0) << "\tq" << QStringList{"x       q"};
         QTest::newRow("a mixture") << QStringList{"a b", "c", "  d"} << QPoint(1, 0) << "\x7f\n\b>\x19v\t\n"
                                    << QStringList{"c", "", "    d"};
         // A CR that the program put into a line is a character there, not a line break.
-        QTest::newRow("Backspace over a CR in the line") << QStringList{"a\rb"} << QPoint(2, 0) << "\b"
-                                                       << QStringList{"ab"};
-        QTest::newRow("Delete of a CR, then a join") << QStringList{"a\r", "b"} << QPoint(1, 0) << "\x7f\x7f"
-                                                   << QStringList{"ab"};
-        QTest::newRow("Ctrl+Y of a line holding a CR") << QStringList{"x", "a\rb", "y"} << QPoint(0, 1) << "\x19"
-                                                     << QStringList{"x", "y"};
+        QTest::newRow("Backspace over a CR in the line")
+            << QStringList{"a\rb"} << QPoint(2, 0) << "\b" << QStringList{"ab"};
+        QTest::newRow("Delete of a CR, then a join")
+            << QStringList{"a\r", "b"} << QPoint(1, 0) << "\x7f\x7f" << QStringList{"ab"};
+        QTest::newRow("Ctrl+Y of a line holding a CR")
+            << QStringList{"x", "a\rb", "y"} << QPoint(0, 1) << "\x19" << QStringList{"x", "y"};
     }
     void roundTrip()
     {
@@ -257,9 +258,15 @@ private Q_SLOTS:
             const Qt::KeyboardModifiers mods = (pick(3) == 0 ? Qt::ShiftModifier : Qt::NoModifier) |
                                                (pick(4) == 0 ? Qt::ControlModifier : Qt::NoModifier);
             switch (op) {
-            case 0: case 1: case 2: case 3: m->KeyPress(typed.at(pick(typed.size())).unicode()); break;
+            case 0:
+            case 1:
+            case 2:
+            case 3: m->KeyPress(typed.at(pick(typed.size())).unicode()); break;
             case 4: m->KeyPress(9); break;
-            case 5: m->SetAutoIndent(pick(2)); m->KeyPress(13); break;
+            case 5:
+                m->SetAutoIndent(pick(2));
+                m->KeyPress(13);
+                break;
             case 6: m->KeyPress(8); break;
             case 7: m->KeyDown(Qt::Key_Delete, Qt::NoModifier); break;
             case 8: m->KeyPress(127); break;
@@ -276,10 +283,14 @@ private Q_SLOTS:
                 m->MouseUpText(Qt::LeftButton, x, y);
                 break;
             }
-            case 17: cb->setText(clips.at(pick(clips.size()))); m->KeyPress(22); break;
+            case 17:
+                cb->setText(clips.at(pick(clips.size())));
+                m->KeyPress(22);
+                break;
             case 18: m->KeyPress(24); break;
             case 19: m->SetDelErase(pick(2)); break;
-            case 20: case 21: m->Undo(); break;
+            case 20:
+            case 21: m->Undo(); break;
             case 22: m->Redo(); break;
             case 23: m->SetTabSize(1 + pick(4)); break;
             }

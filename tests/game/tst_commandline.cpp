@@ -13,10 +13,14 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("option");
         QTest::addColumn<QString>("firstLine");
-        QTest::newRow("--version") << "--version" << "ventilon " + platform::ProgramVersion();
-        QTest::newRow("-v") << "-v" << "ventilon " + platform::ProgramVersion();
-        QTest::newRow("--help") << "--help" << "Usage: ventilon [options]";
-        QTest::newRow("-h") << "-h" << "Usage: ventilon [options]";
+        QTest::newRow("--version") << "--version"
+                                   << "ventilon " + platform::ProgramVersion();
+        QTest::newRow("-v") << "-v"
+                            << "ventilon " + platform::ProgramVersion();
+        QTest::newRow("--help") << "--help"
+                                << "Usage: ventilon [options]";
+        QTest::newRow("-h") << "-h"
+                            << "Usage: ventilon [options]";
     }
     void answersWithoutADisplay()
     {

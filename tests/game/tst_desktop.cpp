@@ -68,9 +68,9 @@ void TstDesktop::windowsTransientForTheGame()
     };
     QProcess xvfb;
     TEnded xvfbEnded{xvfb};
-    xvfb.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                                        QStringLiteral("0"), QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"),
-                                        QStringLiteral("tcp")});
+    xvfb.start(QStringLiteral("Xvfb"),
+               {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
+                QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
     QVERIFY(xvfb.waitForStarted());
     QString number;
     while (!number.contains(QLatin1Char('\n')) && xvfb.waitForReadyRead(30000))
@@ -89,9 +89,8 @@ void TstDesktop::windowsTransientForTheGame()
     const auto find = [&](const QString& title) {
         for (int tries = 0; tries < 300; ++tries) {
             const QString ids =
-                Run(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                                                QStringLiteral("--name"), title},
-                    env)
+                Run(QStringLiteral("xdotool"),
+                    {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"), title}, env)
                     .trimmed();
             if (!ids.isEmpty())
                 return ids.split(QLatin1Char('\n')).last();
@@ -115,8 +114,8 @@ void TstDesktop::windowsTransientForTheGame()
     const QString gameWindow = find(QStringLiteral("^Вентилон$"));
     QVERIFY(!gameWindow.isEmpty());
     const auto props = [&](const QString& id) {
-        return Run(QStringLiteral("xprop"), {QStringLiteral("-id"), id, QStringLiteral("WM_TRANSIENT_FOR"),
-                                              QStringLiteral("_NET_WM_STATE")},
+        return Run(QStringLiteral("xprop"),
+                   {QStringLiteral("-id"), id, QStringLiteral("WM_TRANSIENT_FOR"), QStringLiteral("_NET_WM_STATE")},
                    env);
     };
     const auto transientForGame = [&](const QString& id) {

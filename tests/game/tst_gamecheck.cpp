@@ -60,8 +60,8 @@ private Q_SLOTS:
         QCOMPARE(mechanisms[1].toObject()["order"].toInt(), 1);
 
         // Over a platform onto the cushion: a crash, the level restarted with switches off.
-        const TRun crash = Check({"--json", "--click", "b", "--click", "b", "--click", "a", "--click", "a",
-                                  FDir.filePath("two.ls")});
+        const TRun crash =
+            Check({"--json", "--click", "b", "--click", "b", "--click", "a", "--click", "a", FDir.filePath("two.ls")});
         const QJsonObject after = QJsonDocument::fromJson(crash.Out.toUtf8()).object()["game"].toObject();
         QCOMPARE(after["crystal_level"].toInt(), 0);
         QCOMPARE(after["crashes"].toInt(), 1);
@@ -73,11 +73,13 @@ private Q_SLOTS:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QJsonValue>("json");
         QTest::addColumn<QString>("outcome");
-        QTest::newRow("solvable") << "two.ls" << "solution: a b a b"
-                                  << QJsonValue(QJsonArray{"a", "b", "a", "b"}) << "solved";
-        QTest::newRow("none") << "tied.ls" << "solution: none" << QJsonValue(QJsonValue::Null) << "unsolvable";
+        QTest::newRow("solvable") << "two.ls"
+                                  << "solution: a b a b" << QJsonValue(QJsonArray{"a", "b", "a", "b"}) << "solved";
+        QTest::newRow("none") << "tied.ls"
+                              << "solution: none" << QJsonValue(QJsonValue::Null) << "unsolvable";
         // The only click oscillates: a move the search skips, never an abort.
-        QTest::newRow("oscillating") << "loop.ls" << "solution: none" << QJsonValue(QJsonValue::Null) << "unsolvable";
+        QTest::newRow("oscillating") << "loop.ls"
+                                     << "solution: none" << QJsonValue(QJsonValue::Null) << "unsolvable";
     }
 
     void solve()

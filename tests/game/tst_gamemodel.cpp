@@ -17,7 +17,7 @@ namespace {
 class TRecordingView : public IGameView {
 public:
     QStringList Log;
-    QList<int> CrystalPictures;  // pictures drawn, in order, -1 for a plain erase
+    QList<int> CrystalPictures;   // pictures drawn, in order, -1 for a plain erase
     QList<QPoint> CrystalPlaces;  // where each of them went
     QStringList Errors;
     QStringList Asked;
@@ -54,8 +54,7 @@ public:
 };
 
 // Three platforms at heights 50, 150 and 250, each straight from its own switch.
-const QStringList kThree = {"s 0 50 s1", "r 100", "t t1", "s 0 150 s2", "r 100", "t t2",
-                            "s 0 250 s3", "r 100", "t t3"};
+const QStringList kThree = {"s 0 50 s1", "r 100", "t t1", "s 0 150 s2", "r 100", "t t2", "s 0 250 s3", "r 100", "t t3"};
 
 std::unique_ptr<TPipeNetwork> MakeNetwork(bool gates)
 {
@@ -261,8 +260,8 @@ void TstGameModel::mechanismsRankedByHeight_data()
                                << QList<int>{1, 0, 2};
     QTest::newRow("equal heights in list order")
         << QStringList{"s 0 200 a", "t x", "s 0 100 b", "t y", "s 0 200 c", "t z"} << QList<int>{1, 0, 2};
-    QTest::newRow("blank names skipped")
-        << QStringList{"s 0 200 a", "t   ", "s 0 100 b", "t y", "s 0 50 c", "t z"} << QList<int>{1, 0};
+    QTest::newRow("blank names skipped") << QStringList{"s 0 200 a", "t   ", "s 0 100 b", "t y", "s 0 50 c", "t z"}
+                                         << QList<int>{1, 0};
 }
 
 void TstGameModel::mechanismsRankedByHeight()
@@ -428,8 +427,7 @@ void TstGameModel::crashOverAPlatform()
     g.Clock.Advance(500);
     QCOMPARE(g.Game.CrashCount(), 1);
     QCOMPARE(g.View.CrashMessages, 1);
-    QCOMPARE(g.View.CrystalPictures.mid(g.View.CrystalPictures.size() - 6),
-             (QList<int>{1, 2, 3, 4, -1, 0}));
+    QCOMPARE(g.View.CrystalPictures.mid(g.View.CrystalPictures.size() - 6), (QList<int>{1, 2, 3, 4, -1, 0}));
     QCOMPARE(g.Game.SpareCrystals(), 3);
     QCOMPARE(g.Game.Score(), 700);
     QCOMPARE(g.Game.CrystalLevel(), 0);
@@ -486,8 +484,8 @@ void TstGameModel::restartLeavesCrystalOnTop()
     // the first level). After the restart the crystal stays on top, however long nobody clicks;
     // only the next click of the top switch drops it past the second platform onto the third
     // again, where it breaks once more.
-    TGame g({"s 0 50 s1", "r 100", "@ n1 not", "r 50", "t t1", "s 0 150 s2", "r 100", "t t2", "s 0 250 s3",
-             "r 100", "@ n3 not", "r 50", "t t3", "s 0 330 s4", "r 100", "t t4"},
+    TGame g({"s 0 50 s1", "r 100", "@ n1 not", "r 50", "t t1", "s 0 150 s2", "r 100", "t t2", "s 0 250 s3", "r 100",
+             "@ n3 not", "r 50", "t t3", "s 0 330 s4", "r 100", "t t4"},
             true);
     QVERIFY(g.Mech(0).Value && !g.Mech(1).Value && g.Mech(2).Value);
     g.Click("s1");
@@ -756,7 +754,7 @@ void TstGameModel::altSchemeTiedToLevelNumber()
     QTemporaryDir dir;
     QVERIFY(platform::WriteTextFile(dir.filePath("mine.ls"), "s 0 60 own\r\nr 50\r\nt out\r\n"));
     TGame g;
-    g.Levels = {QStringList(), kThree, kThree, kThree, {"s 0 10 b4", "t x"}, {"s 0 10 b5", "t x"},
+    g.Levels = {QStringList(),       kThree, kThree, kThree, {"s 0 10 b4", "t x"}, {"s 0 10 b5", "t x"},
                 {"s 0 10 b6", "t x"}};
     g.Game.SetLevelOrder({0, 1, 2, 3, 6, 4, 5, 7, 8, 9, 10});
     g.Game.ProgramFolder = dir.path();

@@ -25,7 +25,8 @@ QStringList InverterLadder(int n)
     QStringList lines;
     for (int i = 0; i < n; ++i)
         lines << QStringLiteral("s 0 %1 s%2").arg(12 + 18 * i).arg(i + 1) << QStringLiteral("r 30")
-              << QStringLiteral("@ n%1 not").arg(i + 1) << QStringLiteral("r 100") << QStringLiteral("t m%1").arg(i + 1);
+              << QStringLiteral("@ n%1 not").arg(i + 1) << QStringLiteral("r 100")
+              << QStringLiteral("t m%1").arg(i + 1);
     return lines;
 }
 
@@ -162,7 +163,9 @@ void TstGameSolver::oscillatingClickIsSkipped()
     auto result = SolveLevel(scheme);
     QCOMPARE(result.outcome, TSolveOutcome::Unsolvable);
 
-    scheme << "s 0 300 b" << "r 100" << "t tb";
+    scheme << "s 0 300 b"
+           << "r 100"
+           << "t tb";
     result = SolveLevel(scheme);
     QCOMPARE(result.outcome, TSolveOutcome::Solved);
     QCOMPARE(result.clicks, (QStringList{"b", "b"}));
@@ -215,8 +218,8 @@ void TstGameSolver::restoredStatePlaysOnAsReplayed_data()
     for (int n : {2, 7, 10})
         QTest::addRow("RLEVEL%d", n) << levels::LevelLines(n) << SolveLevel(levels::LevelLines(n)).clicks;
     // The trigger remembers; the clicks set it, release it and reset it.
-    QTest::newRow("trigger") << QStringList{"s 0 50 set", "r 30", "@ tr trig", "r 100", "t m", "s 0 76 reset",
-                                            "# tr 2", "$ tr 2", "r 20", "t"}
+    QTest::newRow("trigger") << QStringList{"s 0 50 set",   "r 30",   "@ tr trig", "r 100", "t m",
+                                            "s 0 76 reset", "# tr 2", "$ tr 2",    "r 20",  "t"}
                              << QStringList{"set", "set", "reset", "reset", "set"};
 }
 
@@ -282,8 +285,8 @@ void TstGameSolver::workerThreadsAlongsideTheGame()
 void TstGameSolver::gateMemoryIsPartOfTheState()
 {
     // An RS trigger keeps its output after the set switch is released: same switches, new state.
-    const QStringList scheme{"s 0 50 set", "r 30", "@ tr trig", "r 100", "t m", "s 0 76 reset", "# tr 2",
-                             "$ tr 2", "r 20", "t"};
+    const QStringList scheme{"s 0 50 set",   "r 30",   "@ tr trig", "r 100", "t m",
+                             "s 0 76 reset", "# tr 2", "$ tr 2",    "r 20",  "t"};
     TGameSession fresh(scheme);
     TGameSession pulsed(scheme);
     pulsed.Click("set");

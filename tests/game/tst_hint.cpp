@@ -15,8 +15,8 @@ using platform::TMsgResult;
 namespace {
 
 // One switch drives both platforms: switching it on drops the crystal past the lower one.
-const QStringList kNoWayDown{"s 0 45 a", "r 30", "@ n1 not", "r 20", "j j1", "r 60", "t t1",
-                             "g j1",     "d 150", "r 60",     "t t2"};
+const QStringList kNoWayDown{"s 0 45 a", "r 30", "@ n1 not", "r 20", "j j1", "r 60",
+                             "t t1",     "g j1", "d 150",    "r 60", "t t2"};
 
 struct TWindow {
     platform::TScriptedDialogs Dialogs;

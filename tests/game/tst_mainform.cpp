@@ -15,8 +15,8 @@ namespace {
 
 bool Shows(const QImage& image, QPoint at, const QImage& picture)
 {
-    return image.copy(QRect(at, picture.size())).convertToFormat(QImage::Format_RGB32)
-           == picture.convertToFormat(QImage::Format_RGB32);
+    return image.copy(QRect(at, picture.size())).convertToFormat(QImage::Format_RGB32) ==
+           picture.convertToFormat(QImage::Format_RGB32);
 }
 
 // Every pixel of r shows the background tile as repeated from the image's top left corner.

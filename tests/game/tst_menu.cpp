@@ -70,7 +70,6 @@ struct Game {
 };
 }  // namespace
 
-
 class TstMenu : public QObject {
     Q_OBJECT
 private Q_SLOTS:
@@ -81,7 +80,8 @@ private Q_SLOTS:
         QStringList captions;
         for (QAction* a : items)
             captions << a->text();
-        QCOMPARE(captions, (QStringList{"Уровень", "Правила", "Подсказка", "Конструктор", "Настройка", "Рекорды", "?"}));
+        QCOMPARE(captions,
+                 (QStringList{"Уровень", "Правила", "Подсказка", "Конструктор", "Настройка", "Рекорды", "?"}));
         QVERIFY(!items[0]->isVisible());
         for (int n = 1; n <= 10; ++n) {
             QAction* lev = g.Form->Controls().LevMI[n];
@@ -107,8 +107,8 @@ private Q_SLOTS:
                                      << int(TGameKey::Settings);
         QTest::newRow("Shift+Ctrl+Alt+F3") << int(Qt::Key_F3) << all << int(TGameKey::OpenScheme);
         QTest::newRow("Shift+Ctrl+Alt+F10") << int(Qt::Key_F10) << all << int(TGameKey::Finish);
-        QTest::newRow("Shift+Ctrl+Alt+F3 with keypad") << int(Qt::Key_F3) << (all | int(Qt::KeypadModifier))
-                                                       << int(TGameKey::OpenScheme);
+        QTest::newRow("Shift+Ctrl+Alt+F3 with keypad")
+            << int(Qt::Key_F3) << (all | int(Qt::KeypadModifier)) << int(TGameKey::OpenScheme);
         QTest::newRow("Ctrl+Alt+F10") << int(Qt::Key_F10) << int(Qt::ControlModifier | Qt::AltModifier)
                                       << int(TGameKey::None);
         QTest::newRow("F10") << int(Qt::Key_F10) << 0 << int(TGameKey::None);
@@ -285,8 +285,7 @@ private Q_SLOTS:
     {
         Game g;
         // Three platforms, each on its own switch.
-        g.Form->LoadScheme({"s 0 50 s1", "r 100", "t t1", "s 0 150 s2", "r 100", "t t2", "s 0 250 s3",
-                            "r 100", "t t3"},
+        g.Form->LoadScheme({"s 0 50 s1", "r 100", "t t1", "s 0 150 s2", "r 100", "t t2", "s 0 250 s3", "r 100", "t t3"},
                            true);
         // Only the top platform out under the crystal; drawn back, it lets the crystal fall
         // past the others onto the cushion, and it breaks.
@@ -315,7 +314,8 @@ private Q_SLOTS:
         const QString digits = QString::number(m.Score());
         QCOMPARE(strip.ScoreImage().width(), int(digits.size()) * 20);
         for (int i = 0; i < digits.size(); ++i)
-            QCOMPARE(strip.ScoreImage().copy(i * 20, 0, 20, 27), g.Form->Pictures().DigitBitmaps[digits[i].digitValue()]);
+            QCOMPARE(strip.ScoreImage().copy(i * 20, 0, 20, 27),
+                     g.Form->Pictures().DigitBitmaps[digits[i].digitValue()]);
     }
 
     void activationRepaintsEverything()

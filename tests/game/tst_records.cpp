@@ -86,8 +86,7 @@ private Q_SLOTS:
         QTest::newRow("not a number") << QByteArray("12a x") << 0 << "x";
         QTest::newRow("negative") << QByteArray("-5 x") << -5 << "x";
         QTest::newRow("hidden row") << QByteArray(" ") << 0 << "";
-        QTest::newRow("long name") << QByteArray("9 ") + QByteArray(998, 'n') + "xyz" << 9
-                                   << QString(998, 'n') + "x";
+        QTest::newRow("long name") << QByteArray("9 ") + QByteArray(998, 'n') + "xyz" << 9 << QString(998, 'n') + "x";
     }
     void parseRecord()
     {
@@ -172,7 +171,10 @@ private Q_SLOTS:
         QCOMPARE(EnterResult(t, 954), 1);
         script.Dialogs.Player = [&](QDialog*) {
             for (int i = 2; i <= 10; ++i)
-                [&] { QVERIFY(form.NameEdit(i)->isHidden()); QVERIFY(form.ScoreLabel(i)->isHidden()); }();
+                [&] {
+                    QVERIFY(form.NameEdit(i)->isHidden());
+                    QVERIFY(form.ScoreLabel(i)->isHidden());
+                }();
             [&] {
                 QVERIFY(!form.ScoreLabel(1)->isHidden());
                 QCOMPARE(form.ScoreText(1), QString("954"));
@@ -185,7 +187,10 @@ private Q_SLOTS:
         QTemporaryDir dir;
         const platform::TRecordStore store(dir.path());
         int saves = 0;
-        ShowRecords(form, t, 1, [&] { ++saves; SaveRecords(t, store); });
+        ShowRecords(form, t, 1, [&] {
+            ++saves;
+            SaveRecords(t, store);
+        });
         QCOMPARE(saves, 1);
         TRecords back;
         LoadRecords(back, store);

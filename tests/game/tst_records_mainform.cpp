@@ -70,7 +70,10 @@ struct TWindow {
         platform::TRecordStore::SetDefaultFolder(QString());
         platform::SetDialogs(nullptr);
     }
-    void Start() { Form->Game().Start([this] { Form->LoadSettings(); }); }
+    void Start()
+    {
+        Form->Game().Start([this] { Form->LoadSettings(); });
+    }
     QString Caption() const { return Form->Game().Caption(); }
 };
 

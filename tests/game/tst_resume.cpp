@@ -98,7 +98,8 @@ private Q_SLOTS:
         const QString rest = "Score=500\r\nSpareCrystals=2\r\nHints=0\r\n";
         QTest::newRow("level 0") << "[Game]\r\nLevel=0\r\n" + rest + order;
         QTest::newRow("level 11") << "[Game]\r\nLevel=11\r\n" + rest + order;
-        QTest::newRow("score above start") << "[Game]\r\nLevel=2\r\nScore=1001\r\nSpareCrystals=2\r\nHints=0\r\n" + order;
+        QTest::newRow("score above start")
+            << "[Game]\r\nLevel=2\r\nScore=1001\r\nSpareCrystals=2\r\nHints=0\r\n" + order;
         QTest::newRow("five spares") << "[Game]\r\nLevel=2\r\nScore=10\r\nSpareCrystals=5\r\nHints=0\r\n" + order;
         QTest::newRow("no hints key") << "[Game]\r\nLevel=2\r\nScore=10\r\nSpareCrystals=2\r\n" + order;
         QTest::newRow("short order") << "[Game]\r\nLevel=2\r\n" + rest + "LevelOrder=1 2 3 4 5 6 7 8 9\r\n";

@@ -79,7 +79,9 @@ private Q_SLOTS:
         WriteBytes(root.filePath("схемы/моя.ls"), "s 0 1 a");
         WriteBytes(TGameSettings::FileName(prog),
                    platform::ToCp1251("[AltSchemes]\r\n1=mine.ls\r\n2=sub\\deep.ls\r\n3=../up.ls\r\n"
-                                      "4=gone.ls\r\n5=" + root.filePath("up.ls") + "\r\n6=\r\n"
+                                      "4=gone.ls\r\n5=" +
+                                      root.filePath("up.ls") +
+                                      "\r\n6=\r\n"
                                       "7=..\\схемы\\моя.ls\r\n8=sub\r\n9=also gone.ls\r\n"));
         // A relative name must not be taken from the current folder.
         const QString cwd = QDir::currentPath();
@@ -91,8 +93,8 @@ private Q_SLOTS:
         s.Load(prog);
         QDir::setCurrent(cwd);
 
-        const QStringList expected{"", "mine.ls", "sub/deep.ls", "../up.ls", "", root.filePath("up.ls"),
-                                   "", "../схемы/моя.ls", "", "", ""};
+        const QStringList expected{
+            "", "mine.ls", "sub/deep.ls", "../up.ls", "", root.filePath("up.ls"), "", "../схемы/моя.ls", "", "", ""};
         for (int i = 1; i <= 10; ++i)
             QCOMPARE(s.AltSchemes[i], expected[i]);
         QCOMPARE(script.Dialogs.Log.size(), size_t(3));
@@ -139,7 +141,8 @@ private Q_SLOTS:
         QTest::newRow("no file, English wished") << QByteArray() << QByteArray("en_US") << true;
         QTest::newRow("en") << QByteArray("[Interface]\r\nLanguage=en\r\n") << QByteArray() << true;
         QTest::newRow("ru beats the wish") << QByteArray("[interface]\r\nlanguage=ru\r\n") << QByteArray("en") << false;
-        QTest::newRow("unknown, English wished") << QByteArray("[Interface]\r\nLanguage=xx\r\n") << QByteArray("en") << true;
+        QTest::newRow("unknown, English wished")
+            << QByteArray("[Interface]\r\nLanguage=xx\r\n") << QByteArray("en") << true;
     }
     void languageEntry()
     {
@@ -290,17 +293,39 @@ private Q_SLOTS:
         QTest::addColumn<QString>("full");
         QTest::addColumn<QString>("program");
         QTest::addColumn<QString>("relative");
-        QTest::newRow("own folder") << "/games/maze/a.ls" << "/games/maze" << "a.ls";
-        QTest::newRow("trailing separator") << "/games/maze/a.ls" << "/games/maze/" << "a.ls";
-        QTest::newRow("sub-folder") << "/games/maze/sub/b/a.ls" << "/games/maze" << "sub/b/a.ls";
-        QTest::newRow("parent") << "/games/a.ls" << "/games/maze" << "../a.ls";
-        QTest::newRow("sibling sharing a prefix") << "/games/maze2/name.ls" << "/games/maze" << "../maze2/name.ls";
-        QTest::newRow("far away") << "/home/u/a.ls" << "/opt/games/maze" << "../../../home/u/a.ls";
-        QTest::newRow("case counts") << "/Games/maze/a.ls" << "/games/maze" << "../../Games/maze/a.ls";
-        QTest::newRow("no folder") << "a.ls" << "/games/maze" << "a.ls";
-        QTest::newRow("backslashes") << "C:\\Games\\Maze2\\name.ls" << "C:\\Games\\Maze" << "../Maze2/name.ls";
-        QTest::newRow("other drive") << "D:\\x\\a.ls" << "C:\\Games\\Maze" << "D:\\x\\a.ls";
-        QTest::newRow("drive letter case") << "c:\\Games\\a.ls" << "C:\\Games" << "c:\\Games\\a.ls";
+        QTest::newRow("own folder") << "/games/maze/a.ls"
+                                    << "/games/maze"
+                                    << "a.ls";
+        QTest::newRow("trailing separator") << "/games/maze/a.ls"
+                                            << "/games/maze/"
+                                            << "a.ls";
+        QTest::newRow("sub-folder") << "/games/maze/sub/b/a.ls"
+                                    << "/games/maze"
+                                    << "sub/b/a.ls";
+        QTest::newRow("parent") << "/games/a.ls"
+                                << "/games/maze"
+                                << "../a.ls";
+        QTest::newRow("sibling sharing a prefix") << "/games/maze2/name.ls"
+                                                  << "/games/maze"
+                                                  << "../maze2/name.ls";
+        QTest::newRow("far away") << "/home/u/a.ls"
+                                  << "/opt/games/maze"
+                                  << "../../../home/u/a.ls";
+        QTest::newRow("case counts") << "/Games/maze/a.ls"
+                                     << "/games/maze"
+                                     << "../../Games/maze/a.ls";
+        QTest::newRow("no folder") << "a.ls"
+                                   << "/games/maze"
+                                   << "a.ls";
+        QTest::newRow("backslashes") << "C:\\Games\\Maze2\\name.ls"
+                                     << "C:\\Games\\Maze"
+                                     << "../Maze2/name.ls";
+        QTest::newRow("other drive") << "D:\\x\\a.ls"
+                                     << "C:\\Games\\Maze"
+                                     << "D:\\x\\a.ls";
+        QTest::newRow("drive letter case") << "c:\\Games\\a.ls"
+                                           << "C:\\Games"
+                                           << "c:\\Games\\a.ls";
     }
     void makeRelativePath()
     {

@@ -13,7 +13,10 @@ QImage Solid(int w, int h, QRgb c)
 }
 
 const QRgb kTile = qRgb(10, 10, 10);
-QRgb DigitColour(int d) { return qRgb(100 + d * 10, 50, 200); }
+QRgb DigitColour(int d)
+{
+    return qRgb(100 + d * 10, 50, 200);
+}
 const QRgb kCrystal = qRgb(0, 200, 255);
 
 // Pictures whose every pixel says which one it is.
@@ -203,8 +206,8 @@ private Q_SLOTS:
     {
         Shown w;
         std::array<PaintSpy, 6> spies;
-        QWidget* boxes[6] = {w.Strip->LevelMarkPB(), w.Strip->LevelPB(), w.Strip->ScoreMarkPB(),
-                             w.Strip->ScorePB(), w.Strip->JemsMarkPB(), w.Strip->JemsPB()};
+        QWidget* boxes[6] = {w.Strip->LevelMarkPB(), w.Strip->LevelPB(),    w.Strip->ScoreMarkPB(),
+                             w.Strip->ScorePB(),     w.Strip->JemsMarkPB(), w.Strip->JemsPB()};
         for (int i = 0; i < 6; ++i)
             boxes[i]->installEventFilter(&spies[i]);
         QImage reward(4, 4, QImage::Format_Indexed8);

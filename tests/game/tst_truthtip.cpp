@@ -14,8 +14,8 @@ namespace {
 
 // An AND gate fed by switches a and b, and a custom gate; the field sits in a window-sized area
 // as the game lays it out.
-const QStringList kScheme{"s 0 45 a", "r 30", "@ g1 and", "r 80", "t t1", "s 0 71 b", "# g1 2",
-                          "s 0 200 c", "r 30", "@ box box", "r 80", "t t2"};
+const QStringList kScheme{"s 0 45 a", "r 30",      "@ g1 and", "r 80",      "t t1", "s 0 71 b",
+                          "# g1 2",   "s 0 200 c", "r 30",     "@ box box", "r 80", "t t2"};
 const QRect kArea(0, 0, 592, 424);
 const QPoint kFieldAt(59, 41);
 
@@ -98,12 +98,10 @@ private Q_SLOTS:
         QTest::newRow("right edge: left") << QRect(500, 100, 40, 50) << table << QRect(348, 100, 150, 90);
         QTest::newRow("bottom edge: moved up") << QRect(100, 390, 40, 34) << table << QRect(142, 334, 150, 90);
         QTest::newRow("top edge") << QRect(300, 0, 40, 50) << table << QRect(342, 0, 150, 90);
-        QTest::newRow("no side room: below") << QRect(10, 10, 500, 50) << QSize(150, 90)
-                                             << QRect(10, 62, 150, 90);
-        QTest::newRow("below impossible: above") << QRect(10, 300, 500, 60) << QSize(150, 90)
-                                                 << QRect(10, 208, 150, 90);
-        QTest::newRow("below at the right edge") << QRect(450, 10, 142, 50) << QSize(580, 90)
-                                                 << QRect(12, 62, 580, 90);
+        QTest::newRow("no side room: below") << QRect(10, 10, 500, 50) << QSize(150, 90) << QRect(10, 62, 150, 90);
+        QTest::newRow("below impossible: above")
+            << QRect(10, 300, 500, 60) << QSize(150, 90) << QRect(10, 208, 150, 90);
+        QTest::newRow("below at the right edge") << QRect(450, 10, 142, 50) << QSize(580, 90) << QRect(12, 62, 580, 90);
     }
     void placement()
     {

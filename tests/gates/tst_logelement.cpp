@@ -100,9 +100,9 @@ private Q_SLOTS:
         const QFontMetrics fm(v.view->font());
         const int tw = fm.horizontalAdvance("a1"), th = fm.height();
         const QRgb aqua = qRgb(0, 255, 255);
-        QCOMPARE(img.pixel(39, 0), kBlack);            // touches the right edge
-        QCOMPARE(img.pixel(39, th + 3), kBlack);       // bottom-right corner
-        QCOMPARE(img.pixel(40 - tw - 6, 0), kBlack);   // its left edge
+        QCOMPARE(img.pixel(39, 0), kBlack);           // touches the right edge
+        QCOMPARE(img.pixel(39, th + 3), kBlack);      // bottom-right corner
+        QCOMPARE(img.pixel(40 - tw - 6, 0), kBlack);  // its left edge
         QCOMPARE(img.pixel(40 - tw - 7, 1), plain.pixel(40 - tw - 7, 1));
         QCOMPARE(img.pixel(38, 1), aqua);
         QCOMPARE(img.pixel(39, th + 4), plain.pixel(39, th + 4));

@@ -196,10 +196,14 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("answer");
         QTest::addColumn<QString>("out");
-        QTest::newRow("10") << "10" << "10";
-        QTest::newRow("x is false") << "x1" << "01";
-        QTest::newRow("short answer") << "1" << "10";
-        QTest::newRow("empty") << "" << "00";
+        QTest::newRow("10") << "10"
+                            << "10";
+        QTest::newRow("x is false") << "x1"
+                                    << "01";
+        QTest::newRow("short answer") << "1"
+                                      << "10";
+        QTest::newRow("empty") << ""
+                               << "00";
     }
     void customOp()
     {

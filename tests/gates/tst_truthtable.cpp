@@ -49,19 +49,25 @@ private Q_SLOTS:
         QTest::addColumn<QString>("rows");
         QTest::addColumn<int>("current");
         const QString two = "вход 1,вход 2,выход 1";
-        QTest::newRow("not 1") << int(leNot) << "1" << "вход 1,выход 1" << "0=1;1=0" << 1;
+        QTest::newRow("not 1") << int(leNot) << "1"
+                               << "вход 1,выход 1"
+                               << "0=1;1=0" << 1;
         QTest::newRow("and 10") << int(leAnd) << "10" << two << "00=0;01=0;10=0;11=1" << 2;
         QTest::newRow("or 01") << int(leOr) << "01" << two << "00=0;01=1;10=1;11=1" << 1;
         QTest::newRow("xor 11") << int(leXor) << "11" << two << "00=0;01=1;10=1;11=0" << 3;
         QTest::newRow("imp 00") << int(leImp) << "00" << two << "00=1;01=1;10=0;11=1" << 0;
         QTest::newRow("eq 10") << int(leEq) << "10" << two << "00=1;01=0;10=0;11=1" << 2;
-        QTest::newRow("hsum 11") << int(leHSum) << "11" << "вход 1,вход 2,выход 1,выход 2"
+        QTest::newRow("hsum 11") << int(leHSum) << "11"
+                                 << "вход 1,вход 2,выход 1,выход 2"
                                  << "00=0,0;01=1,0;10=1,0;11=0,1" << 3;
-        QTest::newRow("sum 101") << int(leSum) << "101" << "вход 1,вход 2,вход 3,выход 1,выход 2"
+        QTest::newRow("sum 101") << int(leSum) << "101"
+                                 << "вход 1,вход 2,вход 3,выход 1,выход 2"
                                  << "000=0,0;001=1,0;010=1,0;011=0,1;100=1,0;101=0,1;110=0,1;111=1,1" << 5;
-        QTest::newRow("trig 01") << int(leTrig) << "01" << "вход 1,вход 2,выход 1,выход 2"
+        QTest::newRow("trig 01") << int(leTrig) << "01"
+                                 << "вход 1,вход 2,выход 1,выход 2"
                                  << "00=хранит,хранит;01=0,1;10=1,0;11=1,1" << 1;
-        QTest::newRow("trig held") << int(leTrig) << "00" << "вход 1,вход 2,выход 1,выход 2"
+        QTest::newRow("trig held") << int(leTrig) << "00"
+                                   << "вход 1,вход 2,выход 1,выход 2"
                                    << "00=хранит,хранит;01=0,1;10=1,0;11=1,1" << 0;
     }
     void everyKind()

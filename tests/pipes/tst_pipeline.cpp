@@ -116,7 +116,7 @@ private Q_SLOTS:
     {
         TPanel p({"s 10 50", "r 20", "u 30", "t"});
         QCOMPARE(p.Row(53, 30, 34), "KKKKB");  // the cap runs on from the r band's edge to x 33
-        QCOMPARE(p.Column(33, 19, 54), "B" + QString(34, u'K') + "B");  // right edge 20..53
+        QCOMPARE(p.Column(33, 19, 54), "B" + QString(34, u'K') + "B");           // right edge 20..53
         QCOMPARE(p.Column(27, 19, 48).left(30), "B" + QString(28, u'K') + "A");  // left edge 20..47
         // The r segment's last piece reaches x 32, two pixels past the corner point.
         QCOMPARE(p.Row(50, 28, 33), "AAAAAK");
@@ -164,7 +164,8 @@ private Q_SLOTS:
         TPanel p({"s 10 20", "r 13", "r 20", "t"});
         p.w.Network().SetInputs(0, true);
         // The second segment starts at x 23 with the same offset as the first.
-        QCOMPARE(p.Row(20, 10, 32), "FFFFFAAAAAFFF" "FFFFFAAAAA");
+        QCOMPARE(p.Row(20, 10, 32), "FFFFFAAAAAFFF"
+                                    "FFFFFAAAAA");
     }
 
     void ringsAndJoints()
@@ -273,8 +274,8 @@ private Q_SLOTS:
         w.resize(160, 120);
         w.Network().SetBorderWidth(1);
         w.SetHasLabels(true);
-        w.Network().SetMapList({"s 5 20 a", "r 40", "j k", "d 40", "r 30", "h", "r 30", "t",
-                                "g k", "r 90", "t b", "s 5 90 c", "r 60", "u 50", "r 60", "t", "s 5 110", "r 150", "t"});
+        w.Network().SetMapList({"s 5 20 a", "r 40", "j k", "d 40", "r 30", "h", "r 30", "t", "g k", "r 90", "t b",
+                                "s 5 90 c", "r 60", "u 50", "r 60", "t", "s 5 110", "r 150", "t"});
         auto* gate = new TCounter(&w);
         gate->setGeometry(120, 40, 30, 40);
         w.show();
@@ -422,13 +423,20 @@ private Q_SLOTS:
         QTest::addColumn<QString>("huge");
         QTest::addColumn<QString>("reference");
         QTest::addColumn<int>("tickLength");  // set after the build; 0 keeps 5
-        QTest::newRow("right from far left") << "s -214000 20|r 214100" << "s -10 20|r 110" << 0;
-        QTest::newRow("left from far right") << "s 214000 60|l 214000" << "s 130 60|l 130" << 0;
-        QTest::newRow("down from far above") << "s 50 -2000000000|d 2000000080" << "s 50 -10|d 90" << 0;
-        QTest::newRow("up from far below") << "s 70 2000000000|u 2000000000" << "s 70 110|u 110" << 0;
-        QTest::newRow("right to far away") << "s 10 40|r 2000000000" << "s 10 40|r 2000" << 0;
-        QTest::newRow("right from far left, shorter ticks") << "s -214000 20|r 214100" << "s -8 20|r 108" << 1;
-        QTest::newRow("down from far above, shorter ticks") << "s 50 -2000000000|d 2000000080" << "s 50 -8|d 88" << 1;
+        QTest::newRow("right from far left") << "s -214000 20|r 214100"
+                                             << "s -10 20|r 110" << 0;
+        QTest::newRow("left from far right") << "s 214000 60|l 214000"
+                                             << "s 130 60|l 130" << 0;
+        QTest::newRow("down from far above") << "s 50 -2000000000|d 2000000080"
+                                             << "s 50 -10|d 90" << 0;
+        QTest::newRow("up from far below") << "s 70 2000000000|u 2000000000"
+                                           << "s 70 110|u 110" << 0;
+        QTest::newRow("right to far away") << "s 10 40|r 2000000000"
+                                           << "s 10 40|r 2000" << 0;
+        QTest::newRow("right from far left, shorter ticks") << "s -214000 20|r 214100"
+                                                            << "s -8 20|r 108" << 1;
+        QTest::newRow("down from far above, shorter ticks") << "s 50 -2000000000|d 2000000080"
+                                                            << "s 50 -8|d 88" << 1;
     }
     void hugeSegments()
     {

@@ -179,11 +179,16 @@ private Q_SLOTS:
         QTest::addColumn<QString>("message");
         QTest::addColumn<int>("lastLine");
         QTest::addColumn<int>("sourcesLeft");
-        QTest::newRow("joint repeated in other case") << "s 0 0|j A|r 5|j a" << "Узел 'a' уже есть в схеме" << 3 << 1;
-        QTest::newRow("goto unknown") << "s 0 0|g zz" << "Узел 'zz' не найден в схеме" << 1 << 1;
-        QTest::newRow("bare goto without unnamed joint") << "j a|g" << "Узел '' не найден в схеме" << 1 << 0;
-        QTest::newRow("source repeated") << "s 0 0 k|t|s 0 9 K" << "Источник 'K' уже есть в схеме" << 2 << 1;
-        QTest::newRow("terminal repeated") << "s 0 0|t q|t q" << "Терминал 'q' уже есть в схеме" << 2 << 1;
+        QTest::newRow("joint repeated in other case") << "s 0 0|j A|r 5|j a"
+                                                      << "Узел 'a' уже есть в схеме" << 3 << 1;
+        QTest::newRow("goto unknown") << "s 0 0|g zz"
+                                      << "Узел 'zz' не найден в схеме" << 1 << 1;
+        QTest::newRow("bare goto without unnamed joint") << "j a|g"
+                                                         << "Узел '' не найден в схеме" << 1 << 0;
+        QTest::newRow("source repeated") << "s 0 0 k|t|s 0 9 K"
+                                         << "Источник 'K' уже есть в схеме" << 2 << 1;
+        QTest::newRow("terminal repeated") << "s 0 0|t q|t q"
+                                           << "Терминал 'q' уже есть в схеме" << 2 << 1;
     }
     void buildErrors()
     {
@@ -375,9 +380,7 @@ private Q_SLOTS:
         n.LinkGate(&g);
         // The gate copies source 0 into source 1, as a buffer would.
         g.onRecalc = [&] { n.SetInputs(1, n.Inputs(0)); };
-        n.OnChange = [&](TPipeNetwork& s) {
-            log << QString("change %1%2").arg(s.Inputs(0)).arg(s.Inputs(1));
-        };
+        n.OnChange = [&](TPipeNetwork& s) { log << QString("change %1%2").arg(s.Inputs(0)).arg(s.Inputs(1)); };
         n.SetInputs(0, true);
         QCOMPARE(log, (QStringList{"recalc g", "recalc g", "change 11", "change 11"}));
     }

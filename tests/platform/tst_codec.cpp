@@ -57,11 +57,16 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("letter") << "Узел 'a' не найден в схеме" << "Узел 'a' не найден в схеме.";
-        QTest::newRow("stop") << "Готово." << "Готово.";
-        QTest::newRow("quote") << "Файл 'x'" << "Файл 'x'";
-        QTest::newRow("digit") << "Неизвестный вход #100" << "Неизвестный вход #100.";
-        QTest::newRow("empty") << "" << "";
+        QTest::newRow("letter") << "Узел 'a' не найден в схеме"
+                                << "Узел 'a' не найден в схеме.";
+        QTest::newRow("stop") << "Готово."
+                              << "Готово.";
+        QTest::newRow("quote") << "Файл 'x'"
+                               << "Файл 'x'";
+        QTest::newRow("digit") << "Неизвестный вход #100"
+                               << "Неизвестный вход #100.";
+        QTest::newRow("empty") << ""
+                               << "";
     }
     void errorReportFullStop()
     {

@@ -63,9 +63,10 @@ private Q_SLOTS:
             // QRect(QPoint, QPoint) keeps the given corners in left/top and right/bottom.
             c.FillRect(corners.left(), corners.top(), corners.right(), corners.bottom(), QColor(kInk));
         }
-        const QList<QPoint> want =
-            covered.isNull() ? QList<QPoint>() : Box(covered.left(), covered.top(), covered.left() + covered.width(),
-                                                     covered.top() + covered.height());
+        const QList<QPoint> want = covered.isNull()
+                                       ? QList<QPoint>()
+                                       : Box(covered.left(), covered.top(), covered.left() + covered.width(),
+                                             covered.top() + covered.height());
         QCOMPARE(PixelsOf(img, kInk), want);
         QCOMPARE(platform::ExclRect(2, 3, 6, 7), QRect(2, 3, 4, 4));
         QCOMPARE(platform::ExclRect(6, 7, 2, 3), QRect(2, 3, 4, 4));
@@ -92,7 +93,8 @@ private Q_SLOTS:
             c.Line(line.x1(), line.y1(), line.x2(), line.y2(), QColor(kInk));
         }
         QList<QPoint> got = PixelsOf(img, kInk);
-        std::sort(pixels.begin(), pixels.end(), [](QPoint a, QPoint b) { return a.y() != b.y() ? a.y() < b.y() : a.x() < b.x(); });
+        std::sort(pixels.begin(), pixels.end(),
+                  [](QPoint a, QPoint b) { return a.y() != b.y() ? a.y() < b.y() : a.x() < b.x(); });
         QCOMPARE(got, pixels);
     }
 
@@ -114,8 +116,10 @@ private Q_SLOTS:
                     const bool inside = x >= 2 && x < 9 && y >= 1 && y < 8;
                     const int tx = ((x - origin.x()) % 3 + 3) % 3, ty = ((y - origin.y()) % 2 + 2) % 2;
                     const QRgb want = inside ? tile.pixel(tx, ty) : kBack;
-                    QVERIFY2(img.pixel(x, y) == want,
-                             qPrintable(QStringLiteral("origin %1,%2 pixel %3,%4").arg(origin.x()).arg(origin.y()).arg(x).arg(y)));
+                    QVERIFY2(
+                        img.pixel(x, y) == want,
+                        qPrintable(
+                            QStringLiteral("origin %1,%2 pixel %3,%4").arg(origin.x()).arg(origin.y()).arg(x).arg(y)));
                 }
         }
     }
@@ -131,11 +135,7 @@ private Q_SLOTS:
         }
         QCOMPARE(inner, QRect(2, 2, 2, 1));
         const char* rows[] = {
-            "LLLLLD",
-            "LLLLDD",
-            "LL..DD",
-            "LDDDDD",
-            "DDDDDD",
+            "LLLLLD", "LLLLDD", "LL..DD", "LDDDDD", "DDDDDD",
         };
         for (int y = 0; y < 5; ++y)
             for (int x = 0; x < 6; ++x) {

@@ -63,8 +63,7 @@ private Q_SLOTS:
     {
         const QImage plate = QImage(QStringLiteral(":/bitmaps/RLEVLMSG")).convertToFormat(QImage::Format_RGB32);
         for (int n = 1; n <= 10; ++n) {
-            const QImage num =
-                QImage(QStringLiteral(":/bitmaps/R%1B").arg(n)).convertToFormat(QImage::Format_RGB32);
+            const QImage num = QImage(QStringLiteral(":/bitmaps/R%1B").arg(n)).convertToFormat(QImage::Format_RGB32);
             QCOMPARE(num.size(), QSize(33, 26));
             for (int x = 0; x < 33; ++x)
                 for (int y : {0, 25}) {
@@ -81,7 +80,7 @@ private Q_SLOTS:
     // English is set up; the digits cut from the level plate fit the English plate as well.
     void englishPicturesWithWords()
     {
-        const QStringList words{"RLEVEL", "RSCORE", "RJEMS", "RLEVLMSG", "RERRMSG",
+        const QStringList words{"RLEVEL",  "RSCORE",   "RJEMS",    "RLEVLMSG",     "RERRMSG",
                                 "RFINISH", "RPICTURE", "RPICEXIT", "RPICEXITHOVER"};
         QVERIFY(platform::SetUpLanguage(platform::TLanguage::English));
         std::vector<QImage> english;

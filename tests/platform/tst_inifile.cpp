@@ -31,18 +31,42 @@ private Q_SLOTS:
         QTest::addColumn<QString>("section");
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("value");
-        QTest::newRow("exact") << "Animation" << "Flag" << "0";
-        QTest::newRow("other case") << "ANIMATION" << "flag" << "0";
-        QTest::newRow("spaces around") << "animation" << "Speed" << "3";
-        QTest::newRow("double quotes") << "AltSchemes" << "1" << " a b.ls ";
-        QTest::newRow("single quotes") << "AltSchemes" << "2" << "c.ls";
-        QTest::newRow("empty value") << "AltSchemes" << "3" << "";
-        QTest::newRow("cyrillic") << "AltSchemes" << "4" << "схемы\\моя.ls";
-        QTest::newRow("first of two") << "AltSchemes" << "5" << "first";
-        QTest::newRow("missing key") << "Animation" << "Nope" << "<def>";
-        QTest::newRow("comment is no entry") << "Animation" << ";Flag" << "<def>";
-        QTest::newRow("missing section") << "Other" << "Flag" << "<def>";
-        QTest::newRow("entry before any section") << "" << "loose" << "<def>";
+        QTest::newRow("exact") << "Animation"
+                               << "Flag"
+                               << "0";
+        QTest::newRow("other case") << "ANIMATION"
+                                    << "flag"
+                                    << "0";
+        QTest::newRow("spaces around") << "animation"
+                                       << "Speed"
+                                       << "3";
+        QTest::newRow("double quotes") << "AltSchemes"
+                                       << "1"
+                                       << " a b.ls ";
+        QTest::newRow("single quotes") << "AltSchemes"
+                                       << "2"
+                                       << "c.ls";
+        QTest::newRow("empty value") << "AltSchemes"
+                                     << "3"
+                                     << "";
+        QTest::newRow("cyrillic") << "AltSchemes"
+                                  << "4"
+                                  << "схемы\\моя.ls";
+        QTest::newRow("first of two") << "AltSchemes"
+                                      << "5"
+                                      << "first";
+        QTest::newRow("missing key") << "Animation"
+                                     << "Nope"
+                                     << "<def>";
+        QTest::newRow("comment is no entry") << "Animation"
+                                             << ";Flag"
+                                             << "<def>";
+        QTest::newRow("missing section") << "Other"
+                                         << "Flag"
+                                         << "<def>";
+        QTest::newRow("entry before any section") << ""
+                                                  << "loose"
+                                                  << "<def>";
     }
     void readsIgnoringCaseSpacesAndQuotes()
     {

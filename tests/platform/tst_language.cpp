@@ -9,7 +9,8 @@ namespace {
 struct TEnv {
     QByteArray Name, Old;
     bool Had;
-    TEnv(const char* name, const QByteArray& value) : Name(name), Old(qgetenv(name)), Had(qEnvironmentVariableIsSet(name))
+    TEnv(const char* name, const QByteArray& value)
+        : Name(name), Old(qgetenv(name)), Had(qEnvironmentVariableIsSet(name))
     {
         if (value.isNull())
             qunsetenv(name);
@@ -85,7 +86,8 @@ private Q_SLOTS:
 
         QVERIFY(platform::SetUpLanguage(platform::TLanguage::Russian));
         QCOMPARE(platform::CurrentLanguage(), platform::TLanguage::Russian);
-        QCOMPARE(QCoreApplication::translate("TToolForm", "(со следующего запуска)"), QString("(со следующего запуска)"));
+        QCOMPARE(QCoreApplication::translate("TToolForm", "(со следующего запуска)"),
+                 QString("(со следующего запуска)"));
         QCOMPARE(platform::LocalizedResource("/help", "RRULES"), QString(":/help/RRULES"));
     }
 };

@@ -66,9 +66,9 @@ std::vector<TLiteral> Literals(const QString& src)
                 ++i;
             }
             ++i;
-        } else if (c == u'R' && i + 1 < n && src[i + 1] == u'"' && (i == 0 || !IsIdent(src[i - 1]) ||
-                                                                    src[i - 1] == u'8' || src[i - 1] == u'u' ||
-                                                                    src[i - 1] == u'U' || src[i - 1] == u'L')) {
+        } else if (c == u'R' && i + 1 < n && src[i + 1] == u'"' &&
+                   (i == 0 || !IsIdent(src[i - 1]) || src[i - 1] == u'8' || src[i - 1] == u'u' || src[i - 1] == u'U' ||
+                    src[i - 1] == u'L')) {
             const int paren = src.indexOf(u'(', i + 2);
             const QString end = u')' + src.mid(i + 2, paren - i - 2) + u'"';
             const int close = src.indexOf(end, paren);
@@ -120,8 +120,9 @@ bool HasCyrillic(const QString& s)
 
 bool Translated(const QString& call)
 {
-    static const QStringList names{"tr", "translate", "QT_TR_NOOP", "QT_TRANSLATE_NOOP", "QT_TRANSLATE_NOOP3",
-                                   "QT_TR_N_NOOP", "QT_TRANSLATE_N_NOOP"};
+    static const QStringList names{
+        "tr",           "translate",          "QT_TR_NOOP", "QT_TRANSLATE_NOOP", "QT_TRANSLATE_NOOP3",
+        "QT_TR_N_NOOP", "QT_TRANSLATE_N_NOOP"};
     return names.contains(call);
 }
 

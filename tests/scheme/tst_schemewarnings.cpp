@@ -44,22 +44,20 @@ private Q_SLOTS:
         QTest::addColumn<QString>("scheme");
         QTest::addColumn<QStringList>("expected");  // line and the start of the text
         QTest::newRow("clean") << QStringLiteral("s 0 45 a\nr 30\n@ n not\nr 30\nt x") << QStringList();
-        QTest::newRow("misspelt kind")
-            << QStringLiteral("s 0 45 a\nr 30\n\n@ n1 nto\nr 30\nt x")
-            << QStringList{QStringLiteral("4:неизвестный вид элемента 'nto' у 'n1'")};
+        QTest::newRow("misspelt kind") << QStringLiteral("s 0 45 a\nr 30\n\n@ n1 nto\nr 30\nt x")
+                                       << QStringList{QStringLiteral("4:неизвестный вид элемента 'nto' у 'n1'")};
         QTest::newRow("no kind") << QStringLiteral("s 0 45 a\nr 30\n@ g\nr 30\nt x")
                                  << QStringList{QStringLiteral("3:у элемента 'g' не указан вид")};
         // Twenty mechanisms are fine; the 21st terminal with a name is not, on its own line.
         QTest::newRow("20 terminals") << Terminals(20) << QStringList();
         QTest::newRow("21st terminal") << Terminals(21)
                                        << QStringList{QStringLiteral("63:терминал 'm21' не достанется механизму")};
-        QTest::newRow("same height")
-            << QStringLiteral("s 0 45 a\nr 30\nt\ns 10 45 b\nr 20\nt\ns 0 90 c\nr 5\nt")
-            << QStringList{QStringLiteral("4:переключатели 'a' и 'b' на одной высоте 45")};
+        QTest::newRow("same height") << QStringLiteral("s 0 45 a\nr 30\nt\ns 10 45 b\nr 20\nt\ns 0 90 c\nr 5\nt")
+                                     << QStringList{QStringLiteral("4:переключатели 'a' и 'b' на одной высоте 45")};
         // The network tells "b" from "B " (a no-break space after it); the game does not.
-        QTest::newRow("names alike")
-            << QStringLiteral("s 0 45 b\nr 30\nt\ns 0 90 B\u00a0\nr 30\nt")
-            << QStringList{QStringLiteral("4:имена переключателей 'b' и 'B\u00a0' различаются только регистром")};
+        QTest::newRow("names alike") << QStringLiteral("s 0 45 b\nr 30\nt\ns 0 90 B\u00a0\nr 30\nt")
+                                     << QStringList{QStringLiteral(
+                                            "4:имена переключателей 'b' и 'B\u00a0' различаются только регистром")};
     }
 
     void warnings()

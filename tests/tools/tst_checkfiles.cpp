@@ -102,8 +102,8 @@ private Q_SLOTS:
     void fileSizeLimitDoesNotKillTheTool()
     {
         QTemporaryDir dir;
-        const TToolRun r = RunTool({"--png", dir.filePath("out.png"), QStringLiteral(TESTS_DATA_DIR "/schemes/customGate.ls")},
-                                   {}, 64);
+        const TToolRun r = RunTool(
+            {"--png", dir.filePath("out.png"), QStringLiteral(TESTS_DATA_DIR "/schemes/customGate.ls")}, {}, 64);
         QVERIFY2(r.Exited, "ended by SIGXFSZ");
     }
 };

@@ -65,11 +65,14 @@ private Q_SLOTS:
         QTest::addColumn<int>("code");
         QTest::addColumn<QString>("expected");
         QTest::newRow("summary") << Scheme("level2.ls") << 0
-                                 << Scheme("level2.ls") + QStringLiteral(": 5 переключателей, 4 механизма, 5 элементов\n");
-        QTest::newRow("translation error") << Scheme("unknownGateError.ls") << 1
-                                           << Scheme("unknownGateError.ls") + QStringLiteral(":5: Не найден элемент с именем 'n2'\n");
+                                 << Scheme("level2.ls") +
+                                        QStringLiteral(": 5 переключателей, 4 механизма, 5 элементов\n");
+        QTest::newRow("translation error")
+            << Scheme("unknownGateError.ls") << 1
+            << Scheme("unknownGateError.ls") + QStringLiteral(":5: Не найден элемент с именем 'n2'\n");
         QTest::newRow("build error") << Scheme("duplicateTerminalError.ls") << 1
-                                     << Scheme("duplicateTerminalError.ls") + QStringLiteral(":5: Терминал 'X' уже есть в схеме\n");
+                                     << Scheme("duplicateTerminalError.ls") +
+                                            QStringLiteral(":5: Терминал 'X' уже есть в схеме\n");
     }
 
     // A good scheme gives its summary on standard output; a faulty one FILE:N: MESSAGE with N from 1.
@@ -91,16 +94,19 @@ private Q_SLOTS:
         QTest::newRow("picture of two files")
             << QStringList{QStringLiteral("--png"), QStringLiteral("x.png"), Scheme("level2.ls"), Scheme("trigger.ls")}
             << QStringLiteral("--png takes one scheme file");
-        QTest::newRow("budget not a number") << QStringList{QStringLiteral("--max-states"), QStringLiteral("many"), Scheme("level2.ls")}
-                                             << QStringLiteral("--max-states needs a number");
+        QTest::newRow("budget not a number")
+            << QStringList{QStringLiteral("--max-states"), QStringLiteral("many"), Scheme("level2.ls")}
+            << QStringLiteral("--max-states needs a number");
         QTest::newRow("unknown option") << QStringList{QStringLiteral("--fast"), Scheme("level2.ls")}
                                         << QStringLiteral("unknown option --fast");
-        QTest::newRow("click without name") << QStringList{Scheme("level2.ls"), QStringLiteral("--click")}
-                                            << QStringLiteral("--click needs");
+        QTest::newRow("click without name")
+            << QStringList{Scheme("level2.ls"), QStringLiteral("--click")} << QStringLiteral("--click needs");
         QTest::newRow("click with empty name")
-            << QStringList{QStringLiteral("--click"), QString(), QStringLiteral("--click"), QStringLiteral("s1"), Scheme("level2.ls")}
+            << QStringList{QStringLiteral("--click"), QString(), QStringLiteral("--click"), QStringLiteral("s1"),
+                           Scheme("level2.ls")}
             << QStringLiteral("--click needs");
-        QTest::newRow("unknown source") << QStringList{QStringLiteral("--click"), QStringLiteral("s9"), Scheme("level2.ls")}
+        QTest::newRow("unknown source") << QStringList{QStringLiteral("--click"), QStringLiteral("s9"),
+                                                       Scheme("level2.ls")}
                                         << QStringLiteral("no source named 's9'");
         QTest::newRow("missing file") << QStringList{Scheme("nosuch.ls")} << QStringLiteral("cannot read");
     }
@@ -118,7 +124,8 @@ private Q_SLOTS:
     // Standard input is Windows-1251; names keep their letters, clicks find them ignoring case.
     void stdinAndClicks()
     {
-        const QByteArray text = platform::ToCp1251(QStringLiteral("s 0 45 Ключ\r\nr 30\r\n@ n not\r\nr 30\r\nt Выход\r\n"));
+        const QByteArray text =
+            platform::ToCp1251(QStringLiteral("s 0 45 Ключ\r\nr 30\r\n@ n not\r\nr 30\r\nt Выход\r\n"));
         TRun r = Check({QStringLiteral("--json"), QStringLiteral("-")}, text);
         QCOMPARE(r.Code, 0);
         QJsonObject o = Json(r);
@@ -126,7 +133,8 @@ private Q_SLOTS:
         QCOMPARE(o[u"terminals"].toArray()[1].toObject()[u"name"].toString(), QStringLiteral("Выход"));
         QCOMPARE(o[u"terminals"].toArray()[1].toObject()[u"value"].toBool(), true);
 
-        r = Check({QStringLiteral("--json"), QStringLiteral("--click"), QStringLiteral("ключ"), QStringLiteral("-")}, text);
+        r = Check({QStringLiteral("--json"), QStringLiteral("--click"), QStringLiteral("ключ"), QStringLiteral("-")},
+                  text);
         QCOMPARE(r.Code, 0);
         o = Json(r);
         QCOMPARE(o[u"sources"].toArray()[0].toObject()[u"value"].toBool(), true);
@@ -188,10 +196,13 @@ private Q_SLOTS:
     // A spent budget says so; it never claims there is no solution.
     void searchBudget()
     {
-        TRun r = Check({QStringLiteral("--solve"), QStringLiteral("--max-states"), QStringLiteral("2"), Scheme("level2.ls")});
+        TRun r = Check(
+            {QStringLiteral("--solve"), QStringLiteral("--max-states"), QStringLiteral("2"), Scheme("level2.ls")});
         QCOMPARE(r.Code, 0);
-        QVERIFY2(r.Out.endsWith(QStringLiteral("solution: unknown, the search gave up after 2 states\n")), qPrintable(r.Out));
-        r = Check({QStringLiteral("--json"), QStringLiteral("--solve"), QStringLiteral("--max-states=2"), Scheme("level2.ls")});
+        QVERIFY2(r.Out.endsWith(QStringLiteral("solution: unknown, the search gave up after 2 states\n")),
+                 qPrintable(r.Out));
+        r = Check({QStringLiteral("--json"), QStringLiteral("--solve"), QStringLiteral("--max-states=2"),
+                   Scheme("level2.ls")});
         const QJsonObject o = Json(r);
         QCOMPARE(o[u"solution"], QJsonValue(QJsonValue::Null));
         QCOMPARE(o[u"search"].toObject()[u"outcome"].toString(), QStringLiteral("budget_exhausted"));
@@ -200,8 +211,9 @@ private Q_SLOTS:
     // Clicks apply one after another: S, R, R leaves the trigger set.
     void clicksInOrder()
     {
-        const TRun r = Check({QStringLiteral("--json"), QStringLiteral("--click"), QStringLiteral("S"), QStringLiteral("--click"),
-                              QStringLiteral("R"), QStringLiteral("--click"), QStringLiteral("r"), Scheme("trigger.ls")});
+        const TRun r =
+            Check({QStringLiteral("--json"), QStringLiteral("--click"), QStringLiteral("S"), QStringLiteral("--click"),
+                   QStringLiteral("R"), QStringLiteral("--click"), QStringLiteral("r"), Scheme("trigger.ls")});
         QCOMPARE(r.Code, 0);
         const QJsonObject o = Json(r);
         QCOMPARE(o[u"gates"].toArray()[0].toObject()[u"outputs"].toString(), QStringLiteral("10"));
@@ -220,9 +232,10 @@ private Q_SLOTS:
         // The gate's input line, inserted, carries the @ line that made it.
         QCOMPARE(o[u"map"].toArray()[2], QJsonValue(QJsonArray{3, QStringLiteral("t")}));
         QCOMPARE(o[u"gates"].toArray().size(), 1);
-        QCOMPARE(o.keys(), (QStringList{QStringLiteral("counts"), QStringLiteral("error"), QStringLiteral("file"),
-                                        QStringLiteral("gates"), QStringLiteral("joints"), QStringLiteral("map"),
-                                        QStringLiteral("sources"), QStringLiteral("terminals"), QStringLiteral("warnings")}));
+        QCOMPARE(o.keys(),
+                 (QStringList{QStringLiteral("counts"), QStringLiteral("error"), QStringLiteral("file"),
+                              QStringLiteral("gates"), QStringLiteral("joints"), QStringLiteral("map"),
+                              QStringLiteral("sources"), QStringLiteral("terminals"), QStringLiteral("warnings")}));
     }
 
     // The picture is the game's 341 x 383 panel with the current after the clicks: in level 2 the
@@ -271,7 +284,8 @@ private Q_SLOTS:
     {
         QTemporaryDir dir;
         const QString file = dir.filePath(QStringLiteral("w.ls"));
-        QVERIFY(platform::WriteTextFile(file, QStringLiteral("s 0 45 a\nr 30\n@ n1 nto\nr 30\nt x\ns 9 45 b\nr 9\nt\n")));
+        QVERIFY(
+            platform::WriteTextFile(file, QStringLiteral("s 0 45 a\nr 30\n@ n1 nto\nr 30\nt x\ns 9 45 b\nr 9\nt\n")));
         const TRun r = Check({file});
         QCOMPARE(r.Code, 0);
         const QStringList lines = r.Err.split(u'\n', Qt::SkipEmptyParts);
@@ -288,14 +302,16 @@ private Q_SLOTS:
     void fullField()
     {
         QTemporaryDir dir;
-        const QString start = dir.filePath(QStringLiteral("start.png")), played = dir.filePath(QStringLiteral("played.png")),
+        const QString start = dir.filePath(QStringLiteral("start.png")),
+                      played = dir.filePath(QStringLiteral("played.png")),
                       panel = dir.filePath(QStringLiteral("panel.png"));
         QCOMPARE(Check({QStringLiteral("--png"), start, QStringLiteral("--full"), Scheme("level2.ls")}).Code, 0);
         QCOMPARE(Check({QStringLiteral("--png"), panel, Scheme("level2.ls")}).Code, 0);
-        const QStringList clicks{QStringLiteral("--click"), QStringLiteral("s2"), QStringLiteral("--click"), QStringLiteral("s3"),
-                                 QStringLiteral("--click"), QStringLiteral("S1")};
-        const TRun r = Check(QStringList{QStringLiteral("--json"), QStringLiteral("--png"), played, QStringLiteral("--full")} + clicks
-                             + QStringList{Scheme("level2.ls")});
+        const QStringList clicks{QStringLiteral("--click"), QStringLiteral("s2"),      QStringLiteral("--click"),
+                                 QStringLiteral("s3"),      QStringLiteral("--click"), QStringLiteral("S1")};
+        const TRun r =
+            Check(QStringList{QStringLiteral("--json"), QStringLiteral("--png"), played, QStringLiteral("--full")} +
+                  clicks + QStringList{Scheme("level2.ls")});
         QCOMPARE(r.Code, 0);
         const QJsonObject o = Json(r);
         QCOMPARE(o[u"game"].toObject()[u"crystal_level"].toInt(), 1);

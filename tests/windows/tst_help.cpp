@@ -36,22 +36,64 @@ private Q_SLOTS:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QStringList>("facts");
         QTest::newRow("rules") << "RRULES"
-                               << QStringList{"Правила игры", "НЕ", "ИЛИ", "XOR", "1–>2", "<–>",
-                                              "5 кристаллов", "10 уровней", "разобьётся",
-                                              "увидит картинку", "Справа", "Слева", "F1", "F2", "F3",
-                                              "F4", "Ctrl+Shift+Alt+1",
-                                              "Ctrl+Shift+Alt+9", "Ctrl+Shift+Alt+0",
-                                              "Ctrl+Shift+Alt+F3", "Ctrl+Shift+Alt+F10"};
-        QTest::newRow("scheme language")
-            << "RSCHEMELANG"
-            << QStringList{"Редактор схем", "Язык описания схем", ".ls", "F1", "Ctrl-N", "Ctrl-O",
-                           "F3", "Ctrl-S", "F2", "F9", "Ctrl-Shift-S", "Ctrl-Z", "Ctrl-Shift-Z",
-                           "Ctrl-Y", "Ctrl-F", "s x y имя_источника", "j имя_узла",
-                           "g имя_узла", "t имя_терминала", "u длина", "d длина", "l длина",
-                           "r длина", "@ имя_элемента тип_элемента номер_входа",
-                           "# имя_элемента номер_входа", "$ имя_элемента номер_выхода", "not",
-                           "and", "or", "xor", "imp", "eq", "hsum", "sum", "trig",
-                           "по одному\nэлементу в строке"};
+                               << QStringList{"Правила игры",
+                                              "НЕ",
+                                              "ИЛИ",
+                                              "XOR",
+                                              "1–>2",
+                                              "<–>",
+                                              "5 кристаллов",
+                                              "10 уровней",
+                                              "разобьётся",
+                                              "увидит картинку",
+                                              "Справа",
+                                              "Слева",
+                                              "F1",
+                                              "F2",
+                                              "F3",
+                                              "F4",
+                                              "Ctrl+Shift+Alt+1",
+                                              "Ctrl+Shift+Alt+9",
+                                              "Ctrl+Shift+Alt+0",
+                                              "Ctrl+Shift+Alt+F3",
+                                              "Ctrl+Shift+Alt+F10"};
+        QTest::newRow("scheme language") << "RSCHEMELANG"
+                                         << QStringList{"Редактор схем",
+                                                        "Язык описания схем",
+                                                        ".ls",
+                                                        "F1",
+                                                        "Ctrl-N",
+                                                        "Ctrl-O",
+                                                        "F3",
+                                                        "Ctrl-S",
+                                                        "F2",
+                                                        "F9",
+                                                        "Ctrl-Shift-S",
+                                                        "Ctrl-Z",
+                                                        "Ctrl-Shift-Z",
+                                                        "Ctrl-Y",
+                                                        "Ctrl-F",
+                                                        "s x y имя_источника",
+                                                        "j имя_узла",
+                                                        "g имя_узла",
+                                                        "t имя_терминала",
+                                                        "u длина",
+                                                        "d длина",
+                                                        "l длина",
+                                                        "r длина",
+                                                        "@ имя_элемента тип_элемента номер_входа",
+                                                        "# имя_элемента номер_входа",
+                                                        "$ имя_элемента номер_выхода",
+                                                        "not",
+                                                        "and",
+                                                        "or",
+                                                        "xor",
+                                                        "imp",
+                                                        "eq",
+                                                        "hsum",
+                                                        "sum",
+                                                        "trig",
+                                                        "по одному\nэлементу в строке"};
     }
     void texts()
     {
@@ -76,8 +118,10 @@ private Q_SLOTS:
         QTest::addColumn<bool>("english");
         QTest::addColumn<QString>("example");
         QTest::addColumn<QString>("errors");
-        QTest::newRow("Russian") << false << "Пример" << "Ошибки";
-        QTest::newRow("English") << true << "Example" << "Errors";
+        QTest::newRow("Russian") << false << "Пример"
+                                 << "Ошибки";
+        QTest::newRow("English") << true << "Example"
+                                 << "Errors";
     }
     void keysAndExampleInEveryLanguage()
     {
@@ -92,8 +136,8 @@ private Q_SLOTS:
         const QString guide = f.REdit()->toPlainText();
         platform::SetUpLanguage(platform::TLanguage::Russian);
 
-        for (const char* key : {"F1", "F2", "F3", "F4", "Ctrl+Shift+Alt+1",
-                                "Ctrl+Shift+Alt+9", "Ctrl+Shift+Alt+0", "Ctrl+Shift+Alt+F3", "Ctrl+Shift+Alt+F10"})
+        for (const char* key : {"F1", "F2", "F3", "F4", "Ctrl+Shift+Alt+1", "Ctrl+Shift+Alt+9", "Ctrl+Shift+Alt+0",
+                                "Ctrl+Shift+Alt+F3", "Ctrl+Shift+Alt+F10"})
             QVERIFY2(rules.contains(QLatin1String(key)), key);
         for (const char* key : {"Ctrl-Shift-S", "Ctrl-Z", "Ctrl-Shift-Z", "Ctrl-Y", "Ctrl-F"})
             QVERIFY2(guide.contains(QLatin1String(key)), key);

@@ -93,7 +93,7 @@ private Q_SLOTS:
             form.CheckBox(2)->setChecked(false);  // its edit still shows the name
             form.CheckBox(3)->setChecked(true);
             form.SelBtn1Click(3);
-            form.CheckBox(6)->setChecked(true);   // checked without a file
+            form.CheckBox(6)->setChecked(true);  // checked without a file
             return int(QDialog::Accepted);
         };
         QVERIFY(form.Execute(flag, speed, alt));

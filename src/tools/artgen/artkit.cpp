@@ -13,7 +13,10 @@ int Noise(int x, int y, int seed)
     return int(h & 0x7fffffff);
 }
 
-QColor BackBase() { return QColor(48, 54, 64); }
+QColor BackBase()
+{
+    return QColor(48, 54, 64);
+}
 
 QImage BackTile()
 {

@@ -39,8 +39,8 @@ std::vector<Facet> GemFacets()
 QPainterPath GemOutline()
 {
     QPainterPath path;
-    path.addPolygon(QPolygonF({QPointF(0.8, 9), QPointF(8, 1.2), QPointF(22, 1.2), QPointF(29.2, 9),
-                               QPointF(15, 25.3), QPointF(0.8, 9)}));
+    path.addPolygon(QPolygonF(
+        {QPointF(0.8, 9), QPointF(8, 1.2), QPointF(22, 1.2), QPointF(29.2, 9), QPointF(15, 25.3), QPointF(0.8, 9)}));
     path.closeSubpath();
     return path;
 }
@@ -240,8 +240,8 @@ QImage CrashFrame(int frame)
         // The stone bursts: wedges spring a little apart and turn.
         const qreal turn[] = {-7, 6, 9, -6, 8, -9};
         for (int i = 0; i < 6; ++i)
-            DrawShard(p, layer, scale, shards[i], shards[i].centre + shards[i].dir * 1.8 + QPointF(0, 1.2),
-                      turn[i], 0.9);
+            DrawShard(p, layer, scale, shards[i], shards[i].centre + shards[i].dir * 1.8 + QPointF(0, 1.2), turn[i],
+                      0.9);
         QRadialGradient flash(kImpact, 5);
         flash.setColorAt(0, QColor(255, 255, 255, 200));
         flash.setColorAt(1, QColor(210, 245, 255, 0));

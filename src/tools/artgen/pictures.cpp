@@ -396,19 +396,23 @@ struct Words {
 
 const Words& RussianWords()
 {
-    static const Words w{QStringLiteral("Уровень"),           QStringLiteral("Счет"),
-                         QStringLiteral("Кристаллы"),         QStringLiteral("Кристалл разбился"),
-                         QStringLiteral("Игра окончена"),     QStringLiteral("Выход"),
-                         QStringLiteral("Поздравляем!"),      QStringLiteral("Все десять уровней пройдены")};
+    static const Words w{QStringLiteral("Уровень"),       QStringLiteral("Счет"),
+                         QStringLiteral("Кристаллы"),     QStringLiteral("Кристалл разбился"),
+                         QStringLiteral("Игра окончена"), QStringLiteral("Выход"),
+                         QStringLiteral("Поздравляем!"),  QStringLiteral("Все десять уровней пройдены")};
     return w;
 }
 
 const Words& EnglishWords()
 {
-    static const Words w{QStringLiteral("Level"),        QStringLiteral("Score"),
-                         QStringLiteral("Crystals"),     QStringLiteral("Crystal broken"),
-                         QStringLiteral("Game over"),    QStringLiteral("Exit"),
-                         QStringLiteral("Congratulations!"), QStringLiteral("All ten levels passed")};
+    static const Words w{QStringLiteral("Level"),
+                         QStringLiteral("Score"),
+                         QStringLiteral("Crystals"),
+                         QStringLiteral("Crystal broken"),
+                         QStringLiteral("Game over"),
+                         QStringLiteral("Exit"),
+                         QStringLiteral("Congratulations!"),
+                         QStringLiteral("All ten levels passed")};
     return w;
 }
 
@@ -676,4 +680,3 @@ std::vector<Picture> AllPictures()
 }
 
 }  // namespace artgen
-

@@ -37,10 +37,12 @@ namespace {
 
 QString ExitCodes()
 {
-    return QCoreApplication::translate("ventilon-check", "Exit status (the worst over all files):\n"
-              "  0  every scheme loads\n"
-              "  1  a scheme has an error (FILE:LINE: MESSAGE on standard error)\n"
-              "  2  a usage error, a file that cannot be read, a click on no switch, a picture that cannot be written\n");
+    return QCoreApplication::translate(
+        "ventilon-check",
+        "Exit status (the worst over all files):\n"
+        "  0  every scheme loads\n"
+        "  1  a scheme has an error (FILE:LINE: MESSAGE on standard error)\n"
+        "  2  a usage error, a file that cannot be read, a click on no switch, a picture that cannot be written\n");
 }
 
 }  // namespace
@@ -48,34 +50,54 @@ QString ExitCodes()
 bool ParseArgs(const QStringList& args, TOptions& options, QString& error)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QCoreApplication::translate("ventilon-check", "Loads scheme files (Windows-1251 or UTF-8; - reads standard input) as the game does and reports them.\n"
-           "Warnings go to standard error as FILE:LINE: предупреждение: TEXT."));
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "ventilon-check",
+        "Loads scheme files (Windows-1251 or UTF-8; - reads standard input) as the game does and reports them.\n"
+        "Warnings go to standard error as FILE:LINE: предупреждение: TEXT."));
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")}, QCoreApplication::translate("ventilon-check", "Show this help and exit."));
-    const QCommandLineOption version(QStringLiteral("version"), QCoreApplication::translate("ventilon-check", "Show the version and exit."));
-    const QCommandLineOption json(QStringLiteral("json"),
-                                  QCoreApplication::translate("ventilon-check", "Print the translated map, sources, terminals, joints, gates, warnings and the game state as JSON."));
-    const QCommandLineOption click(QStringLiteral("click"),
-                                   QCoreApplication::translate("ventilon-check", "Toggle the switch NAME after loading, played as in the game after everything has settled "
-                                      "(repeatable, in order)."),
-                                   QStringLiteral("NAME"));
-    const QCommandLineOption solve(QStringLiteral("solve"),
-                                   QCoreApplication::translate("ventilon-check", "Find the shortest click sequence that brings the crystal down unbroken."));
-    const QCommandLineOption maxStates(QStringLiteral("max-states"),
-                                       QCoreApplication::translate("ventilon-check", "Give the search up after N states (default 1000000)."), QStringLiteral("N"));
-    const QCommandLineOption png(QStringLiteral("png"), QCoreApplication::translate("ventilon-check", "Draw the scheme as the game shows it (after the clicks) into OUT."),
-                                 QStringLiteral("OUT"));
-    const QCommandLineOption full(QStringLiteral("full"),
-                                  QCoreApplication::translate("ventilon-check", "With --png: draw the whole play field, switches, scheme, mechanisms and crystal."));
+    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")},
+                                  QCoreApplication::translate("ventilon-check", "Show this help and exit."));
+    const QCommandLineOption version(QStringLiteral("version"),
+                                     QCoreApplication::translate("ventilon-check", "Show the version and exit."));
+    const QCommandLineOption json(
+        QStringLiteral("json"),
+        QCoreApplication::translate(
+            "ventilon-check",
+            "Print the translated map, sources, terminals, joints, gates, warnings and the game state as JSON."));
+    const QCommandLineOption click(
+        QStringLiteral("click"),
+        QCoreApplication::translate(
+            "ventilon-check",
+            "Toggle the switch NAME after loading, played as in the game after everything has settled "
+            "(repeatable, in order)."),
+        QStringLiteral("NAME"));
+    const QCommandLineOption solve(
+        QStringLiteral("solve"),
+        QCoreApplication::translate("ventilon-check",
+                                    "Find the shortest click sequence that brings the crystal down unbroken."));
+    const QCommandLineOption maxStates(
+        QStringLiteral("max-states"),
+        QCoreApplication::translate("ventilon-check", "Give the search up after N states (default 1000000)."),
+        QStringLiteral("N"));
+    const QCommandLineOption png(
+        QStringLiteral("png"),
+        QCoreApplication::translate("ventilon-check",
+                                    "Draw the scheme as the game shows it (after the clicks) into OUT."),
+        QStringLiteral("OUT"));
+    const QCommandLineOption full(
+        QStringLiteral("full"),
+        QCoreApplication::translate(
+            "ventilon-check", "With --png: draw the whole play field, switches, scheme, mechanisms and crystal."));
     parser.addOptions({help, version, json, click, solve, maxStates, png, full});
-    parser.addPositionalArgument(QStringLiteral("FILE"), QCoreApplication::translate("ventilon-check", "Scheme files; - reads standard input."),
+    parser.addPositionalArgument(QStringLiteral("FILE"),
+                                 QCoreApplication::translate("ventilon-check", "Scheme files; - reads standard input."),
                                  QStringLiteral("FILE..."));
 
     if (!parser.parse(args)) {
         if (!parser.unknownOptionNames().isEmpty()) {
             const QString name = parser.unknownOptionNames().first();
-            error = QStringLiteral("unknown option %1").arg((name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name);
+            error = QStringLiteral("unknown option %1")
+                        .arg((name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name);
         } else if (!args.isEmpty() && args.last() == u"--click") {
             error = QStringLiteral("--click needs a source name");
         } else if (!args.isEmpty() && args.last() == u"--png") {
@@ -162,8 +184,9 @@ std::unique_ptr<TgwLogScheme> MakeGamePanel()
 {
     // The game's own set-up, with the pictures the game loads.
     TLogSchemeModel* model = nullptr;
-    QWidget* panel = gamepolygon::Create(nullptr, 0, GamePanelHeight, model, platform::LoadResourceBitmap(QStringLiteral("RBACK")),
-                                         platform::LoadResourceBitmap(QStringLiteral("RLOGEL")));
+    QWidget* panel =
+        gamepolygon::Create(nullptr, 0, GamePanelHeight, model, platform::LoadResourceBitmap(QStringLiteral("RBACK")),
+                            platform::LoadResourceBitmap(QStringLiteral("RLOGEL")));
     return std::unique_ptr<TgwLogScheme>(static_cast<TgwLogScheme*>(panel));
 }
 
@@ -269,7 +292,10 @@ int CheckFile(const TOptions& options, const QString& file, QJsonArray& reports)
     if (result.Ok)
         warnings = schemecheck::Warnings(model);
     for (const schemecheck::TWarning& w : warnings)
-        Print(stderr, QStringLiteral("%1:%2: %3: %4\n").arg(file).arg(w.Line + 1).arg(QCoreApplication::translate("ventilon-check", "предупреждение"), w.Text));
+        Print(stderr, QStringLiteral("%1:%2: %3: %4\n")
+                          .arg(file)
+                          .arg(w.Line + 1)
+                          .arg(QCoreApplication::translate("ventilon-check", "предупреждение"), w.Text));
     // A scheme that loads is played as a level: the clicks go through the game.
     std::unique_ptr<gamesolver::TGameSession> game;
     if (result.Ok) {
@@ -333,7 +359,8 @@ int Run(const QStringList& args)
     TOptions options;
     QString error;
     if (!ParseArgs(args, options, error)) {
-        Print(stderr, QStringLiteral("ventilon-check: %1\n").arg(error) + QCoreApplication::translate("ventilon-check", "Try ventilon-check --help.\n"));
+        Print(stderr, QStringLiteral("ventilon-check: %1\n").arg(error) +
+                          QCoreApplication::translate("ventilon-check", "Try ventilon-check --help.\n"));
         return ExitUsage;
     }
     if (!options.Help.isEmpty()) {
@@ -346,7 +373,8 @@ int Run(const QStringList& args)
         worst = std::max(worst, CheckFile(options, file, reports));
     if (options.Json && !reports.isEmpty()) {
         // One file gives one object, as it always did; several give an array of them.
-        const QJsonDocument doc = options.Files.size() == 1 ? QJsonDocument(reports.first().toObject()) : QJsonDocument(reports);
+        const QJsonDocument doc =
+            options.Files.size() == 1 ? QJsonDocument(reports.first().toObject()) : QJsonDocument(reports);
         Print(stdout, QString::fromUtf8(doc.toJson(QJsonDocument::Indented)));
     }
     return worst;

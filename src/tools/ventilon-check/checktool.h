@@ -14,14 +14,14 @@ namespace checktool {
 enum TExitCode { ExitOk = 0, ExitSchemeError = 1, ExitUsage = 2 };
 
 struct TOptions {
-    QStringList Files;   // "-" reads standard input
+    QStringList Files;  // "-" reads standard input
     bool Json = false;
     QStringList Clicks;  // source names, applied in order
     QString Png;         // where to write the picture of the panel; empty for none
     bool Solve = false;  // also find the shortest solving click sequence
     int MaxStates = 1000000;
-    bool Full = false;   // the picture is the whole play field, not only the scheme panel
-    QString Help;        // --help or --version: the text to print, nothing else to do
+    bool Full = false;  // the picture is the whole play field, not only the scheme panel
+    QString Help;       // --help or --version: the text to print, nothing else to do
 };
 
 // False with a message on a usage error.
