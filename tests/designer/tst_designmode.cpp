@@ -7,6 +7,7 @@
 #include "platform/codec.h"
 #include "platform/dialogs.h"
 #include "scheme/logscheme.h"
+#include "support/gamefixture.h"
 #include "support/testsupport.h"
 #include "testmain.h"
 
@@ -25,26 +26,7 @@ using TGameDialogs = testsupport::TPlayerDialogs;
 const QString kQuestion =
     QStringLiteral("При переходе в режим конструктора ваш результат не сохранится. Открыть окно конструктора?");
 
-struct TGame {
-    TGameDialogs Dialogs;
-    TManualClock Clock;
-    std::unique_ptr<TMainForm> Form;
-    std::unique_ptr<TDesignForm> Design;
-    TGame()
-    {
-        platform::SetDialogs(&Dialogs);
-        Form = std::make_unique<TMainForm>(&Clock);
-        Design = std::make_unique<TDesignForm>(Form.get());
-        Form->SetDesignForm(Design.get());
-        Form->show();
-    }
-    ~TGame()
-    {
-        Design.reset();
-        Form.reset();
-        platform::SetDialogs(nullptr);
-    }
-    TGameModel& Game() { return Form->Game(); }
+struct TGame : testsupport::TGameWithDesigner<TGameDialogs> {
     bool Labels() const { return static_cast<TgwLogScheme*>(Form->Controls().Polygon)->HasLabels(); }
     bool BoxesShown() const
     {

@@ -7,6 +7,7 @@
 #include "platform/dialogs.h"
 #include "windows/helpform.h"
 #include "windows/toolform.h"
+#include "support/gamefixture.h"
 #include "testmain.h"
 
 #include <QTest>
@@ -16,26 +17,7 @@ using platform::TMsgResult;
 
 namespace {
 
-struct TGame {
-    platform::TScriptedDialogs Dialogs;
-    TManualClock Clock;
-    std::unique_ptr<TMainForm> Form;
-    std::unique_ptr<TDesignForm> Design;
-    TGame()
-    {
-        platform::SetDialogs(&Dialogs);
-        Form = std::make_unique<TMainForm>(&Clock);
-        Design = std::make_unique<TDesignForm>(Form.get());
-        Form->SetDesignForm(Design.get());
-        Form->show();
-    }
-    ~TGame()
-    {
-        Design.reset();
-        Form.reset();
-        platform::SetDialogs(nullptr);
-    }
-    TGameModel& Game() { return Form->Game(); }
+struct TGame : testsupport::TGameWithDesigner<platform::TScriptedDialogs> {
     // Designer mode with one unsaved line in the editor.
     void OpenDesignerWithText()
     {
