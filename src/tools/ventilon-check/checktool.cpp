@@ -47,9 +47,11 @@ QString ExitCodes()
 
 }  // namespace
 
-bool ParseArgs(const QStringList& args, TOptions& options, QString& error)
+namespace {
+
+// The tool's options and their help texts; ParseArgs reads them back by name.
+void AddOptions(QCommandLineParser& parser)
 {
-    QCommandLineParser parser;
     parser.setApplicationDescription(QCoreApplication::translate(
         "ventilon-check",
         "Loads scheme files (Windows-1251 or UTF-8; - reads standard input) as the game does and reports them.\n"
@@ -92,21 +94,36 @@ bool ParseArgs(const QStringList& args, TOptions& options, QString& error)
     parser.addPositionalArgument(QStringLiteral("FILE"),
                                  QCoreApplication::translate("ventilon-check", "Scheme files; - reads standard input."),
                                  QStringLiteral("FILE..."));
+}
 
+// What went wrong in a command line the parser refused, said the way the tool always said it.
+QString ParseErrorText(const QCommandLineParser& parser, const QStringList& args)
+{
+    if (!parser.unknownOptionNames().isEmpty()) {
+        const QString name = parser.unknownOptionNames().first();
+        return QStringLiteral("unknown option %1")
+            .arg((name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name);
+    }
+    if (!args.isEmpty() && args.last() == u"--click")
+        return QStringLiteral("--click needs a source name");
+    if (!args.isEmpty() && args.last() == u"--png")
+        return QStringLiteral("--png needs a file name");
+    return parser.errorText();
+}
+
+}  // namespace
+
+bool ParseArgs(const QStringList& args, TOptions& options, QString& error)
+{
+    QCommandLineParser parser;
+    AddOptions(parser);
     if (!parser.parse(args)) {
-        if (!parser.unknownOptionNames().isEmpty()) {
-            const QString name = parser.unknownOptionNames().first();
-            error = QStringLiteral("unknown option %1")
-                        .arg((name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name);
-        } else if (!args.isEmpty() && args.last() == u"--click") {
-            error = QStringLiteral("--click needs a source name");
-        } else if (!args.isEmpty() && args.last() == u"--png") {
-            error = QStringLiteral("--png needs a file name");
-        } else {
-            error = parser.errorText();
-        }
+        error = ParseErrorText(parser, args);
         return false;
     }
+    const QString help = QStringLiteral("help"), version = QStringLiteral("version"), json = QStringLiteral("json"),
+                  click = QStringLiteral("click"), solve = QStringLiteral("solve"),
+                  maxStates = QStringLiteral("max-states"), png = QStringLiteral("png"), full = QStringLiteral("full");
     if (parser.isSet(help)) {
         options.Help = parser.helpText() + u'\n' + ExitCodes();
         return true;
