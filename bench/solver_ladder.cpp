@@ -2,68 +2,14 @@
 // the ten levels; against the plain search that replays every path on a fresh level.
 #include "benchmain.h"
 #include "pairs.h"
+#include "support/solverscenes.h"
 
 #include "game/solver.h"
 #include "platform/errors.h"
 #include "scheme/levels.h"
 
-#include <QList>
-#include <QSet>
 
 namespace {
-
-// n rungs; with a dead platform at the bottom no way down exists and every state is looked at.
-QStringList Ladder(int n, bool deadEnd = false)
-{
-    QStringList lines;
-    for (int i = 0; i < n; ++i)
-        lines << QStringLiteral("s 0 %1 s%2").arg(12 + 18 * i).arg(i + 1) << QStringLiteral("r 30")
-              << QStringLiteral("@ n%1 not").arg(i + 1) << QStringLiteral("r 100")
-              << QStringLiteral("t m%1").arg(i + 1);
-    if (deadEnd)
-        lines << QStringLiteral("s 0 370") << QStringLiteral("r 100") << QStringLiteral("t dead");
-    return lines;
-}
-
-// The search as it was: breadth first, each state reached by replaying its path from the start.
-int ReplaySolve(const QStringList& scheme)
-{
-    QStringList names;
-    QSet<QByteArray> seen;
-    {
-        gamesolver::TGameSession start(scheme);
-        for (int i = 0; i < start.Game().SwitchCount(); ++i)
-            names << start.Game().Switches(i).Name;
-        start.Settle();
-        seen.insert(start.StateKey());
-    }
-    QList<QStringList> layer{QStringList()};
-    while (!layer.isEmpty()) {
-        QList<QStringList> next;
-        for (const QStringList& path : layer) {
-            for (const QString& name : names) {
-                gamesolver::TGameSession s(scheme);
-                try {
-                    for (const QString& step : path)
-                        s.Click(step);
-                    s.Click(name);
-                } catch (const EPipesError&) {
-                    continue;
-                }
-                if (s.Crashes() > 0)
-                    continue;
-                if (s.Solved())
-                    return int(path.size()) + 1;
-                if (!seen.contains(s.StateKey())) {
-                    seen.insert(s.StateKey());
-                    next << (path + QStringList{name});
-                }
-            }
-        }
-        layer = next;
-    }
-    return -1;
-}
 
 void Report(benchmark::State& state, const gamesolver::TSolveResult& r)
 {
@@ -75,7 +21,7 @@ void Report(benchmark::State& state, const gamesolver::TSolveResult& r)
 
 void BM_SolveLadder(benchmark::State& state)
 {
-    const QStringList scheme = Ladder(int(state.range(0)));
+    const QStringList scheme = testsupport::NotLadder(int(state.range(0)));
     gamesolver::TSolveResult r;
     for (auto _ : state)
         r = gamesolver::SolveLevel(scheme);
@@ -84,7 +30,7 @@ void BM_SolveLadder(benchmark::State& state)
 
 void BM_SolveLadderDeadEnd(benchmark::State& state)
 {
-    const QStringList scheme = Ladder(int(state.range(0)), true);
+    const QStringList scheme = testsupport::NotLadder(int(state.range(0)), true);
     gamesolver::TSolveResult r;
     for (auto _ : state)
         r = gamesolver::SolveLevel(scheme);
@@ -104,10 +50,10 @@ void BM_SolveLevel(benchmark::State& state)
 // Project: the search that restores saved states; baseline: the replaying search.
 void BM_SolveVsReplay(benchmark::State& state)
 {
-    const QStringList scheme = Ladder(int(state.range(0)));
+    const QStringList scheme = testsupport::NotLadder(int(state.range(0)));
     bench::RunInterleaved(
         state, [&] { benchmark::DoNotOptimize(gamesolver::SolveLevel(scheme).clicks.size()); },
-        [&] { benchmark::DoNotOptimize(ReplaySolve(scheme)); });
+        [&] { benchmark::DoNotOptimize(testsupport::ReplayShortest(scheme)); });
 }
 
 }  // namespace

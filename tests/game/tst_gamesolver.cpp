@@ -3,6 +3,7 @@
 #include "platform/errors.h"
 #include "scheme/levels.h"
 #include "scheme/schememodel.h"
+#include "support/solverscenes.h"
 #include "testmain.h"
 
 #include <QJsonArray>
@@ -15,63 +16,6 @@ using gamesolver::SolveLevel;
 using gamesolver::TGameSession;
 using gamesolver::TSolveOptions;
 using gamesolver::TSolveOutcome;
-
-namespace {
-
-// n switches, each through a NOT gate to a mechanism of its own: the platforms stand out until
-// their switch goes on, so the way down is every switch once, from the top.
-QStringList InverterLadder(int n)
-{
-    QStringList lines;
-    for (int i = 0; i < n; ++i)
-        lines << QStringLiteral("s 0 %1 s%2").arg(12 + 18 * i).arg(i + 1) << QStringLiteral("r 30")
-              << QStringLiteral("@ n%1 not").arg(i + 1) << QStringLiteral("r 100")
-              << QStringLiteral("t m%1").arg(i + 1);
-    return lines;
-}
-
-// The shortest solution's length found the plain way, as an independent check: breadth first,
-// every state reached again by replaying its path on a fresh level. -1 when there is none.
-int ReplayShortest(const QStringList& scheme)
-{
-    QStringList names;
-    QSet<QByteArray> seen;
-    {
-        TGameSession start(scheme);
-        for (int i = 0; i < start.Game().SwitchCount(); ++i)
-            names << start.Game().Switches(i).Name;
-        start.Settle();
-        seen.insert(start.StateKey());
-    }
-    QList<QStringList> layer{QStringList()};
-    while (!layer.isEmpty()) {
-        QList<QStringList> next;
-        for (const QStringList& path : layer) {
-            for (const QString& name : names) {
-                TGameSession s(scheme);
-                try {
-                    for (const QString& step : path)
-                        s.Click(step);
-                    s.Click(name);
-                } catch (const EPipesError&) {
-                    continue;
-                }
-                if (s.Crashes() > 0)
-                    continue;
-                if (s.Solved())
-                    return int(path.size()) + 1;
-                if (!seen.contains(s.StateKey())) {
-                    seen.insert(s.StateKey());
-                    next << (path + QStringList{name});
-                }
-            }
-        }
-        layer = next;
-    }
-    return -1;
-}
-
-}  // namespace
 
 class TstGameSolver : public QObject {
     Q_OBJECT
@@ -116,7 +60,7 @@ void TstGameSolver::everyBuiltInLevelIsSolvable()
     QVERIFY(replay.Solved());
     QCOMPARE(replay.Crashes(), 0);
     QCOMPARE(replay.Game().CrystalLevel(), replay.Game().MechanismCount());
-    QCOMPARE(result.clicks.size(), ReplayShortest(scheme));
+    QCOMPARE(result.clicks.size(), testsupport::ReplayShortest(scheme));
 }
 
 void TstGameSolver::shortestSequence()
@@ -203,7 +147,7 @@ void TstGameSolver::budgetAndCancel()
 
 void TstGameSolver::inverterLadder()
 {
-    const auto result = SolveLevel(InverterLadder(20));
+    const auto result = SolveLevel(testsupport::NotLadder(20));
     QCOMPARE(result.outcome, TSolveOutcome::Solved);
     QStringList expected;
     for (int i = 1; i <= 20; ++i)
