@@ -2,15 +2,9 @@
 // window (made with the windows the game program makes at start), against a bare window of the
 // same size with the same five menu items. Each start is a fresh process of this program, run
 // in turn with the other kind.
-#include "designer/designform.h"
+#include "game/gamewindows.h"
 #include "game/mainform.h"
 #include "pairs.h"
-#include "windows/aboutbox.h"
-#include "windows/finishform.h"
-#include "windows/helpform.h"
-#include "windows/msgform.h"
-#include "windows/recform.h"
-#include "windows/toolform.h"
 #include "xmain.h"
 
 #include <QMainWindow>
@@ -61,23 +55,8 @@ int RunChild(int argc, char** argv, const std::string& kind, int fd)
     qputenv("QT_QPA_PLATFORM", "xcb");
     QApplication app(argc, argv);
     if (kind == "game") {
-        TMainForm mainForm;
-        TDesignForm designForm(&mainForm);
-        THelpForm helpForm;
-        TToolForm toolForm(&mainForm);
-        TRecForm recForm(&mainForm);
-        TMsgForm msgForm(&mainForm);
-        TFinishForm finishForm(&mainForm);
-        TAboutBox aboutBox(&mainForm);
-        mainForm.SetMsgForm(&msgForm);
-        mainForm.SetFinishForm(&finishForm);
-        mainForm.SetHelpForm(&helpForm);
-        mainForm.SetAboutBox(&aboutBox);
-        mainForm.SetRecForm(&recForm);
-        mainForm.SetToolForm(&toolForm);
-        mainForm.SetDesignForm(&designForm);
-        designForm.SetHelpForm(&helpForm);
-        WaitForFirstFrame(mainForm);
+        TGameWindows windows;
+        WaitForFirstFrame(windows.Main);
     } else {
         QMainWindow w;
         auto* menu = new QMenuBar(&w);

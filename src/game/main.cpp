@@ -1,18 +1,10 @@
 // The game program: the game window first, then the windows it calls, then the event loop.
-#include "designer/designform.h"
-#include "game/designsolver.h"
-#include "game/mainform.h"
+#include "game/gamewindows.h"
 #include "game/settings.h"
 #include "platform/buildinfo.h"
 #include "platform/errorreport.h"
 #include "platform/schemefolders.h"
 #include "platform/language.h"
-#include "windows/aboutbox.h"
-#include "windows/finishform.h"
-#include "windows/helpform.h"
-#include "windows/msgform.h"
-#include "windows/recform.h"
-#include "windows/toolform.h"
 
 #include <QIcon>
 
@@ -44,23 +36,7 @@ int main(int argc, char** argv)
     QApplication::setWindowIcon(icon);
     QApplication::setDesktopFileName(QStringLiteral(VENTILON_APP_ID));
 
-    TMainForm mainForm;
-    TDesignForm designForm(&mainForm);
-    THelpForm helpForm;
-    TToolForm toolForm(&mainForm, TGameSettings::Folder(QCoreApplication::applicationDirPath()));
-    TRecForm recForm(&mainForm);
-    TMsgForm msgForm(&mainForm);
-    TFinishForm finishForm(&mainForm);
-    TAboutBox aboutBox(&mainForm);
-    mainForm.SetMsgForm(&msgForm);
-    mainForm.SetFinishForm(&finishForm);
-    mainForm.SetHelpForm(&helpForm);
-    mainForm.SetAboutBox(&aboutBox);
-    mainForm.SetRecForm(&recForm);
-    mainForm.SetToolForm(&toolForm);
-    mainForm.SetDesignForm(&designForm);
-    designForm.SetHelpForm(&helpForm);
-    designForm.SetSolver(DesignerSolver());
-    mainForm.show();
+    TGameWindows windows(TGameSettings::Folder(QCoreApplication::applicationDirPath()));
+    windows.Main.show();
     return app.exec();
 }
