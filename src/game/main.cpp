@@ -22,11 +22,12 @@ int main(int argc, char** argv)
         code >= 0)
         return code;
     platform::TVentilonApplication app(argc, argv);
+    // Where the settings live is decided once: it looks at the program's folder on disk.
+    const QString settingsFolder = TGameSettings::Folder(QCoreApplication::applicationDirPath());
     // Every window takes its texts when it is made, so the language comes first.
-    platform::SetUpLanguage(TGameSettings::ReadLanguage(TGameSettings::Folder(QCoreApplication::applicationDirPath())));
+    platform::SetUpLanguage(TGameSettings::ReadLanguage(settingsFolder));
     // The file dialogs' last folder, the last files and the designer's place live in the settings.
-    platform::SchemeFolders().SetSettingsFile(
-        TGameSettings::FileName(TGameSettings::Folder(QCoreApplication::applicationDirPath())));
+    platform::SchemeFolders().SetSettingsFile(TGameSettings::FileName(settingsFolder));
     QApplication::setApplicationName(platform::AppTitle());
     QApplication::setApplicationDisplayName(QString());
     // Every window shows the crystal; the desktop matches the windows to the installed entry.
@@ -36,7 +37,7 @@ int main(int argc, char** argv)
     QApplication::setWindowIcon(icon);
     QApplication::setDesktopFileName(QStringLiteral(VENTILON_APP_ID));
 
-    TGameWindows windows(TGameSettings::Folder(QCoreApplication::applicationDirPath()));
+    TGameWindows windows(settingsFolder);
     windows.Main.show();
     return app.exec();
 }
