@@ -105,6 +105,25 @@ void TGameModel::UseHint()
     SetScore(FScore - HintCost);
 }
 
+bool TGameModel::HintPossible() const
+{
+    return !GameOver() && !DesignMode() && !InCrash() && !Falling() && SwitchCount() > 0;
+}
+
+gamehint::THint TGameModel::TakeHint(int& switchIndex)
+{
+    switchIndex = -1;
+    const gamehint::THint hint = gamehint::NextClick(SchemeLines(), LevelClicks());
+    if (hint.Kind != gamehint::THintKind::Click)
+        return hint;
+    for (int k = 0; k < SwitchCount(); ++k)
+        if (Switches(k).Name.compare(hint.Switch, Qt::CaseInsensitive) == 0)
+            switchIndex = k;
+    if (switchIndex >= 0)
+        UseHint();
+    return hint;
+}
+
 void TGameModel::SetSpareCrystals(int spares)
 {
     FSpareCrystals = spares;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "game/gametimer.h"
+#include "game/hint.h"
 #include "platform/dialogs.h"
 #include "platform/picturesizes.h"
 
@@ -219,6 +220,13 @@ public:
     void SetHints(int hints) { FHints = std::max(0, hints); }
     // A hint was given: it costs HintCost points (the score stays at 0 or above) and is counted.
     void UseHint();
+    // Only a game at rest can be advised: not over, not in the designer, the crystal neither
+    // falling nor breaking, and a switch to click.
+    bool HintPossible() const;
+    // The next click of the shortest safe solution from here; when it names a switch of the
+    // level, that switch's index goes to switchIndex and the hint is charged, else switchIndex
+    // is -1 and nothing is charged. The search may take a moment.
+    gamehint::THint TakeHint(int& switchIndex);
     // The switches clicked since the scheme was loaded, in order; a crash's restart keeps them,
     // since the gates' memory outlives it.
     const QStringList& LevelClicks() const { return FLevelClicks; }

@@ -577,25 +577,20 @@ void TMainForm::ShowRecords(int row)
 
 void TMainForm::HintMIClick()
 {
-    // Only a game at rest can be advised: not over, not in the designer, the crystal not on its way.
-    if (FGame->GameOver() || FGame->DesignMode() || FGame->InCrash() || FGame->Falling() || FGame->SwitchCount() == 0)
+    if (!FGame->HintPossible())
         return;
     gamehint::THint hint;
+    int i = -1;
     {
         QApplication::setOverrideCursor(Qt::WaitCursor);
         const auto restore = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
-        hint = gamehint::NextClick(FGame->SchemeLines(), FGame->LevelClicks());
+        hint = FGame->TakeHint(i);
     }
-    int i = -1;
-    for (int k = 0; k < FGame->SwitchCount(); ++k)
-        if (FGame->Switches(k).Name.compare(hint.Switch, Qt::CaseInsensitive) == 0)
-            i = k;
-    if (hint.Kind != gamehint::THintKind::Click || i < 0) {
+    if (i < 0) {
         if (FMsgForm)
             FMsgForm->ShowTextMessage(gamehint::Notice(hint.Kind));
         return;
     }
-    FGame->UseHint();
     const int left = SwitchColumnWidth - SwitchWidth;
     FHintFlash->Flash(QRect(left, FGame->SwitchBoxTop(i), SwitchWidth, SwitchWidth));
 }
