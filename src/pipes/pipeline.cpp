@@ -140,8 +140,24 @@ void TgwPipeline::SetColor(const QColor& v)
 
 void TgwPipeline::EnsurePicture()
 {
-    if (FPicture.size() != size())
+    if (FPicture.size() != size()) {
         FPicture = QImage(size(), QImage::Format_RGB32);
+        FDrawnAll = true;
+    }
+}
+
+void TgwPipeline::NoteDrawn(const QRect& r)
+{
+    if (FDrawnAll || r.isEmpty())
+        return;
+    FDrawnArea += qint64(r.width()) * r.height();
+    // Past the picture's own area one copy of the whole is cheaper than the boxes.
+    if (FDrawnArea >= qint64(FPicture.width()) * FPicture.height()) {
+        FDrawnAll = true;
+        FDrawn.clear();
+        return;
+    }
+    FDrawn.push_back(r);
 }
 
 void TgwPipeline::FillBackground()
@@ -151,7 +167,9 @@ void TgwPipeline::FillBackground()
     // until the size, the tile or the colour changes.
     const bool tiled = FBkBitmap.width() != 0;
     const qint64 key = tiled ? FBkBitmap.cacheKey() : 0;
-    if (FBackground.size() != FPicture.size() || FBackgroundKey != key || (!tiled && FBackgroundColor != FBkColor)) {
+    const bool rebuilt =
+        FBackground.size() != FPicture.size() || FBackgroundKey != key || (!tiled && FBackgroundColor != FBkColor);
+    if (rebuilt) {
         FBackground = QImage(FPicture.size(), QImage::Format_RGB32);
         platform::TCanvas c(&FBackground);
         if (tiled)
@@ -161,8 +179,24 @@ void TgwPipeline::FillBackground()
         FBackgroundKey = key;
         FBackgroundColor = FBkColor;
     }
-    if (!FBackground.isNull())
-        std::memcpy(FPicture.bits(), FBackground.constBits(), size_t(FBackground.sizeInBytes()));
+    if (!FBackground.isNull() && FBackground.size() == FPicture.size()) {
+        uchar* to = FPicture.bits();
+        const uchar* from = FBackground.constBits();
+        if (rebuilt || FDrawnAll) {
+            std::memcpy(to, from, size_t(FBackground.sizeInBytes()));
+        } else {
+            // Both pictures are RGB32 of one size, so they share the line length.
+            const qsizetype stride = FBackground.bytesPerLine();
+            for (const QRect& r : FDrawn)
+                for (int y = r.top(); y <= r.bottom(); ++y) {
+                    const qsizetype at = y * stride + qsizetype(r.left()) * 4;
+                    std::memcpy(to + at, from + at, size_t(r.width()) * 4);
+                }
+        }
+    }
+    FDrawn.clear();
+    FDrawnArea = 0;
+    FDrawnAll = false;
 }
 
 // What one drawing pass works with: the picture, the band's measures, the colours, and in a
@@ -179,13 +213,24 @@ struct TgwPipeline::TPass {
     std::vector<QRect> Rects;
     QRegion Round;  // rings and joints
     QRect Band;     // the segment being drawn; its pieces join into one band
+    QRect Touched;  // all the segment's drawing, its edges too
 
-    void Edge(qint64 x1, qint64 y1, qint64 x2, qint64 y2) { Canvas.Line(x1, y1, x2, y2, Black); }
+    void Edge(qint64 x1, qint64 y1, qint64 x2, qint64 y2)
+    {
+        Canvas.Line(x1, y1, x2, y2, Black);
+        if (Full)
+            Touched |= platform::ExclRect(Clip(std::min(x1, x2)), Clip(std::min(y1, y2)), Clip(std::max(x1, x2)) + 1,
+                                          Clip(std::max(y1, y2)) + 1) &
+                       Bounds;
+    }
     void Fill(qint64 left, qint64 top, qint64 right, qint64 bottom, QRgb color)
     {
         Canvas.FillRect(left, top, right, bottom, color);
-        if (Full)
-            Band |= platform::ExclRect(Clip(left), Clip(top), Clip(right), Clip(bottom)) & Bounds;
+        if (Full) {
+            const QRect r = platform::ExclRect(Clip(left), Clip(top), Clip(right), Clip(bottom)) & Bounds;
+            Band |= r;
+            Touched |= r;
+        }
     }
 };
 
@@ -383,6 +428,7 @@ void TgwPipeline::DrawNetwork(bool full)
                full,
                {},
                {},
+               {},
                {}};
 
     // Keeps whatever was drawn before a failure as the region, as a full draw replaces it.
@@ -392,14 +438,20 @@ void TgwPipeline::DrawNetwork(bool full)
         ~TRegionCommit()
         {
             if (pass.Full) {
+                self->NoteDrawn(pass.Touched);
                 self->FRegion = platform::UniteRects(pass.Rects).united(pass.Round);
                 self->FFlowCacheValid = false;
                 self->FCopyAll = true;
             }
         }
     } commit{this, pass};
-    if (full)
+    if (full) {
         FBands.clear();
+        FDrawnBuild = FNetwork->BuildCount();
+    } else if (FDrawnBuild != FNetwork->BuildCount()) {
+        // Elements built since the last full draw may lie outside the boxes noted then.
+        FDrawnAll = true;
+    }
 
     DrawSegmentsAndRings(pass);
     DrawJoints(pass);
@@ -424,16 +476,23 @@ void TgwPipeline::DrawSegmentsAndRings(TPass& pass)
         pass.Band = QRect();
         DrawSegmentEdges(pass, e);
         DrawDashedFill(pass, e, net.Inputs(e.Source));
-        if (pass.Full && !pass.Band.isEmpty()) {
-            pass.Rects.push_back(pass.Band);
-            FBands.push_back({pass.Band, e.Source, false});
+        if (pass.Full) {
+            if (!pass.Band.isEmpty()) {
+                pass.Rects.push_back(pass.Band);
+                FBands.push_back({pass.Band, e.Source, false});
+            }
+            NoteDrawn(pass.Touched);
+            pass.Touched = QRect();
         }
         if (ringPending) {
             const TPipeElement& ring = els[i - 1];
             pass.Canvas.Stamp(RingStamp(), ring.X, ring.Y, {FBkColor.rgb()});
-            if (pass.Full)
-                pass.Round += platform::EllipseRegion(Clip(qint64(ring.X) - 12), Clip(qint64(ring.Y) - 12),
-                                                      Clip(qint64(ring.X) + 13), Clip(qint64(ring.Y) + 13));
+            if (pass.Full) {
+                const int l = Clip(qint64(ring.X) - 12), t = Clip(qint64(ring.Y) - 12);
+                const int r = Clip(qint64(ring.X) + 13), b = Clip(qint64(ring.Y) + 13);
+                pass.Round += platform::EllipseRegion(l, t, r, b);
+                NoteDrawn(platform::ExclRect(l, t, r, b) & pass.Bounds);
+            }
             ringPending = false;
         }
     }
@@ -449,8 +508,10 @@ void TgwPipeline::DrawJoints(TPass& pass)
         const int x = Clip(e.X), y = Clip(e.Y);
         pass.Canvas.Stamp(JointStamp(), x, y, {pass.Black, FJointColor.rgb(), carries ? pass.Flow : pass.Alt});
         if (pass.Full) {
+            const QRect box = platform::ExclRect(x - 6, y - 6, x + 6, y + 6);
             pass.Round += platform::EllipseRegion(x - 6, y - 6, x + 6, y + 6);
-            FBands.push_back({platform::ExclRect(x - 6, y - 6, x + 6, y + 6), e.Source, true});
+            FBands.push_back({box, e.Source, true});
+            NoteDrawn(box & pass.Bounds);
         }
     }
 }
@@ -458,6 +519,8 @@ void TgwPipeline::DrawJoints(TPass& pass)
 void TgwPipeline::DrawLabels()
 {
     const TPipeNetwork& net = *FNetwork;
+    // Text may reach past its box; the next fill copies the whole background back.
+    FDrawnAll = true;
     platform::TCanvas canvas(&FPicture);
     canvas.Painter().setFont(font());
     const QFontMetrics fm(font());

@@ -72,6 +72,7 @@ private:
     void DrawSegmentsAndRings(TPass& pass);
     void DrawJoints(TPass& pass);
     void DrawLabels();
+    void NoteDrawn(const QRect& r);
 
     std::unique_ptr<TPipeNetwork> FNetwork;
     int FPipeWidth = 7;
@@ -86,6 +87,12 @@ private:
     QImage FBackground;  // the picture's background alone, as FillBackground last made it
     qint64 FBackgroundKey = 0;
     QColor FBackgroundColor;
+    // Where the picture may differ from FBackground: the boxes drawn since the last fill, or
+    // all of it. A fill then copies back only those.
+    std::vector<QRect> FDrawn;
+    qint64 FDrawnArea = 0;
+    bool FDrawnAll = true;
+    quint64 FDrawnBuild = 0;  // the network's build those boxes belong to
     QRegion FRegion;
     mutable QRegion FFlowCache;
     mutable std::vector<QRect> FFlowCovered;

@@ -232,6 +232,7 @@ struct TPipeNetwork::TBuildWalk {
 void TPipeNetwork::Build()
 {
     FTimer.stop();
+    ++FBuildCount;
     FElements.clear();
     FSources.clear();
     FTerminals.clear();

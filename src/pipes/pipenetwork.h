@@ -106,6 +106,8 @@ public:
     // Rebuild after loading from a stored form: OnChange does not fire.
     virtual void Loaded();
     bool Loading() const { return FLoading; }
+    // Counts the builds, so a view can tell whether the elements changed since it last drew them.
+    quint64 BuildCount() const { return FBuildCount; }
 
     const std::vector<TPipeElement>& Elements() const { return FElements; }
     const std::vector<TPipePoint>& Sources() const { return FSources; }
@@ -220,6 +222,7 @@ private:
     QTimer FTimer;
 
     bool FLoading = false;
+    quint64 FBuildCount = 0;
     IPipeView* FView = nullptr;
 };
 

@@ -414,6 +414,59 @@ private Q_SLOTS:
         QCOMPARE(QColor(shot.pixel(3 + 5, 3 + 6)), kBk);
     }
 
+    // A rebuild puts back only the background under what was drawn before; whatever the last
+    // map drew (edges, caps, rings, joints, labels, flow redraws, a draw cut short by an error,
+    // pipes running off the picture), the next map's picture is the one a fresh panel makes.
+    void rebuildAfterRebuildMatchesFresh_data()
+    {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<bool>("labels");  // on for the first map, off for the second
+        QTest::addColumn<bool>("flow");    // current and ticks on the first map
+        const QString pipes = "s 10 50 a|r 40|h|r 40|j k|u 30|l 20|t|g k|d 40|r 60|t b";
+        QTest::newRow("pipes, then none") << pipes << "" << false << false;
+        QTest::newRow("pipes, then others") << pipes << "s 5 5|d 80|r 100|t" << false << false;
+        QTest::newRow("flow redraws, then others") << pipes << "s 5 5|d 80|t" << false << true;
+        QTest::newRow("labels, then none") << pipes << "" << true << false;
+        QTest::newRow("off the picture") << "s -30 -2|r 200|h|d 300|t|s 115 96|j e|r 9|t"
+                                         << "s 60 50|r 1|t" << false << true;
+        QTest::newRow("draw cut short") << "r 30|s 0 0|t"
+                                        << "s 20 20|r 1|t" << false << false;
+        QTest::newRow("more than the picture") << QString("s 0 50|") + QString("u 40|d 40|").repeated(60) + "t"
+                                               << pipes << false << true;
+    }
+    void rebuildAfterRebuildMatchesFresh()
+    {
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        QFETCH(bool, labels);
+        QFETCH(bool, flow);
+        QImage tile(5, 3, QImage::Format_RGB32);
+        for (int y = 0; y < 3; ++y)
+            for (int x = 0; x < 5; ++x)
+                tile.setPixel(x, y, qRgb(40 * x, 200 - 60 * y, 90));
+        const auto map = [](const QString& s) { return s.isEmpty() ? QStringList() : s.split(u'|'); };
+        TgwPipeline used, fresh;
+        for (TgwPipeline* w : {&used, &fresh}) {
+            w->resize(120, 100);
+            w->SetBkBitmap(tile);
+        }
+        used.SetHasLabels(labels);
+        try {
+            used.Network().SetMapList(map(first));
+            if (flow) {
+                used.Network().SetInputs(0, true);
+                used.Network().Tick();
+                used.Network().Tick();
+            }
+        } catch (const EPipesError&) {
+        }
+        used.SetHasLabels(false);
+        used.Network().SetMapList(map(second));
+        fresh.Network().SetMapList(map(second));
+        QCOMPARE(used.Picture(), fresh.Picture());
+    }
+
     // Segments billions of pixels long draw at once and show the same dashes as short ones
     // (starting just outside the picture) whose distance to each visible pixel differs by
     // whole periods. A TickLength made shorter after the build leaves a first piece longer
