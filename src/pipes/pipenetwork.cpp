@@ -194,9 +194,15 @@ void TPipeNetwork::SetMapList(const QStringList& lines)
 
 void TPipeNetwork::Rebuild()
 {
+    RebuildSteps(true);
+}
+
+void TPipeNetwork::RebuildSteps(bool build)
+{
     if (FView)
         FView->FillBackground();
-    Build();
+    if (build)
+        Build();
     DrawPass(true);
     if (FView)
         FView->ShowPicture(false);

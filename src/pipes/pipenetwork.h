@@ -183,6 +183,8 @@ protected:
     void RecalculateGates();
     // One drawing pass through the view, stopping the timer around it.
     void DrawPass(bool rebuildRegion);
+    // Rebuild's steps; without build, for a network that was just built from its map.
+    void RebuildSteps(bool build);
     void RestartTimer();
 
 private:

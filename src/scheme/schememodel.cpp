@@ -424,8 +424,7 @@ TLogSchemeModel::~TLogSchemeModel()
 void TLogSchemeModel::SetScheme(const QStringList& lines)
 {
     FScheme = lines;
-    Translate();
-    Rebuild();
+    Retranslate();
 }
 
 void TLogSchemeModel::Translate()
@@ -537,11 +536,16 @@ void TLogSchemeModel::StoreMap(const QStringList& lines)
 
 void TLogSchemeModel::Rebuild()
 {
+    RebuildSteps(true);
+}
+
+void TLogSchemeModel::RebuildSteps(bool build)
+{
     if (FStoringMap)
         return;
     {
         TTagReports reports(*this);
-        TPipeNetwork::Rebuild();
+        TPipeNetwork::RebuildSteps(build);
     }
     const bool labels = FSchemeView && FSchemeView->GateLabels();
     for (const auto& g : FGates) {
@@ -561,8 +565,9 @@ void TLogSchemeModel::Loaded()
 
 void TLogSchemeModel::Retranslate()
 {
+    // Translate has built the network from the new map; nothing can have changed it since.
     Translate();
-    Rebuild();
+    RebuildSteps(false);
 }
 
 void TLogSchemeModel::SetLogElWidth(int v)

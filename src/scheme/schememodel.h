@@ -84,7 +84,9 @@ private:
     TLogGate& AddGate(std::unique_ptr<TLogGate> gate, int line, const QString& kindWord);
     void RemoveGates();
     void StoreMap(const QStringList& lines);
+    // Translate, then Rebuild without building the network a second time.
     void Retranslate();
+    void RebuildSteps(bool build);
 
     QStringList FScheme;
     std::vector<int> FTags;

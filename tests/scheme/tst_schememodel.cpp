@@ -23,8 +23,8 @@ class TestSchemeModel : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     // Translation reports scheme line numbers (blank lines counted, inserted lines under the line
-    // before); each of the two builds reports the tags of the map lines, an inserted line
-    // carrying the line that made it.
+    // before); the one build reports the tags of the map lines, an inserted line carrying the
+    // line that made it.
     void lineReports()
     {
         TLogSchemeModel m;
@@ -35,7 +35,7 @@ private Q_SLOTS:
         };
         m.SetScheme(Lines("s 0 45 a\n\nr 30\n@ n not\nr 10\nt"));
         const QList<int> build{0, 2, 3, 4, 4, 5};
-        QCOMPARE(seen, QList<int>({0, 1, 2, 3, 3, 4, 3, 4, 5}) + build + build);
+        QCOMPARE(seen, QList<int>({0, 1, 2, 3, 3, 4, 3, 4, 5}) + build);
         QCOMPARE(m.MapList(), QStringList({"s 0 45 a", "r 30", "t", "s 70 45", "r 10", "t"}));
 
         // A map written directly has no tags: its own line numbers are reported.
