@@ -1,0 +1,185 @@
+#include "controls/zoomview.h"
+#include "testmain.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QTest>
+
+namespace {
+// Paints a pattern that differs in every pixel, in a colour that can change; logs the pointer.
+class TProbe : public QWidget {
+public:
+    using QWidget::QWidget;
+    int Blue = 0;
+    QStringList Log;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        for (int y = 0; y < height(); ++y)
+            for (int x = 0; x < width(); ++x)
+                p.fillRect(x, y, 1, 1, QColor(x * 7 % 256, y * 11 % 256, Blue));
+    }
+    void enterEvent(QEnterEvent* e) override
+    {
+        Log << QStringLiteral("enter %1,%2").arg(e->position().x()).arg(e->position().y());
+    }
+    void leaveEvent(QEvent*) override { Log << QStringLiteral("leave"); }
+    void mousePressEvent(QMouseEvent* e) override { Log << Describe("press", e); }
+    void mouseMoveEvent(QMouseEvent* e) override { Log << Describe("move", e); }
+    void mouseReleaseEvent(QMouseEvent* e) override { Log << Describe("release", e); }
+
+private:
+    static QString Describe(const char* what, QMouseEvent* e)
+    {
+        return QStringLiteral("%1 %2,%3").arg(QLatin1String(what)).arg(e->position().x()).arg(e->position().y());
+    }
+};
+
+struct TScene {
+    QWidget* Content = new QWidget;
+    TProbe* Left = new TProbe(Content);
+    TProbe* Right = new TProbe(Content);
+    TgwZoomView View;
+    explicit TScene(int factor)
+    {
+        Content->resize(40, 30);
+        Content->setAutoFillBackground(true);
+        QPalette pal = Content->palette();
+        pal.setColor(QPalette::Window, QColor(10, 200, 30));
+        Content->setPalette(pal);
+        Left->setGeometry(2, 3, 15, 20);
+        Right->setGeometry(22, 3, 15, 20);
+        Right->Blue = 200;
+        View.SetContent(Content);
+        View.SetFactor(factor);
+        View.resize(Content->size() * factor);
+    }
+    ~TScene() { delete View.Release(); }
+};
+
+// Every pixel of the view is its content pixel, a factor-sized square of it.
+void CompareEnlarged(const QImage& shown, const QImage& own, int factor, QPoint origin = {})
+{
+    for (int y = 0; y < own.height() * factor; ++y)
+        for (int x = 0; x < own.width() * factor; ++x)
+            if (shown.pixel(origin.x() + x, origin.y() + y) != own.pixel(x / factor, y / factor))
+                QFAIL(qPrintable(QStringLiteral("pixel %1,%2 differs").arg(x).arg(y)));
+}
+
+QImage Unzoomed(QWidget* content)
+{
+    // The same tree drawn at its own size, as it would show unscaled.
+    return content->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+}  // namespace
+
+class TstZoomView : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void showsEveryPixelEnlarged_data()
+    {
+        QTest::addColumn<int>("factor");
+        for (int k : {1, 2, 3, 4})
+            QTest::addRow("%dx", k) << k;
+    }
+    void showsEveryPixelEnlarged()
+    {
+        QFETCH(int, factor);
+        TScene s(factor);
+        s.View.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&s.View));
+        const QImage own = Unzoomed(s.Content);
+        CompareEnlarged(s.View.grab().toImage().convertToFormat(QImage::Format_RGB32), own, factor);
+        QCOMPARE(s.View.Picture(), own);
+    }
+
+    void followsWhatTheContentRepaints()
+    {
+        TScene s(3);
+        s.View.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&s.View));
+        (void)s.View.grab();
+        s.Left->Blue = 99;
+        s.Left->update(4, 5, 3, 3);
+        // Only the marked square is painted again: the rest of the probe keeps its old blue.
+        QTRY_COMPARE(qBlue(s.View.Picture().pixel(2 + 5, 3 + 6)), 99);
+        QCOMPARE(qBlue(s.View.Picture().pixel(2 + 10, 3 + 10)), 0);
+        s.Left->update();
+        s.Right->move(20, 6);  // a move repaints what it uncovers, too
+        QTRY_COMPARE(s.View.Picture(), Unzoomed(s.Content));
+        CompareEnlarged(s.View.grab().toImage().convertToFormat(QImage::Format_RGB32), Unzoomed(s.Content), 3);
+    }
+
+    void clicksReachTheControlAtItsOwnPlace()
+    {
+        TScene s(2);
+        s.View.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&s.View));
+        // Both pixels of a doubled pixel are the same place.
+        QTest::mouseClick(&s.View, Qt::LeftButton, {}, QPoint(2 * (22 + 4), 2 * (3 + 7)));
+        QTest::mouseClick(&s.View, Qt::LeftButton, {}, QPoint(2 * (22 + 4) + 1, 2 * (3 + 7) + 1));
+        QVERIFY(s.Left->Log.filter(QStringLiteral("press")).isEmpty());
+        QCOMPARE(s.Right->Log.filter(QRegularExpression(QStringLiteral("press|release"))),
+                 QStringList({"press 4,7", "release 4,7", "press 4,7", "release 4,7"}));
+    }
+
+    void pointerEntersLeavesAndStaysWithAHeldButton()
+    {
+        TScene s(2);
+        s.View.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&s.View));
+        QTest::mouseMove(&s.View, QPoint(2 * 5, 2 * 6));
+        QTest::mouseMove(&s.View, QPoint(2 * 25, 2 * 6));
+        QCOMPARE(s.Left->Log, QStringList({"enter 3,3", "leave"}));
+        QCOMPARE(s.Right->Log.first(), QStringLiteral("enter 3,3"));
+        s.Right->Log.clear();
+        // Pressed on the right probe and dragged onto the left: the right one keeps the pointer.
+        QTest::mousePress(&s.View, Qt::LeftButton, {}, QPoint(2 * 25, 2 * 6));
+        QTest::mouseMove(&s.View, QPoint(2 * 5, 2 * 6));
+        QTest::mouseRelease(&s.View, Qt::LeftButton, {}, QPoint(2 * 5, 2 * 6));
+        QCOMPARE(s.Right->Log, QStringList({"press 3,3", "move -17,3", "release -17,3", "leave"}));
+        QCOMPARE(s.Left->Log.last(), QStringLiteral("enter 3,3"));
+    }
+
+    void largerViewCentresThePictureOnTheTile()
+    {
+        TScene s(2);
+        QImage tile(4, 4, QImage::Format_RGB32);
+        tile.fill(qRgb(1, 2, 3));
+        s.View.SetBackground(tile);
+        s.View.resize(100, 80);
+        s.View.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&s.View));
+        QCOMPARE(s.View.PictureRect(), QRect(10, 10, 80, 60));
+        const QImage shot = s.View.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        CompareEnlarged(shot, Unzoomed(s.Content), 2, QPoint(10, 10));
+        QCOMPARE(shot.pixel(5, 40), qRgb(1, 2, 3));
+        QCOMPARE(shot.pixel(95, 75), qRgb(1, 2, 3));
+        // Off the picture a click reaches nothing; on it, the place counts from the picture.
+        QTest::mouseClick(&s.View, Qt::LeftButton, {}, QPoint(5, 40));
+        QTest::mouseClick(&s.View, Qt::LeftButton, {}, QPoint(10 + 2 * 6, 10 + 2 * 8));
+        QCOMPARE(s.Left->Log.filter(QStringLiteral("press")), QStringList({"press 4,5"}));
+        QVERIFY(!s.View.ToContent(QPointF(9.5, 40)));
+        QCOMPARE(*s.View.ToContent(QPointF(11.9, 11.9)), QPoint(0, 0));
+    }
+
+    void releaseGivesTheContentBackWhole()
+    {
+        auto* s = new TScene(2);
+        QWidget* content = s->View.Release();
+        QCOMPARE(content, s->Content);
+        QVERIFY(!content->parentWidget());
+        QCOMPARE(content->findChildren<TProbe*>().size(), 2);
+        QWidget home;
+        content->setParent(&home);
+        s->Content = nullptr;
+        delete s;
+        QCOMPARE(content->parentWidget(), &home);
+    }
+};
+
+VENTILON_TEST(TstZoomView)
+#include "tst_zoomview.moc"
