@@ -12,6 +12,9 @@ enum class TGameKey {
     Designer,    // F2
     Settings,    // F3 with any other modifiers
     Hint,        // F4
+    ZoomIn,      // Ctrl+= (or Ctrl++, Ctrl with the keypad's +): the window one step larger
+    ZoomOut,     // Ctrl+- (or the keypad's -): one step smaller
+    FullScreen,  // F11: full screen and back
 };
 
 TGameKey GameKeyCommand(int key, Qt::KeyboardModifiers modifiers);

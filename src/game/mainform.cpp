@@ -3,6 +3,7 @@
 #include "controls/drawbutton.h"
 #include "designer/schemefiles.h"
 #include "controls/palettepanel.h"
+#include "controls/zoomview.h"
 #include "game/gamekeys.h"
 #include "game/hint.h"
 #include "game/hintflash.h"
@@ -131,9 +132,19 @@ void TMainForm::FormCreate(bool start)
 
     FUi.PanelUp->SetSpareCrystals(FGame->SpareCrystals());
     // What the layout gives the menu bar at this width, so the client area is exactly ours.
-    const int menuHeight = FUi.MainMenu1->hasHeightForWidth() ? FUi.MainMenu1->heightForWidth(ClientWidth)
-                                                              : FUi.MainMenu1->sizeHint().height();
-    setFixedSize(ClientWidth, menuHeight + StripHeight + FieldHeight);
+    FMenuHeight = MenuHeight(ClientWidth);
+    FZoomView = new TgwZoomView(this);
+    FZoomView->setObjectName(QStringLiteral("ZoomView"));
+    FZoomView->hide();
+    FZoomView->SetBackground(FPics.BackBitmap);
+    // The notice and the finish window grow with the picture they stand over.
+    connect(FZoomView, &TgwZoomView::FactorChanged, this, [this] {
+        if (FMsgForm)
+            FMsgForm->SetZoom(ShownFactor());
+        if (FFinishForm)
+            FFinishForm->SetZoom(ShownFactor());
+    });
+    ApplyZoom();
 
     FResumeFile = gameresume::FileName();
     if (start)
@@ -267,6 +278,12 @@ void TMainForm::LoadSettings()
     settings.Language = FLanguage;
     settings.Load(FGame->ProgramFolder, this);
     FLanguage = settings.Language;
+    FZoomChosen = settings.Zoom;
+    const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
+    FZoom = FZoomChosen > 0 ? FZoomChosen
+            : s ? AutoZoom(s->availableGeometry().size(), QSize(ClientWidth, FMenuHeight + StripHeight + FieldHeight))
+                : 1;
+    ApplyZoom();
     FGame->AnimFlag = settings.AnimFlag;
     FGame->AnimSpeed = settings.AnimSpeed;
     FGame->AltSchemes = settings.AltSchemes;
@@ -302,8 +319,17 @@ void TMainForm::SetMsgForm(TMsgForm* form)
 {
     FMsgForm = form;
     KeepOverGameWindow(form);
-    if (FMsgForm)
+    if (FMsgForm) {
         FMsgForm->SetLevelDigitBitmaps(QList<QImage>(FPics.LevelDigitBitmaps.begin(), FPics.LevelDigitBitmaps.end()));
+        FMsgForm->SetZoom(ShownFactor());
+    }
+}
+
+void TMainForm::SetFinishForm(TFinishForm* form)
+{
+    FFinishForm = form;
+    if (FFinishForm)
+        FFinishForm->SetZoom(ShownFactor());
 }
 
 void TMainForm::SetMenuEnabled(bool enabled)
@@ -543,17 +569,115 @@ void TMainForm::EnterRecord()
         ShowRecords(place);
 }
 
-void TMainForm::SaveSettings()
+bool TMainForm::SaveSettingsFile()
 {
     TGameSettings settings;
     settings.AnimFlag = FGame->AnimFlag;
     settings.AnimSpeed = FGame->AnimSpeed;
     settings.AltSchemes = FGame->AltSchemes;
     settings.Language = FLanguage;
+    settings.Zoom = FZoomChosen;
     QString error;
-    if (!settings.Save(FGame->ProgramFolder, &error))
-        platform::Dialogs().Message(this, platform::TMsgKind::Error, error);
+    if (settings.Save(FGame->ProgramFolder, &error))
+        return true;
+    platform::Dialogs().Message(this, platform::TMsgKind::Error, error);
+    return false;
+}
+
+void TMainForm::SaveSettings()
+{
+    SaveSettingsFile();
     SaveRecords(FRecords, platform::TRecordStore());
+}
+
+int TMainForm::AutoZoom(const QSize& available, const QSize& window)
+{
+    if (window.isEmpty() || available.height() < 3 * window.height())
+        return 1;
+    // Two thirds of the screen's height at most, and the whole width.
+    int zoom = std::min(TGameSettings::MaxZoom, 2 * available.height() / (3 * window.height()));
+    while (zoom > 2 && zoom * window.width() > available.width())
+        --zoom;
+    return zoom * window.width() <= available.width() ? std::max(zoom, 2) : 1;
+}
+
+int TMainForm::MenuHeight(int width) const
+{
+    return FUi.MainMenu1->hasHeightForWidth() ? FUi.MainMenu1->heightForWidth(width)
+                                              : FUi.MainMenu1->sizeHint().height();
+}
+
+int TMainForm::ShownFactor() const
+{
+    return centralWidget() == FZoomView ? FZoomView->Factor() : 1;
+}
+
+void TMainForm::SetZoom(int zoom)
+{
+    zoom = std::clamp(zoom, 1, TGameSettings::MaxZoom);
+    if (zoom == FZoom && FZoomChosen == zoom)
+        return;
+    FZoom = zoom;
+    FZoomChosen = zoom;
+    ApplyZoom();
+    // The choice outlives the run; a settings file that cannot be written was reported.
+    if (FGame)
+        SaveSettingsFile();
+}
+
+void TMainForm::SetFullScreen(bool on)
+{
+    if (on == FFullScreen)
+        return;
+    FFullScreen = on;
+    if (on) {
+        ApplyZoom();
+        showFullScreen();
+    } else {
+        showNormal();
+        ApplyZoom();
+    }
+}
+
+void TMainForm::ApplyZoom()
+{
+    // The reward panel takes the menu bar's place too.
+    const bool menu = !FUi.MainMenu1->isHidden();
+    const QSize client(ClientWidth, StripHeight + FieldHeight + (menu ? 0 : FMenuHeight));
+    const bool zoomed = FFullScreen || FZoom > 1;
+    if (zoomed && centralWidget() != FZoomView) {
+        QWidget* own = takeCentralWidget();
+        // Back under this window for a moment, so that it takes this window's font along.
+        own->setParent(this);
+        own->resize(client);
+        FZoomView->SetContent(own);
+        setCentralWidget(FZoomView);
+        FZoomView->show();
+    } else if (!zoomed && centralWidget() != FClient) {
+        QWidget* view = takeCentralWidget();
+        view->setParent(this);
+        view->hide();
+        QWidget* own = FZoomView->Release();
+        own->setParent(this);
+        setCentralWidget(own);
+        own->show();
+    }
+    if (zoomed)
+        FClient->resize(client);
+    FZoomView->SetFit(FFullScreen);
+    if (!FFullScreen)
+        FZoomView->SetFactor(FZoom);
+    if (FFullScreen) {
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    } else {
+        const int width = ClientWidth * FZoom;
+        setFixedSize(width, (menu ? MenuHeight(width) : 0) + client.height() * FZoom);
+    }
+    if (FMsgForm)
+        FMsgForm->SetZoom(ShownFactor());
+    if (FFinishForm)
+        FFinishForm->SetZoom(ShownFactor());
 }
 
 void TMainForm::ToolMIClick()
@@ -610,6 +734,13 @@ void TMainForm::HelpMIClick()
 bool TMainForm::FormKeyDown(int key, Qt::KeyboardModifiers modifiers)
 {
     const TGameKey command = GameKeyCommand(key, modifiers);
+    // The window's size is no move in the game: it changes behind the reward picture too.
+    switch (command) {
+    case TGameKey::ZoomIn: SetZoom(FZoom + 1); return true;
+    case TGameKey::ZoomOut: SetZoom(FZoom - 1); return true;
+    case TGameKey::FullScreen: SetFullScreen(!FFullScreen); return true;
+    default: break;
+    }
     // Behind the reward picture only the rules and the picture's own button act.
     if (FGame->GameOver() && command != TGameKey::Rules)
         return command != TGameKey::None;
@@ -626,6 +757,9 @@ bool TMainForm::FormKeyDown(int key, Qt::KeyboardModifiers modifiers)
         if (FUi.HintMI->isEnabled())
             Q_EMIT FUi.HintMI->triggered();
         return true;
+    case TGameKey::ZoomIn:
+    case TGameKey::ZoomOut:
+    case TGameKey::FullScreen: return true;
     }
     return false;
 }
@@ -670,7 +804,8 @@ void TMainForm::ShowRewardPanel()
         removeAction(FUi.LevMI[n]);
     FUi.PanelUp->hide();
     FUi.Panel1->hide();
-    FUi.PanelPic->setGeometry(0, 0, FClient->width(), height());
+    ApplyZoom();
+    FUi.PanelPic->setGeometry(0, 0, ClientWidth, StripHeight + FieldHeight + FMenuHeight);
     if (FUi.PicImage->pixmap().isNull())
         FUi.PicImage->setPixmap(QPixmap::fromImage(LoadGameBitmap("picture")));
     FUi.PicImage->setGeometry(FUi.PanelPic->ClientRect());
@@ -689,6 +824,7 @@ void TMainForm::ShowPlayField()
     FUi.Panel1->show();
     FUi.PanelPic->hide();
     FUi.MainMenu1->show();
+    ApplyZoom();
     for (int n = 1; n <= 10; ++n)
         addAction(FUi.LevMI[n]);
     FormActivate();

@@ -32,6 +32,7 @@ class TToolForm;
 class TAboutBox;
 class TTruthTableTip;
 class THintFlash;
+class TgwZoomView;
 
 // A drawing area without logic of its own: its owner paints it and hears its mouse releases.
 class TPaintBox : public QWidget {
@@ -108,6 +109,23 @@ public:
     // Where a game in progress is kept when the window closes, for the next start to continue.
     const QString& ResumeFile() const { return FResumeFile; }
 
+    // The window enlarged 1..4 times (Ctrl+= and Ctrl+-), kept in the settings file; the client
+    // area is drawn as it is at 1 and shown with each pixel a square of pixels.
+    int Zoom() const { return FZoom; }
+    void SetZoom(int zoom);
+    // F11: full screen, the client area enlarged as far as it fits whole, and back.
+    void SetFullScreen(bool on);
+    bool FullScreen() const { return FFullScreen; }
+    // How many times the client area is shown enlarged now: the zoom, or full screen's.
+    int ShownFactor() const;
+    // Shows the enlarged client area while the factor is above 1 or the window is full screen.
+    TgwZoomView& ZoomView() const { return *FZoomView; }
+    // The client area: the strip, the play field and the reward panel, at 1.
+    QWidget* Client() const { return FClient; }
+    // The zoom a first start picks by itself: 2 or more on a screen at least three times the
+    // window's height, as large as leaves a third of the screen free, else 1.
+    static int AutoZoom(const QSize& available, const QSize& window);
+
     // Pictures: "R" + name in upper case from the resources, and the opaque copy of a picture.
     static QImage LoadGameBitmap(const QString& name);
     static void DrawGameBitmap(QPainter& target, int x, int y, const QImage& bitmap);
@@ -140,7 +158,7 @@ public:
 
     // Windows made after this one (the program's start order); none of them is owned.
     void SetMsgForm(TMsgForm* form);
-    void SetFinishForm(TFinishForm* form) { FFinishForm = form; }
+    void SetFinishForm(TFinishForm* form);
     void SetDesignForm(QWidget* form);
     void SetHelpForm(THelpForm* form);
     void SetAboutBox(TAboutBox* box) { FAboutBox = box; }
@@ -217,6 +235,11 @@ private:
     void CreatePanels();
     void CreateRewardPanel();
     void FillTile(QImage& image, const QRect& r) const;
+    // Puts the client area where the zoom and full screen want it and sizes the window to it.
+    void ApplyZoom();
+    int MenuHeight(int width) const;
+    // The settings file only; false when it could not be written (the player was told).
+    bool SaveSettingsFile();
     void DrawMechanismInto(QPainter& p, int i) const;
 
     TMainFormControls FUi;
@@ -240,6 +263,11 @@ private:
     QWidget* FClient = nullptr;
     TTruthTableTip* FTruthTip = nullptr;  // owned by FClient
     THintFlash* FHintFlash = nullptr;     // owned by Panel1
+    TgwZoomView* FZoomView = nullptr;     // owned by this window, the client area's home while zoomed
+    int FZoom = 1;
+    int FZoomChosen = 0;  // the player's choice as the settings keep it; 0 for none yet
+    bool FFullScreen = false;
+    int FMenuHeight = 0;  // at the client area's width
     QString FResumeFile;
     bool FGameEnded = false;  // the game was finished or lost: nothing is kept on closing
     bool FShownOnce = false;

@@ -22,6 +22,8 @@ const QString kSpeed = QStringLiteral("Speed");
 const QString kAltSchemes = QStringLiteral("AltSchemes");
 const QString kInterface = QStringLiteral("Interface");
 const QString kLanguage = QStringLiteral("Language");
+const QString kWindow = QStringLiteral("Window");
+const QString kZoom = QStringLiteral("Zoom");
 
 platform::TLanguage ReadLanguageEntry(const platform::TIniFile& ini)
 {
@@ -64,6 +66,7 @@ void TGameSettings::Load(const QString& folder, QWidget* parent)
         AnimFlag = ini.ReadBool(kAnimation, kFlag, true);
         AnimSpeed = std::clamp(ini.ReadInteger(kAnimation, kSpeed, 10), 1, 10);
         Language = ReadLanguageEntry(ini);
+        Zoom = std::clamp(ini.ReadInteger(kWindow, kZoom, 0), 0, MaxZoom);
         for (int i = 1; i <= LevelCount; ++i) {
             const QString name = ini.ReadString(kAltSchemes, QString::number(i), QString());
             if (name.isEmpty()) {
@@ -91,6 +94,9 @@ bool TGameSettings::Save(const QString& folder, QString* error) const
         for (int i = 1; i <= LevelCount; ++i)
             ini.WriteString(kAltSchemes, QString::number(i), AltSchemes[i]);
         ini.WriteString(kInterface, kLanguage, platform::LanguageCode(Language));
+        // Only a choice the player made is kept; without one the next start picks again.
+        if (Zoom > 0)
+            ini.WriteInteger(kWindow, kZoom, Zoom);
         if (ini.UpdateFile(&why))
             return true;
     } else {

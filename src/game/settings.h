@@ -26,6 +26,10 @@ struct TGameSettings {
     std::array<QString, LevelCount + 1> AltSchemes;
     // The interface language; without an entry in the file, what the environment asks for.
     platform::TLanguage Language = platform::TLanguage::Russian;
+    // How many times the game window is enlarged, 1..4; 0 while the player has not chosen, when
+    // the window picks by the screen.
+    static constexpr int MaxZoom = 4;
+    int Zoom = 0;
 
     // The folder that holds the settings file: programDir when it already holds a ventilon.ini
     // that can be written (portable use), otherwise the user's configuration folder, where the

@@ -1,5 +1,6 @@
 #include "windows/finishform.h"
 
+#include "controls/zoomview.h"
 #include "platform/resourcebitmap.h"
 #include "windows/msgform.h"
 
@@ -10,18 +11,39 @@ TFinishForm::TFinishForm(QWidget* owner)
       FExitBtn(tr("Выход"), this)
 {
     setModal(true);
-    setFixedSize(224, 96);
-    // The plate is a row taller than the window; the last row is cut off.
-    const QImage plate = platform::LoadResourceBitmap("RFINISH");
-    FImage1.setPixmap(QPixmap::fromImage(plate));
-    FImage1.setGeometry(0, 0, plate.width(), plate.height());
-    FNewBtn.setGeometry(31, 61, 75, 25);
-    FExitBtn.setGeometry(119, 61, 75, 25);
+    FPlate = platform::LoadResourceBitmap("RFINISH");
+    FButtonFont = FNewBtn.font();
+    SetZoom(1);
     FNewBtn.setDefault(true);
     FNewBtn.setAutoDefault(true);
     FExitBtn.setAutoDefault(false);
     connect(&FNewBtn, &QPushButton::clicked, this, &QDialog::accept);
     connect(&FExitBtn, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void TFinishForm::SetZoom(int zoom)
+{
+    zoom = std::max(1, zoom);
+    if (zoom == FZoom)
+        return;
+    FZoom = zoom;
+    setFixedSize(224 * zoom, 96 * zoom);
+    // The plate is a row taller than the window; the last row is cut off.
+    FImage1.setPixmap(QPixmap::fromImage(TgwZoomView::Enlarged(FPlate, zoom)));
+    FImage1.setGeometry(0, 0, FPlate.width() * zoom, FPlate.height() * zoom);
+    FNewBtn.setGeometry(31 * zoom, 61 * zoom, 75 * zoom, 25 * zoom);
+    FExitBtn.setGeometry(119 * zoom, 61 * zoom, 75 * zoom, 25 * zoom);
+    QFont font = FButtonFont;
+    if (zoom > 1) {
+        if (font.pixelSize() > 0)
+            font.setPixelSize(font.pixelSize() * zoom);
+        else
+            font.setPointSizeF(font.pointSizeF() * zoom);
+    }
+    FNewBtn.setFont(font);
+    FExitBtn.setFont(font);
+    if (isVisible())
+        CentreOver(*this, FOwner);
 }
 
 void TFinishForm::showEvent(QShowEvent* event)

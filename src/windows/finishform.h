@@ -14,12 +14,19 @@ public:
     QPushButton& NewBtn() { return FNewBtn; }
     QPushButton& ExitBtn() { return FExitBtn; }
     QLabel& Image1() { return FImage1; }
+    // Enlarged with the game window's picture: the plate pixel by pixel, the buttons and their
+    // letters in proportion.
+    void SetZoom(int zoom);
+    int Zoom() const { return FZoom; }
 
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
     QWidget* FOwner;
+    QImage FPlate;
+    QFont FButtonFont;
+    int FZoom = 0;
     QLabel FImage1;
     QPushButton FNewBtn;
     QPushButton FExitBtn;

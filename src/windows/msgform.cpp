@@ -1,5 +1,6 @@
 #include "windows/msgform.h"
 
+#include "controls/zoomview.h"
 #include "platform/resourcebitmap.h"
 
 #include <QPainter>
@@ -34,36 +35,58 @@ TMsgForm::TMsgForm(QWidget* owner)
     setFixedSize(FErrPlate.width(), FErrPlate.height());
 }
 
+void TMsgForm::SetZoom(int zoom)
+{
+    zoom = std::max(1, zoom);
+    if (zoom == FZoom)
+        return;
+    const QPoint centre = pos() + QPoint(width() / 2, height() / 2);
+    FZoom = zoom;
+    if (FPlate.isNull())
+        return;
+    Layout();
+    // A notice on screen stays centred where it was while it grows or shrinks.
+    if (isVisible())
+        move(centre.x() - width() / 2, centre.y() - height() / 2);
+}
+
+void TMsgForm::Layout()
+{
+    FImage1.setPixmap(QPixmap::fromImage(TgwZoomView::Enlarged(FPlate, FZoom)));
+    FImage1.resize(FPlate.size() * FZoom);
+    FLevelImage.setPixmap(QPixmap::fromImage(TgwZoomView::Enlarged(FDigit, FZoom)));
+    FLevelImage.resize(FDigit.size() * FZoom);
+    FLevelImage.move(147 * FZoom, 17 * FZoom);
+    setFixedSize(FWidth * FZoom, 60 * FZoom);
+}
+
 void TMsgForm::ShowPlate(const QImage& plate, int interval, int plateWidth)
 {
     // A running notice restarts its countdown only when the interval changes.
     if (FTimer1.interval() != interval)
         FTimer1.setInterval(interval);
-    FImage1.setPixmap(QPixmap::fromImage(plate));
-    FImage1.resize(plate.size());
+    FPlate = plate;
     const int width = plateWidth > 0 ? plateWidth : FLevelImage.isVisibleTo(this) ? 224 : 254;
     if (isVisible()) {
         // A plate swapped on screen: the notice fits it about the same centre, so the crash plate
         // is not cut off and the level plate leaves no empty strip; it does not follow the game
         // window meanwhile.
-        if (width != this->width()) {
-            const int left = x() + (this->width() - width) / 2;
-            setFixedSize(width, 60);
-            move(left, y());
-        }
+        const int left = x() + (this->width() - width * FZoom) / 2;
+        FWidth = width;
+        Layout();
+        move(left, y());
         return;
     }
     // Place is set as the notice appears.
-    setFixedSize(width, 60);
+    FWidth = width;
+    Layout();
     CentreOver(*this, FOwner);
     show();
 }
 
 void TMsgForm::ShowLevelMessage(int level)
 {
-    const QImage digit = level >= 0 && level < FLevelDigits.size() ? FLevelDigits[level] : QImage();
-    FLevelImage.setPixmap(QPixmap::fromImage(digit));
-    FLevelImage.resize(digit.size());
+    FDigit = level >= 0 && level < FLevelDigits.size() ? FLevelDigits[level] : QImage();
     FLevelImage.show();
     ShowPlate(FLevelPlate, 1000);
 }

@@ -21,6 +21,9 @@ public:
     void ShowCrashMessage();
     // A line of text on the crash plate's red, for three seconds; the plate widens to the text.
     void ShowTextMessage(const QString& text);
+    // Shown enlarged as many times as the game window's picture, each pixel a square of pixels.
+    void SetZoom(int zoom);
+    int Zoom() const { return FZoom; }
     // The text of the last text notice.
     const QString& Text() const { return FText; }
 
@@ -35,6 +38,8 @@ protected:
 
 private:
     void ShowPlate(const QImage& plate, int interval, int width = 0);
+    // The plate and the level's number at the zoom, from the pictures last shown.
+    void Layout();
     QWidget* FOwner;
     QImage FErrPlate;
     QImage FLevelPlate;
@@ -42,6 +47,10 @@ private:
     QLabel FImage1;
     QLabel FLevelImage;
     QString FText;
+    QImage FPlate;  // the plate shown, at 1
+    QImage FDigit;  // the level's number shown on it, at 1
+    int FZoom = 1;
+    int FWidth = 254;  // the notice's width at 1
     QTimer FTimer1;
 };
 

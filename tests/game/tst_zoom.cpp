@@ -1,0 +1,280 @@
+// The game window enlarged: the picture pixel for pixel, the pointer at the unscaled place, the
+// keys, full screen and back, the choice kept, and the windows that stand over the game.
+#include "controls/drawbutton.h"
+#include "controls/palettepanel.h"
+#include "controls/zoomview.h"
+#include "game/mainform.h"
+#include "game/settings.h"
+#include "game/truthtip.h"
+#include "gates/logelement.h"
+#include "platform/dialogs.h"
+#include "platform/resourcebitmap.h"
+#include "testmain.h"
+#include "windows/finishform.h"
+#include "windows/msgform.h"
+
+#include <QMenuBar>
+#include <QTest>
+
+namespace {
+
+struct TWindow {
+    platform::TScriptedDialogs Dialogs;
+    TManualClock Clock;
+    std::unique_ptr<TMainForm> Form;
+    TWindow()
+    {
+        platform::SetDialogs(&Dialogs);
+        Form = std::make_unique<TMainForm>(&Clock);
+        Form->show();
+    }
+    bool ResetZoom = true;  // the choice is kept for the next window of any test
+    ~TWindow()
+    {
+        if (ResetZoom)
+            Form->SetZoom(1);
+        Form.reset();
+        platform::SetDialogs(nullptr);
+    }
+    TGameModel& Game() { return Form->Game(); }
+    QImage Shown() const { return Form->centralWidget()->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+    int MenuHeight() const { return Form->Controls().MainMenu1->height(); }
+};
+
+QImage Enlarged(const QImage& own, int k)
+{
+    QImage out(own.size() * k, QImage::Format_RGB32);
+    for (int y = 0; y < out.height(); ++y)
+        for (int x = 0; x < out.width(); ++x)
+            out.setPixel(x, y, own.pixel(x / k, y / k));
+    return out;
+}
+
+}  // namespace
+
+class TstZoom : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void pictureIsTheUnzoomedOneEnlarged_data()
+    {
+        QTest::addColumn<int>("zoom");
+        QTest::addColumn<int>("level");
+        QTest::newRow("2x, level 1") << 2 << 1;
+        QTest::newRow("3x, level 7") << 3 << 7;
+        QTest::newRow("4x, level 10") << 4 << 10;
+    }
+    void pictureIsTheUnzoomedOneEnlarged()
+    {
+        QFETCH(int, zoom);
+        QFETCH(int, level);
+        TWindow w;
+        TMainForm& f = *w.Form;
+        w.Game().StartLevel(level, false);
+        f.SetGateLabels(true);  // labels too are drawn at 1 and enlarged
+        QCoreApplication::processEvents();
+        const QImage own = w.Shown();
+        const QSize size = f.size();
+        QCOMPARE(own.size(), QSize(592, 424));
+        f.SetZoom(zoom);
+        QCOMPARE(f.ShownFactor(), zoom);
+        QCOMPARE(f.size(), QSize(592 * zoom, w.MenuHeight() + 424 * zoom));
+        QCOMPARE(f.minimumSize(), f.maximumSize());
+        QCOMPARE(w.Shown(), Enlarged(own, zoom));
+        // A click changes the picture; what is shown follows it.
+        QTest::mouseClick(&f.ZoomView(), Qt::LeftButton, {}, QPoint(45, 41 + 100) * zoom);
+        QCoreApplication::processEvents();
+        const QImage after = f.ZoomView().Picture();
+        QVERIFY(after != own);
+        QCOMPARE(w.Shown(), Enlarged(after, zoom));
+        // Back at 1 the client area is in the window again, as it was, the game going on.
+        f.SetZoom(1);
+        QCOMPARE(f.centralWidget(), f.Client());
+        QCOMPARE(f.size(), size);
+        QVERIFY(w.Game().Switches(1).Value);
+        QCOMPARE(w.Shown().size(), QSize(592, 424));
+    }
+
+    void clickOnTheDoubledSwitchBox()
+    {
+        TWindow w;
+        TMainForm& f = *w.Form;
+        f.SetZoom(2);
+        // The second switch's box is 32..58 x 99..125 in the column, which starts 41 down.
+        QTest::mouseClick(&f.ZoomView(), Qt::LeftButton, {}, QPoint(2 * 58 + 1, 2 * (41 + 125) + 1));
+        QVERIFY(w.Game().Switches(1).Value);
+        QTest::mouseClick(&f.ZoomView(), Qt::RightButton, {}, QPoint(2 * 32, 2 * (41 + 99)));
+        QVERIFY(!w.Game().Switches(1).Value);
+        // Beside the doubled box: the pixel left of it is x 31 at 1.
+        QTest::mouseClick(&f.ZoomView(), Qt::LeftButton, {}, QPoint(2 * 31 + 1, 2 * (41 + 110)));
+        for (int i = 0; i < w.Game().SwitchCount(); ++i)
+            QVERIFY(!w.Game().Switches(i).Value);
+    }
+
+    void truthTableUnderTheEnlargedPointer()
+    {
+        TWindow w;
+        TMainForm& f = *w.Form;
+        w.Game().StartLevel(3, false);
+        f.SetZoom(3);
+        const auto gates = f.Controls().Polygon->findChildren<TgwLogElement*>();
+        QVERIFY(!gates.isEmpty());
+        TgwLogElement* gate = gates.first();
+        const QPoint centre = gate->mapTo(f.Client(), gate->rect().center());
+        QTest::mouseMove(&f.ZoomView(), QPoint(10, 10));
+        QTest::mouseMove(&f.ZoomView(), centre * 3);
+        w.Clock.Advance(500);
+        QVERIFY(f.TruthTableTip().isVisible());
+        QCOMPARE(f.TruthTableTip().Element(), gate);
+        QTest::mouseMove(&f.ZoomView(), QPoint(10, 10));
+        QVERIFY(!f.TruthTableTip().isVisible());
+    }
+
+    void keysStepTheZoomAndTheChoiceIsKept()
+    {
+        TWindow w;
+        TMainForm& f = *w.Form;
+        const QString folder = w.Game().ProgramFolder;
+        QCOMPARE(f.Zoom(), 1);
+        const QList<std::pair<QKeyCombination, int>> steps{
+            {Qt::CTRL | Qt::Key_Equal, 2},
+            {Qt::CTRL | Qt::Key_Plus, 3},
+            {Qt::CTRL | Qt::SHIFT | Qt::Key_Plus, 4},
+            {Qt::CTRL | Qt::Key_Equal, 4},
+            {Qt::CTRL | Qt::Key_Minus, 3},
+            {Qt::CTRL | Qt::Key_Minus, 2},
+            {Qt::CTRL | Qt::Key_Minus, 1},
+            {Qt::CTRL | Qt::Key_Minus, 1},
+            {QKeyCombination(Qt::ControlModifier | Qt::KeypadModifier, Qt::Key_Plus), 2},
+        };
+        for (const auto& [key, zoom] : steps) {
+            QTest::keyClick(&f, key.key(), key.keyboardModifiers());
+            QCOMPARE(f.Zoom(), zoom);
+            QCOMPARE(f.width(), 592 * zoom);
+            TGameSettings kept;
+            kept.Load(folder);
+            QCOMPARE(kept.Zoom, zoom);
+        }
+        // Behind the reward picture the window still changes size, and nothing else happens.
+        f.FinishGame();
+        QTest::keyClick(&f, Qt::Key_Equal, Qt::ControlModifier);
+        QCOMPARE(f.Zoom(), 3);
+        QCOMPARE(f.size(), QSize(592 * 3, (424 + f.Controls().MainMenu1->sizeHint().height()) * 3));
+        QVERIFY(f.Controls().PanelPic->isVisible());
+    }
+
+    void keptZoomAtTheNextStart()
+    {
+        {
+            TWindow w;
+            w.ResetZoom = false;
+            w.Form->SetZoom(3);
+        }
+        TWindow again;
+        QCOMPARE(again.Form->Zoom(), 3);
+        QCOMPARE(again.Form->ShownFactor(), 3);
+    }
+
+    void autoZoom_data()
+    {
+        QTest::addColumn<QSize>("available");
+        QTest::addColumn<int>("zoom");
+        QTest::newRow("1080p") << QSize(1920, 1040) << 1;
+        QTest::newRow("just under three heights") << QSize(2560, 3 * 442 - 1) << 1;
+        QTest::newRow("three heights") << QSize(2560, 3 * 442) << 2;
+        QTest::newRow("1440p") << QSize(2560, 1400) << 2;
+        QTest::newRow("4K") << QSize(3840, 2110) << 3;
+        QTest::newRow("8K") << QSize(7680, 4280) << 4;
+        QTest::newRow("tall and narrow") << QSize(1200, 3000) << 2;
+        QTest::newRow("too narrow for 2") << QSize(1000, 3000) << 1;
+    }
+    void autoZoom()
+    {
+        QFETCH(QSize, available);
+        QFETCH(int, zoom);
+        QCOMPARE(TMainForm::AutoZoom(available, QSize(592, 442)), zoom);
+    }
+
+    void fullScreenAndBack_data()
+    {
+        QTest::addColumn<int>("zoom");
+        QTest::newRow("from 1") << 1;
+        QTest::newRow("from 2") << 2;
+    }
+    void fullScreenAndBack()
+    {
+        QFETCH(int, zoom);
+        TWindow w;
+        TMainForm& f = *w.Form;
+        f.SetZoom(zoom);
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        const QSize size = f.size();
+        QTest::keyClick(&f, Qt::Key_F11);
+        QTRY_VERIFY(f.isFullScreen());
+        QTRY_COMPARE(f.size(), f.screen()->geometry().size());
+        // The largest whole factor that fits below the menu bar, the picture in the middle.
+        const QSize area = f.ZoomView().size();
+        const int fit = std::min(area.width() / 592, area.height() / 424);
+        QCOMPARE(f.ShownFactor(), std::max(1, fit));
+        QCOMPARE(f.ZoomView().PictureRect().center(), QRect(QPoint(), area).center());
+        QTest::keyClick(&f, Qt::Key_F11);
+        QTRY_VERIFY(!f.isFullScreen());
+        QTRY_COMPARE(f.size(), size);
+        QCOMPARE(f.ShownFactor(), zoom);
+        QCOMPARE(f.Zoom(), zoom);
+    }
+
+    void windowsOverTheGameGrowWithIt()
+    {
+        TWindow w;
+        TMainForm& f = *w.Form;
+        TMsgForm notice(&f);
+        TFinishForm finish(&f);
+        f.SetMsgForm(&notice);
+        f.SetFinishForm(&finish);
+        f.SetZoom(3);
+        QCOMPARE(finish.size(), QSize(224 * 3, 96 * 3));
+        QCOMPARE(finish.NewBtn().geometry(), QRect(31 * 3, 61 * 3, 75 * 3, 25 * 3));
+        notice.ShowLevelMessage(2);
+        QCOMPARE(notice.size(), QSize(224 * 3, 60 * 3));
+        QCOMPARE(notice.LevelImage().pos(), QPoint(147 * 3, 17 * 3));
+        const QImage plate = notice.Image1().pixmap().toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(plate, Enlarged(platform::LoadResourceBitmap("RLEVLMSG").convertToFormat(QImage::Format_RGB32), 3));
+        QCOMPARE(notice.frameGeometry().center(), f.frameGeometry().center());
+        // Shown while the zoom changes, it stays centred where it was.
+        const auto centreOf = [](const QWidget& widget) {
+            return widget.pos() + QPoint(widget.width() / 2, widget.height() / 2);
+        };
+        const QPoint centre = centreOf(notice);
+        f.SetZoom(2);
+        QCOMPARE(notice.size(), QSize(224 * 2, 60 * 2));
+        QCOMPARE(centreOf(notice), centre);
+        f.SetZoom(1);
+        QCOMPARE(notice.size(), QSize(224, 60));
+        QCOMPARE(finish.size(), QSize(224, 96));
+        f.SetMsgForm(nullptr);
+        f.SetFinishForm(nullptr);
+    }
+
+    void rewardPanelAtZoom()
+    {
+        TWindow w;
+        TMainForm& f = *w.Form;
+        f.SetZoom(2);
+        const int menu = w.MenuHeight();
+        w.Game().StartLevel(7, false);
+        f.FinishGame();
+        QVERIFY(f.Controls().PanelPic->isVisible());
+        // The panel takes the menu bar's place at 1, and all of it is enlarged.
+        QCOMPARE(f.Client()->size(), QSize(592, 424 + menu));
+        QCOMPARE(f.size(), QSize(2 * 592, 2 * (424 + menu)));
+        w.Dialogs.Answers = {platform::TMsgResult::Yes};
+        const QPoint exit = f.Controls().PicExitBtn->geometry().center();
+        QTest::mouseClick(&f.ZoomView(), Qt::LeftButton, {}, exit * 2);
+        QCOMPARE(w.Dialogs.Log.back().Text, QString("Будете играть еще, чтобы улучшить результат?"));
+        QVERIFY(f.Controls().Panel1->isVisible());
+        QCOMPARE(f.size(), QSize(2 * 592, f.Controls().MainMenu1->height() + 2 * 424));
+    }
+};
+
+VENTILON_TEST(TstZoom)
+#include "tst_zoom.moc"
