@@ -1,6 +1,10 @@
 // The program on a desktop: its windows kept with the game window by the window manager (run
 // under Xvfb, looked at with xprop).
+#include "game/solver.h"
+#include "scheme/levels.h"
 #include "testmain.h"
+
+#include <QFile>
 
 #include <QDir>
 #include <QProcess>
@@ -42,12 +46,51 @@ QString Run(const QString& program, const QStringList& args, const QProcessEnvir
     return QString::fromLocal8Bit(p.readAllStandardOutput());
 }
 
+// A process that is killed when the test ends, passed or not.
+struct TEnded {
+    QProcess& P;
+    ~TEnded()
+    {
+        P.kill();
+        P.waitForFinished();
+    }
+};
+
+// Starts Xvfb on a free display with one screen of size; empty when it did not start.
+QString StartXvfb(QProcess& xvfb, const QString& size)
+{
+    // Xvfb picks a free display and names it on the descriptor it is given (here its stdout).
+    xvfb.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                                        QStringLiteral("0"), size + QStringLiteral("x24"), QStringLiteral("-nolisten"),
+                                        QStringLiteral("tcp")});
+    if (!xvfb.waitForStarted())
+        return QString();
+    QString number;
+    while (!number.contains(QLatin1Char('\n')) && xvfb.waitForReadyRead(30000))
+        number += QString::fromLatin1(xvfb.readAllStandardOutput());
+    return number.trimmed().isEmpty() ? QString() : QLatin1Char(':') + number.trimmed();
+}
+
+// xdotool getwindowgeometry --shell, as numbers.
+QRect WindowGeometry(const QString& id, const QProcessEnvironment& env)
+{
+    const QString out =
+        Run(QStringLiteral("xdotool"), {QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), id}, env);
+    const auto value = [&](const char* key) {
+        const QRegularExpression re(QStringLiteral("^%1=(\\d+)$").arg(QLatin1String(key)),
+                                    QRegularExpression::MultilineOption);
+        return re.match(out).captured(1).toInt();
+    };
+    return QRect(value("X"), value("Y"), value("WIDTH"), value("HEIGHT"));
+}
+
 }  // namespace
 
 class TstDesktop : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void windowsTransientForTheGame();
+    void levelPlayedAtThreeTimesOn4K();
 };
 
 void TstDesktop::windowsTransientForTheGame()
@@ -56,28 +99,11 @@ void TstDesktop::windowsTransientForTheGame()
         if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
             QSKIP(qPrintable(QStringLiteral("%1 is not installed").arg(QString::fromLatin1(tool))));
     QTemporaryDir home;
-    // Xvfb picks a free display and names it on the descriptor it is given (here its stdout).
-    // Both processes end with the test, passed or not.
-    struct TEnded {
-        QProcess& P;
-        ~TEnded()
-        {
-            P.kill();
-            P.waitForFinished();
-        }
-    };
     QProcess xvfb;
     TEnded xvfbEnded{xvfb};
-    xvfb.start(QStringLiteral("Xvfb"),
-               {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
-                QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
-    QVERIFY(xvfb.waitForStarted());
-    QString number;
-    while (!number.contains(QLatin1Char('\n')) && xvfb.waitForReadyRead(30000))
-        number += QString::fromLatin1(xvfb.readAllStandardOutput());
-    if (number.trimmed().isEmpty())
+    const QString display = StartXvfb(xvfb, QStringLiteral("1280x1024"));
+    if (display.isEmpty())
         QSKIP("Xvfb did not start");
-    const QString display = QLatin1Char(':') + number.trimmed();
     const QProcessEnvironment env = Session(display, home.path());
 
     QProcess game;
@@ -166,6 +192,116 @@ void TstDesktop::windowsTransientForTheGame()
         QVERIFY2(transientForGame(id), qPrintable(props(id)));
         QVERIFY2(!above(id), qPrintable(props(id)));
     }
+}
+
+void TstDesktop::levelPlayedAtThreeTimesOn4K()
+{
+    for (const char* tool : {"Xvfb", "xdotool", "import", "compare"})
+        if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
+            QSKIP(qPrintable(QStringLiteral("%1 is not installed").arg(QString::fromLatin1(tool))));
+    QTemporaryDir home;
+    // Still pipes: the field stops changing once the crystal is at rest.
+    QVERIFY(QDir().mkpath(home.filePath(QStringLiteral("config/ventilon"))));
+    QFile ini(home.filePath(QStringLiteral("config/ventilon/ventilon.ini")));
+    QVERIFY(ini.open(QIODevice::WriteOnly));
+    ini.write("[Animation]\r\nFlag=0\r\n");
+    ini.close();
+    QProcess xvfb;
+    TEnded xvfbEnded{xvfb};
+    const QString display = StartXvfb(xvfb, QStringLiteral("3840x2160"));
+    if (display.isEmpty())
+        QSKIP("Xvfb did not start");
+    const QProcessEnvironment env = Session(display, home.path());
+    const QString shots = QStringLiteral(TESTS_BIN_DIR "/screenshots");
+    QDir().mkpath(shots);
+    const auto shoot = [&](const QString& name) {
+        Run(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"), shots + QLatin1Char('/') + name},
+            env);
+    };
+
+    QProcess game;
+    TEnded gameEnded{game};
+    game.setProcessEnvironment(env);
+    game.start(kGame, {});
+    QVERIFY(game.waitForStarted());
+    QString gameWindow;
+    for (int tries = 0; tries < 300 && gameWindow.isEmpty() && !game.waitForFinished(100);)
+        gameWindow = Run(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                                     QStringLiteral("--name"), QStringLiteral("^Вентилон$")},
+                         env)
+                         .trimmed()
+                         .section(QLatin1Char('\n'), -1);
+    QVERIFY(!gameWindow.isEmpty());
+    // A first start on a screen this tall picks 3 times by itself.
+    const QRect window = WindowGeometry(gameWindow, env);
+    QCOMPARE(window.width(), 3 * 592);
+    const QPoint client(window.left(), window.bottom() + 1 - 3 * 424);
+    const QRect field(client + QPoint(0, 3 * 41), QSize(3 * 592, 3 * 383));
+    shoot(QStringLiteral("zoom3-level1-start.png"));
+
+    // Until two looks at the field, a little apart, see the same pixels (the strip's score
+    // runs on and is left out).
+    const auto settled = [&] {
+        const QString crop = QStringLiteral("%1x%2+%3+%4")
+                                 .arg(field.width())
+                                 .arg(field.height())
+                                 .arg(field.left())
+                                 .arg(field.top());
+        const QString a = home.filePath(QStringLiteral("a.png")), b = home.filePath(QStringLiteral("b.png"));
+        Run(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"), QStringLiteral("-crop"), crop, a},
+            env);
+        for (int tries = 0; tries < 100; ++tries) {
+            game.waitForFinished(400);
+            Run(QStringLiteral("import"),
+                {QStringLiteral("-window"), QStringLiteral("root"), QStringLiteral("-crop"), crop, b}, env);
+            QProcess cmp;
+            cmp.start(QStringLiteral("compare"), {QStringLiteral("-metric"), QStringLiteral("AE"), a, b, QStringLiteral("null:")});
+            cmp.waitForFinished();
+            if (cmp.exitCode() == 0)
+                return true;
+            QFile::remove(a);
+            QFile::rename(b, a);
+        }
+        return false;
+    };
+
+    // The shortest solution of level 1, clicked on the switches' enlarged boxes.
+    const QStringList level = levels::LevelLines(1);
+    const gamesolver::TSolveResult solution = gamesolver::SolveLevel(level);
+    QVERIFY(!solution.clicks.isEmpty());
+    gamesolver::TGameSession layout(level);
+    QVERIFY(settled());
+    for (int k = 0; k < solution.clicks.size(); ++k) {
+        int i = 0;
+        while (i < layout.Game().SwitchCount() &&
+               layout.Game().Switches(i).Name.compare(solution.clicks[k], Qt::CaseInsensitive) != 0)
+            ++i;
+        QVERIFY(i < layout.Game().SwitchCount());
+        // The middle of the box, 32..58 across and 26 high in the switch column.
+        const QPoint at = client + 3 * QPoint(45, 41 + layout.Game().SwitchPictureTop(i) + 13) + QPoint(1, 1);
+        Run(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(at.x()),
+                                        QString::number(at.y()), QStringLiteral("click"), QStringLiteral("1")},
+            env);
+        if (k + 1 < solution.clicks.size()) {
+            QVERIFY2(settled(), "the field did not come to rest");
+            if (k == 0)
+                shoot(QStringLiteral("zoom3-level1-after-first-click.png"));
+        }
+    }
+    // Solved: the next level's notice comes up, three times its size, over the window's middle.
+    QRect notice;
+    for (int tries = 0; tries < 300 && notice.isEmpty() && !game.waitForFinished(100);) {
+        const QStringList ids = Run(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                                                QStringLiteral("--pid"), QString::number(game.processId())},
+                                    env)
+                                    .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        for (const QString& id : ids)
+            if (id != gameWindow && WindowGeometry(id, env).size() == QSize(3 * 224, 3 * 60))
+                notice = WindowGeometry(id, env);
+    }
+    shoot(QStringLiteral("zoom3-level2-notice.png"));
+    QVERIFY2(!notice.isEmpty(), "no notice of level 2");
+    QVERIFY((notice.center() - window.center()).manhattanLength() < 3 * 30);
 }
 
 VENTILON_TEST(TstDesktop)
