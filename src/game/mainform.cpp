@@ -619,7 +619,19 @@ void TMainForm::SetZoom(int zoom)
         return;
     FZoom = zoom;
     FZoomChosen = zoom;
+    const QPoint centre = frameGeometry().center();
     ApplyZoom();
+    // On screen the window grows and shrinks about its middle, and stays on the screen.
+    if (isVisible() && !FFullScreen) {
+        QRect frame = frameGeometry();
+        frame.moveCenter(centre);
+        if (const QScreen* s = screen()) {
+            const QRect area = s->availableGeometry();
+            frame.moveLeft(std::max(area.left(), std::min(frame.left(), area.right() + 1 - frame.width())));
+            frame.moveTop(std::max(area.top(), std::min(frame.top(), area.bottom() + 1 - frame.height())));
+        }
+        move(frame.topLeft());
+    }
     // The choice outlives the run; a settings file that cannot be written was reported.
     if (FGame)
         SaveSettingsFile();

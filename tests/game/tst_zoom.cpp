@@ -129,6 +129,21 @@ private Q_SLOTS:
         QVERIFY(!f.TruthTableTip().isVisible());
     }
 
+    void zoomKeepsTheMiddleOnTheScreen()
+    {
+        TWindow w;
+        TMainForm& f = *w.Form;
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        const QRect area = f.screen()->availableGeometry();
+        f.move(area.topLeft() + QPoint(100, 50));
+        f.SetZoom(2);
+        // Larger than the screen: as far up and left as it goes; back at 1, whole on the screen.
+        if (f.frameGeometry().width() > area.width())
+            QCOMPARE(f.frameGeometry().topLeft(), area.topLeft());
+        f.SetZoom(1);
+        QVERIFY(area.contains(f.frameGeometry()));
+    }
+
     void keysStepTheZoomAndTheChoiceIsKept()
     {
         TWindow w;
