@@ -29,26 +29,32 @@ QString SymbolFontText(const QString& text)
     return r;
 }
 
-TgwLogElement::TgwLogElement(TLogGate* gate, QWidget* parent) : QWidget(parent), FGate(gate)
+TgwLogElement::TgwLogElement(TLogGate* gate, QWidget* parent, bool ownHooks)
+    : QWidget(parent), FGate(gate), FOwnHooks(ownHooks)
 {
     FBkColor = palette().color(QPalette::Button);
     if (FGate) {
-        FGate->OnInvalidate = [this](TLogGate&) {
-            SyncGeometry();
-            if (InsidePanel())
-                update();
-        };
-        FGate->OnDestroy = [this](TLogGate&) { FGate = nullptr; };
+        if (FOwnHooks) {
+            FGate->OnInvalidate = [this](TLogGate&) { GateChanged(); };
+            FGate->OnDestroy = [this](TLogGate&) { GateDestroyed(); };
+        }
         SyncGeometry();
     }
 }
 
 TgwLogElement::~TgwLogElement()
 {
-    if (FGate) {
+    if (FGate && FOwnHooks) {
         FGate->OnInvalidate = nullptr;
         FGate->OnDestroy = nullptr;
     }
+}
+
+void TgwLogElement::GateChanged()
+{
+    SyncGeometry();
+    if (InsidePanel())
+        update();
 }
 
 void TgwLogElement::SyncGeometry()

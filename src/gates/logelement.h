@@ -11,11 +11,17 @@
 class TgwLogElement : public QWidget {
     Q_OBJECT
 public:
-    // Shows gate (not owned); follows its geometry and repaints on its changes.
-    explicit TgwLogElement(TLogGate* gate, QWidget* parent = nullptr);
+    // Shows gate (not owned); follows its geometry and repaints on its changes. With
+    // ownHooks false the gate's view hooks stay with whoever set them, who then passes the
+    // gate's notices on through GateChanged and GateDestroyed.
+    explicit TgwLogElement(TLogGate* gate, QWidget* parent = nullptr, bool ownHooks = true);
     ~TgwLogElement() override;
 
     TLogGate* Gate() const { return FGate; }
+    // Something the gate draws, or its geometry, changed.
+    void GateChanged();
+    // The gate is being freed: the control shows the background alone from now on.
+    void GateDestroyed() { FGate = nullptr; }
 
     const QColor& Color() const { return FColor; }
     void SetColor(const QColor& v);
@@ -48,6 +54,7 @@ private:
     QPoint TileOrigin() const;
 
     TLogGate* FGate;
+    bool FOwnHooks;
     QColor FColor{255, 255, 255};
     QColor FBkColor;
     QImage FBkBitmap;

@@ -1,6 +1,6 @@
 #include "scheme/logscheme.h"
 
-#include <algorithm>
+#include <QResizeEvent>
 
 TgwLogScheme::TgwLogScheme(QWidget* parent) : TgwPipeline(std::make_unique<TLogSchemeModel>(), parent)
 {
@@ -9,50 +9,104 @@ TgwLogScheme::TgwLogScheme(QWidget* parent) : TgwPipeline(std::make_unique<TLogS
 
 TgwLogScheme::~TgwLogScheme()
 {
-    // The model outlives this part of the object; it must not call back into it.
+    // The model outlives this part of the object; neither it nor its gates may call back into it.
     Model().SetSchemeView(nullptr);
-    for (TgwLogElement* e : FElements)
+    for (int i = 0; i < Model().LogElementCount(); ++i)
+        Unhook(*Model().LogElement(i));
+    for (const auto& [index, e] : FElements)
         delete e;
     FElements.clear();
 }
 
-TgwLogElement* TgwLogScheme::ElementOf(const TLogGate* gate) const
+bool TgwLogScheme::InPanel(const TLogGate& gate) const
 {
-    for (TgwLogElement* e : FElements)
-        if (e->Gate() == gate)
-            return e;
+    return QRect(gate.Left(), gate.Top(), std::max(gate.Width(), 0), std::max(gate.Height(), 0)).intersects(rect());
+}
+
+TgwLogElement* TgwLogScheme::LogElement(int i)
+{
+    Model().LogElement(i);  // out of range throws, as for the gates
+    const auto it = FElements.find(i);
+    return it != FElements.end() ? it->second : MakeElement(i);
+}
+
+TgwLogElement* TgwLogScheme::ElementOf(const TLogGate* gate)
+{
+    for (int i = 0; i < Model().LogElementCount(); ++i)
+        if (Model().LogElement(i) == gate)
+            return LogElement(i);
     return nullptr;
+}
+
+TgwLogElement* TgwLogScheme::MakeElement(int index)
+{
+    auto* e = new TgwLogElement(Model().LogElement(index), this, false);
+    e->SetColor(FLogElColor);
+    e->SetBkColor(FPlacedBkColor);
+    e->SetBkBitmap(FPlacedBkBitmap);
+    e->SetPicture(FPlacedPicture);
+    // Overlapping gates show the later one on top, as when every control was made in order.
+    const auto next = FElements.upper_bound(index);
+    if (next != FElements.end())
+        e->stackUnder(next->second);
+    e->show();
+    FElements.emplace_hint(next, index, e);
+    return e;
+}
+
+void TgwLogScheme::GateChanged(int index)
+{
+    const auto it = FElements.find(index);
+    if (it != FElements.end())
+        it->second->GateChanged();
+    else if (InPanel(*Model().LogElement(index)))
+        MakeElement(index);
+}
+
+void TgwLogScheme::Unhook(TLogGate& gate)
+{
+    gate.OnInvalidate = nullptr;
+    gate.OnDestroy = nullptr;
 }
 
 void TgwLogScheme::GateAdded(TLogGate& gate)
 {
-    auto* e = new TgwLogElement(&gate, this);
-    e->SetColor(FLogElColor);
-    e->SetBkColor(BkColor());
-    e->SetBkBitmap(BkBitmap());
-    e->SetPicture(FLogElPicture);
-    e->show();
-    FElements.push_back(e);
+    // The model lists the gate before it tells of it.
+    const int index = Model().LogElementCount() - 1;
+    FPlacedBkColor = BkColor();
+    FPlacedBkBitmap = BkBitmap();
+    FPlacedPicture = FLogElPicture;
+    // The panel holds the gate's hooks, so a control made from within one replaces nothing.
+    gate.OnInvalidate = [this, index](TLogGate&) { GateChanged(index); };
+    gate.OnDestroy = [this, index](TLogGate&) {
+        const auto it = FElements.find(index);
+        if (it != FElements.end())
+            it->second->GateDestroyed();
+    };
+    if (InPanel(gate))
+        MakeElement(index);
 }
 
 void TgwLogScheme::GateRemoving(TLogGate& gate)
 {
-    const auto it =
-        std::find_if(FElements.begin(), FElements.end(), [&](TgwLogElement* e) { return e->Gate() == &gate; });
-    if (it == FElements.end())
-        return;
-    TgwLogElement* e = *it;
-    FElements.erase(it);
-    delete e;
+    Unhook(gate);
+    for (auto it = FElements.begin(); it != FElements.end(); ++it) {
+        if (it->second->Gate() == &gate) {
+            TgwLogElement* e = it->second;
+            FElements.erase(it);
+            delete e;
+            return;
+        }
+    }
 }
 
 void TgwLogScheme::AllGatesRemoving()
 {
     // All at once, oldest first: each control then leaves the front of its parent's list, and
     // the gates' own notices find nothing left to look through.
-    std::vector<TgwLogElement*> elements = std::move(FElements);
+    std::map<int, TgwLogElement*> elements = std::move(FElements);
     FElements.clear();
-    for (TgwLogElement* e : elements)
+    for (const auto& [index, e] : elements)
         delete e;
 }
 
@@ -61,9 +115,19 @@ void TgwLogScheme::PaintGates()
     // A control wholly outside the panel cannot show; asking it to repaint would only make
     // the next paint pass look through it.
     const QRect panel = rect();
-    for (TgwLogElement* e : FElements)
+    for (const auto& [index, e] : FElements)
         if (e->geometry().intersects(panel))
             e->update();
+}
+
+void TgwLogScheme::resizeEvent(QResizeEvent* event)
+{
+    TgwPipeline::resizeEvent(event);
+    // Gates the larger panel now shows get their controls; from the last down, so each goes
+    // under the next one's control as it is made.
+    for (int i = Model().LogElementCount(); i-- > 0;)
+        if (!FElements.count(i) && InPanel(*Model().LogElement(i)))
+            MakeElement(i);
 }
 
 void TgwLogScheme::SetLogElColor(const QColor& v)
@@ -71,7 +135,7 @@ void TgwLogScheme::SetLogElColor(const QColor& v)
     if (v == FLogElColor)
         return;
     FLogElColor = v;
-    for (TgwLogElement* e : FElements)
+    for (const auto& [index, e] : FElements)
         e->SetColor(v);
 }
 

@@ -1,4 +1,6 @@
 // The scheme panel: shows a TLogSchemeModel as a pipe panel and gives each of its gates a child control.
+// A control is made when its gate's box comes inside the panel, or when it is asked for: a scheme
+// of many gates mostly lies outside, where a control could show nothing.
 #pragma once
 
 #include "gates/logelement.h"
@@ -7,7 +9,7 @@
 
 #include <QColor>
 #include <QImage>
-#include <vector>
+#include <map>
 
 class TgwLogScheme : public TgwPipeline, public ISchemeView {
     Q_OBJECT
@@ -27,10 +29,11 @@ public:
     const QImage& LogElPicture() const { return FLogElPicture; }
     void SetLogElPicture(const QImage& v);
 
-    // The gate controls, in the gates' creation order.
-    int LogElementCount() const { return int(FElements.size()); }
-    TgwLogElement* LogElement(int i) const { return FElements.at(size_t(i)); }
-    TgwLogElement* ElementOf(const TLogGate* gate) const;
+    // The gate controls, one per gate in the gates' creation order; asking for one makes it
+    // if its gate has none yet. ElementOf is null for a gate not on this panel.
+    int LogElementCount() const { return Model().LogElementCount(); }
+    TgwLogElement* LogElement(int i);
+    TgwLogElement* ElementOf(const TLogGate* gate);
 
     void GateAdded(TLogGate& gate) override;
     void GateRemoving(TLogGate& gate) override;
@@ -38,8 +41,22 @@ public:
     void PaintGates() override;
     bool GateLabels() const override { return HasLabels(); }
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
+    bool InPanel(const TLogGate& gate) const;
+    void GateChanged(int index);
+    TgwLogElement* MakeElement(int index);
+    void Unhook(TLogGate& gate);
+
     QColor FLogElColor{255, 255, 255};
     QImage FLogElPicture;
-    std::vector<TgwLogElement*> FElements;
+    // The controls made so far, by gate index.
+    std::map<int, TgwLogElement*> FElements;
+    // The panel's background and gate picture as they were when the gates were placed: a
+    // control made later looks as it would have looked made then.
+    QColor FPlacedBkColor;
+    QImage FPlacedBkBitmap;
+    QImage FPlacedPicture;
 };

@@ -20,6 +20,19 @@ QList<TgwLogElement*> GateChildren(const TgwLogScheme& panel)
     return panel.findChildren<TgwLogElement*>(Qt::FindDirectChildrenOnly);
 }
 
+// Eight gates in a row, 41 apart; the first two 80 wide, so each overlaps the next.
+const char* const kGateRow = "s 0 45 a\nr 5\n@ g1 not 1 80\nr 1\n@ g2 and 1 80\nr 1\n@ g3 or\nr 1\n@ g4 xor\nr 1\n"
+                             "@ g5 not\nr 1\n@ g6 and\nr 1\n@ g7 or\nr 1\n@ g8 not\nr 5\nt";
+
+// The gate names of the controls on the panel, bottom to top.
+QStringList Stack(const TgwLogScheme& panel)
+{
+    QStringList names;
+    for (const TgwLogElement* e : GateChildren(panel))
+        names << e->Gate()->Name();
+    return names;
+}
+
 }  // namespace
 
 class TestLogScheme : public QObject {
@@ -51,6 +64,45 @@ private Q_SLOTS:
 
         panel.SetScheme({});
         QVERIFY(GateChildren(panel).isEmpty());
+    }
+
+    // Only gates inside the panel have controls until one is asked for or the panel grows to
+    // show it; the controls then stack and draw as if all had been made in order.
+    void controlsMadeInView()
+    {
+        const QStringList row = Lines(kGateRow);
+        TgwLogScheme all;
+        all.resize(400, 120);
+        all.SetScheme(row);
+        QCOMPARE(Stack(all), QString("g1 g2 g3 g4 g5 g6 g7 g8").split(u' '));
+
+        TgwLogScheme grown;
+        grown.resize(150, 120);
+        grown.SetScheme(row);
+        QCOMPARE(grown.LogElementCount(), 8);
+        QCOMPARE(Stack(grown), QString("g1 g2 g3 g4").split(u' '));
+        for (const TgwLogElement* e : GateChildren(grown))
+            QVERIFY(e->geometry().intersects(grown.rect()));
+
+        // Asked for, a gate outside gets its control in its place.
+        TgwLogElement* g7 = grown.LogElement(6);
+        QCOMPARE(g7->Gate(), grown.Model().LogElement(6));
+        QCOMPARE(g7->geometry(), all.LogElement(6)->geometry());
+        QCOMPARE(grown.ElementOf(grown.Model().LogElement(6)), g7);
+        QCOMPARE(Stack(grown), QString("g1 g2 g3 g4 g7").split(u' '));
+
+        // Hidden, the panel hears of its new size when it is next shown or drawn.
+        grown.resize(400, 120);
+        QCOMPARE(grown.grab().toImage(), all.grab().toImage());
+        QCOMPARE(Stack(grown), Stack(all));
+
+        // A gate that moves into view gets its control then.
+        TgwLogScheme moved;
+        moved.resize(150, 120);
+        moved.SetScheme(row);
+        moved.Model().LogElement(7)->SetLeft(10);
+        QCOMPARE(Stack(moved), QString("g1 g2 g3 g4 g8").split(u' '));
+        QCOMPARE(GateChildren(moved).last()->geometry().left(), 10);
     }
 
     // Writing the gate colour recolours the gates there are, without a new translation.
