@@ -39,6 +39,21 @@ const platform::TStamp& RingStamp()
     return s;
 }
 
+// Tracing the outline of every joint and ring was most of drawing a long scheme: each shape is
+// traced once and moved into place. Moved, these two sizes are the traced shapes pixel for pixel
+// (checked over every place within kMovedShapes of the origin); farther off they are traced.
+constexpr int kMovedShapes = 8192;
+
+QRegion RoundShape(int left, int top, int size)
+{
+    if (left < -kMovedShapes || top < -kMovedShapes || left > kMovedShapes - size || top > kMovedShapes - size ||
+        (size != 12 && size != 25))
+        return platform::EllipseRegion(left, top, left + size, top + size);
+    static const QRegion joint = platform::EllipseRegion(0, 0, 12, 12);
+    static const QRegion ring = platform::EllipseRegion(0, 0, 25, 25);
+    return (size == 12 ? joint : ring).translated(left, top);
+}
+
 // Frame3D of the panel: width lines, top-left in one colour and bottom-right in the other.
 void Frame3D(QPainter& p, QRect& r, const QColor& topLeft, const QColor& bottomRight, int width)
 {
@@ -210,9 +225,8 @@ struct TgwPipeline::TPass {
     qint64 Phase;
     QRgb Black, Flow, Alt;
     bool Full;
-    std::vector<QRect> Rects;
-    QRegion Round;  // rings and joints
-    QRect Band;     // the segment being drawn; its pieces join into one band
+    std::vector<QRect> Rects;  // the bands, rings and joints, united once at the end
+    QRect Band;                // the segment being drawn; its pieces join into one band
     QRect Touched;  // all the segment's drawing, its edges too
 
     void Edge(qint64 x1, qint64 y1, qint64 x2, qint64 y2)
@@ -223,6 +237,8 @@ struct TgwPipeline::TPass {
                                           Clip(std::max(y1, y2)) + 1) &
                        Bounds;
     }
+    // A ring's or joint's round shape joins the region as the rectangles it is made of.
+    void AddRound(const QRegion& shape) { Rects.insert(Rects.end(), shape.begin(), shape.end()); }
     void Fill(qint64 left, qint64 top, qint64 right, qint64 bottom, QRgb color)
     {
         Canvas.FillRect(left, top, right, bottom, color);
@@ -428,7 +444,6 @@ void TgwPipeline::DrawNetwork(bool full)
                full,
                {},
                {},
-               {},
                {}};
 
     // Keeps whatever was drawn before a failure as the region, as a full draw replaces it.
@@ -439,7 +454,7 @@ void TgwPipeline::DrawNetwork(bool full)
         {
             if (pass.Full) {
                 self->NoteDrawn(pass.Touched);
-                self->FRegion = platform::UniteRects(pass.Rects).united(pass.Round);
+                self->FRegion = platform::UniteRects(pass.Rects);
                 self->FFlowCacheValid = false;
                 self->FCopyAll = true;
             }
@@ -490,7 +505,7 @@ void TgwPipeline::DrawSegmentsAndRings(TPass& pass)
             if (pass.Full) {
                 const int l = Clip(qint64(ring.X) - 12), t = Clip(qint64(ring.Y) - 12);
                 const int r = Clip(qint64(ring.X) + 13), b = Clip(qint64(ring.Y) + 13);
-                pass.Round += platform::EllipseRegion(l, t, r, b);
+                pass.AddRound(r - l == 25 && b - t == 25 ? RoundShape(l, t, 25) : platform::EllipseRegion(l, t, r, b));
                 NoteDrawn(platform::ExclRect(l, t, r, b) & pass.Bounds);
             }
             ringPending = false;
@@ -509,7 +524,7 @@ void TgwPipeline::DrawJoints(TPass& pass)
         pass.Canvas.Stamp(JointStamp(), x, y, {pass.Black, FJointColor.rgb(), carries ? pass.Flow : pass.Alt});
         if (pass.Full) {
             const QRect box = platform::ExclRect(x - 6, y - 6, x + 6, y + 6);
-            pass.Round += platform::EllipseRegion(x - 6, y - 6, x + 6, y + 6);
+            pass.AddRound(RoundShape(x - 6, y - 6, 12));
             FBands.push_back({box, e.Source, true});
             NoteDrawn(box & pass.Bounds);
         }

@@ -414,6 +414,32 @@ private Q_SLOTS:
         QCOMPARE(QColor(shot.pixel(3 + 5, 3 + 6)), kBk);
     }
 
+    // The pipe region takes each joint's and ring's traced round shape, wherever it lies.
+    void roundShapesInRegion()
+    {
+        const QList<int> places{-200000, -8193, -8180, -30, -6, 0, 7, 55, 119, 8180, 8186, 8187, 9000, 200000};
+        TgwPipeline w;
+        w.resize(120, 100);
+        for (int x : places) {
+            QStringList map;
+            QRegion joints;
+            for (int y : places) {
+                map << QString("s %1 %2").arg(x).arg(y) << QString("j j%1").arg(y);
+                joints += QRegion(QRect(x - 6, y - 6, 12, 12), QRegion::Ellipse);
+            }
+            w.Network().SetMapList(map);
+            QVERIFY2(w.PipeRegion() == joints, qPrintable(QString::number(x)));
+        }
+        for (int x : places) {
+            const QString source = QString("s %1 %2").arg(x).arg(x / 3);
+            w.Network().SetMapList({source, "r 1", "t"});
+            const QRegion band = w.PipeRegion();
+            w.Network().SetMapList({source, "h", "r 1", "t"});
+            const QRegion rings(QRect(x - 12, x / 3 - 12, 25, 25), QRegion::Ellipse);
+            QVERIFY2(w.PipeRegion() == band + rings, qPrintable(QString::number(x)));
+        }
+    }
+
     // A rebuild puts back only the background under what was drawn before; whatever the last
     // map drew (edges, caps, rings, joints, labels, flow redraws, a draw cut short by an error,
     // pipes running off the picture), the next map's picture is the one a fresh panel makes.
