@@ -206,7 +206,21 @@ void TPipeNetwork::RebuildSteps(bool build)
     DrawPass(true);
     if (FView)
         FView->ShowPicture(false);
-    RecalculateGates();
+    // The whole picture is about to be shown; the gates settling on the new network redraw the
+    // flow once when they are done instead of once per value they change.
+    FFlowDeferred = true;
+    FFlowPending = false;
+    try {
+        RecalculateGates();
+    } catch (...) {
+        FFlowDeferred = false;
+        if (FFlowPending)
+            RedrawFlow();
+        throw;
+    }
+    FFlowDeferred = false;
+    if (FFlowPending)
+        RedrawFlow();
     if (!FLoading && OnChange)
         OnChange(*this);
 }
@@ -369,7 +383,10 @@ void TPipeNetwork::SetInputs(int k, bool v)
         return;
     TDepthGuard guard;
     FSourceValues[k] = v;
-    RedrawFlow();
+    if (FFlowDeferred)
+        FFlowPending = true;
+    else
+        RedrawFlow();
     RecalculateGates();
     if (OnChange)
         OnChange(*this);

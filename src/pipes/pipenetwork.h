@@ -225,6 +225,8 @@ private:
 
     bool FLoading = false;
     quint64 FBuildCount = 0;
+    bool FFlowDeferred = false;  // a rebuild's gates are settling: note flow redraws, do them after
+    bool FFlowPending = false;
     IPipeView* FView = nullptr;
 };
 

@@ -414,6 +414,44 @@ private Q_SLOTS:
         QCOMPARE(QColor(shot.pixel(3 + 5, 3 + 6)), kBk);
     }
 
+    // Gates that change values while a rebuild settles them leave the picture and the screen
+    // as if each change had been drawn at once.
+    void gatesSettlingOnRebuildShowTheirValues()
+    {
+        struct TInverter : IPipeGate {
+            TPipeNetwork* net;
+            int from, to;
+            TInverter(TPipeNetwork* n, int f, int t) : net(n), from(f), to(t) {}
+            void Recalculate() override { net->SetInputs(to, !net->Inputs(from)); }
+            void PipesRemoved(TPipeNetwork*) override { net = nullptr; }
+        };
+        const QStringList map{"s 0 20", "r 100", "t", "s 0 50", "r 100", "t", "s 0 80", "r 100", "t"};
+        TScreen w;
+        w.resize(120, 100);
+        w.SetBkColor(kBk);
+        TInverter first(&w.Network(), 0, 1), second(&w.Network(), 1, 2);
+        w.Network().LinkGate(&first);
+        w.Network().LinkGate(&second);
+        int changes = 0;
+        w.Network().OnChange = [&](TPipeNetwork& n) {
+            ++changes;
+            QCOMPARE(n.Inputs(1), true);
+        };
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.Network().SetMapList(map);
+        QCOMPARE(changes, 2);  // the value the first gate sets, then the rebuild
+        QCOMPARE(w.Network().Inputs(2), false);
+        TPanel reference(map);
+        reference.w.Network().SetInputs(1, true);
+        QCOMPARE(w.Picture(), reference.w.Picture());
+        QCOMPARE(QColor(w.Picture().pixel(3, 50)), kFlow);
+        QCoreApplication::processEvents();
+        QCOMPARE(w.screen.copy(0, 0, 120, 100), w.Picture());
+        w.Network().UnlinkGate(&first);
+        w.Network().UnlinkGate(&second);
+    }
+
     // The pipe region takes each joint's and ring's traced round shape, wherever it lies.
     void roundShapesInRegion()
     {
