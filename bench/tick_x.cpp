@@ -20,7 +20,18 @@ void BM_TickX(benchmark::State& state)
     // Every other switch on, so the panel has current in it as in play.
     for (size_t k = 0; k < game.model->Sources().size(); k += 2)
         game.model->SetInputs(int(k), true);
+    game.model->Tick();
     QCoreApplication::processEvents();
+    // The floor's pixel lies on a pipe that every tick copies: a window repainted where it was
+    // last copied to waits for the X server to finish reading that copy, as each tick does in
+    // play. A pixel the tick never touches would skip that wait whenever a tick came between.
+    auto* pipes = static_cast<TgwPipeline*>(game.panel);
+    const QRegion moving = pipes->FlowCopyRegion();
+    if (moving.isEmpty()) {
+        state.SkipWithError("no pipe carries current");
+        return;
+    }
+    const QRect floorPixel(moving.begin()->center(), QSize(1, 1));
     bench::RunInterleaved(
         state,
         [&] {
@@ -28,10 +39,10 @@ void BM_TickX(benchmark::State& state)
             QCoreApplication::processEvents();
         },
         [&] {
-            game.panel->update(QRect(gamepolygon::Width / 2, 100, 1, 1));
+            game.panel->update(floorPixel);
             QCoreApplication::processEvents();
         });
-    const QRegion copied = static_cast<TgwPipeline*>(game.panel)->FlowCopyRegion();
+    const QRegion copied = pipes->FlowCopyRegion();
     state.counters["copyRects"] = copied.rectCount();
     qint64 area = 0;
     for (const QRect& r : copied)
