@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <limits>
 
 namespace platform {
 
@@ -35,7 +36,10 @@ QRegion EllipseRegion(int left, int top, int right, int bottom)
     return QRegion(r, QRegion::Ellipse);
 }
 
-QRegion UniteRects(const std::vector<QRect>& rects)
+namespace {
+
+// The union in pairs, each step uniting neighbours.
+QRegion UniteInPairs(const std::vector<QRect>& rects)
 {
     std::vector<QRegion> level;
     level.reserve(rects.size());
@@ -52,6 +56,82 @@ QRegion UniteRects(const std::vector<QRect>& rects)
         level.swap(next);
     }
     return level.empty() ? QRegion() : level.front();
+}
+
+struct TSpan {
+    int Left, Right;  // both included
+    bool operator==(const TSpan&) const = default;
+};
+
+}  // namespace
+
+QRegion UniteRects(const std::vector<QRect>& rects)
+{
+    std::vector<QRect> rs;
+    rs.reserve(rects.size());
+    for (const QRect& r : rects)
+        if (!r.isEmpty())
+            rs.push_back(r);
+    if (rs.size() <= 1)
+        return rs.empty() ? QRegion() : QRegion(rs.front());
+
+    // One sweep down the rows, band by band (a band: rows no rectangle starts or ends inside),
+    // writing the region's own form directly: bands from the top, each a row of spans from the
+    // left, touching spans joined, and a band the same as the one above it joined to it.
+    std::sort(rs.begin(), rs.end(), [](const QRect& a, const QRect& b) { return a.top() < b.top(); });
+    std::vector<qint64> ys;
+    ys.reserve(2 * rs.size());
+    for (const QRect& r : rs) {
+        ys.push_back(r.top());
+        ys.push_back(qint64(r.bottom()) + 1);
+    }
+    std::sort(ys.begin(), ys.end());
+    ys.erase(std::unique(ys.begin(), ys.end()), ys.end());
+
+    // Schemes put few rectangles across one band; should many lie across many bands, the
+    // pairwise union is the better way.
+    const qint64 budget = 64 * qint64(rs.size()) + 100000;
+    qint64 work = 0;
+    std::vector<QRect> active;  // by left edge
+    std::vector<TSpan> spans, lastSpans;
+    std::vector<QRect> out;
+    size_t next = 0, lastStart = 0;
+    qint64 lastBottom = std::numeric_limits<qint64>::min();
+    for (size_t b = 0; b + 1 < ys.size(); ++b) {
+        const qint64 y0 = ys[b], y1 = ys[b + 1];
+        std::erase_if(active, [&](const QRect& r) { return qint64(r.bottom()) < y0; });
+        const size_t old = active.size();
+        while (next < rs.size() && rs[next].top() == y0)
+            active.push_back(rs[next++]);
+        const auto byLeft = [](const QRect& a, const QRect& c) { return a.left() < c.left(); };
+        std::sort(active.begin() + qsizetype(old), active.end(), byLeft);
+        std::inplace_merge(active.begin(), active.begin() + qsizetype(old), active.end(), byLeft);
+        work += qint64(active.size());
+        if (work > budget)
+            return UniteInPairs(rs);
+        spans.clear();
+        for (const QRect& r : active) {
+            if (!spans.empty() && qint64(r.left()) <= qint64(spans.back().Right) + 1)
+                spans.back().Right = std::max(spans.back().Right, r.right());
+            else
+                spans.push_back({r.left(), r.right()});
+        }
+        if (spans.empty())
+            continue;
+        if (lastBottom == y0 && spans == lastSpans) {
+            for (size_t k = lastStart; k < out.size(); ++k)
+                out[k].setBottom(int(y1 - 1));
+        } else {
+            lastStart = out.size();
+            for (const TSpan& sp : spans)
+                out.push_back(QRect(QPoint(sp.Left, int(y0)), QPoint(sp.Right, int(y1 - 1))));
+            lastSpans = spans;
+        }
+        lastBottom = y1;
+    }
+    QRegion region;
+    region.setRects(out.data(), int(out.size()));
+    return region;
 }
 
 TCanvas::TCanvas(QPaintDevice* device) : FPainter(device)

@@ -144,6 +144,48 @@ private Q_SLOTS:
                 QVERIFY2(img.pixel(x, y) == want, qPrintable(QStringLiteral("pixel %1,%2").arg(x).arg(y)));
             }
     }
+
+    // Many rectangles united at once make the region uniting them one by one makes: the same
+    // pixels, held in the same bands and spans.
+    void unitedRectanglesMakeTheSameRegion_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("span");  // where the rectangles lie
+        QTest::addColumn<int>("size");  // how large they get
+        QTest::newRow("none") << 0 << 10 << 5;
+        QTest::newRow("one") << 1 << 10 << 5;
+        QTest::newRow("few, apart") << 6 << 200 << 8;
+        QTest::newRow("many, overlapping") << 400 << 60 << 20;
+        QTest::newRow("many, touching") << 300 << 40 << 3;
+        QTest::newRow("long bars") << 200 << 500 << 400;
+        QTest::newRow("far out") << 100 << 2000000 << 900000;
+        QTest::newRow("many long bars") << 3000 << 3000 << 2500;  // past the sweep's budget
+    }
+    void unitedRectanglesMakeTheSameRegion()
+    {
+        QFETCH(int, count);
+        QFETCH(int, span);
+        QFETCH(int, size);
+        quint32 seed = 12345u + quint32(count);
+        const auto next = [&](int n) {
+            seed = seed * 1103515245u + 12345u;
+            return int((seed >> 8) % quint32(n));
+        };
+        for (int round = 0; round < 20; ++round) {
+            std::vector<QRect> rects;
+            QRegion oneByOne;
+            for (int i = 0; i < count; ++i) {
+                // Now and then an empty one, which adds nothing.
+                const QRect r(next(span) - span / 2, next(span) - span / 2, next(size + 1), next(size + 1));
+                rects.push_back(r);
+                oneByOne += r;
+            }
+            const QRegion all = platform::UniteRects(rects);
+            QVERIFY((all ^ oneByOne).isEmpty());
+            QVERIFY(all == oneByOne);
+            QCOMPARE(all.boundingRect(), oneByOne.boundingRect());
+        }
+    }
 };
 
 VENTILON_TEST(TestDraw)
