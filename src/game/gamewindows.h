@@ -1,5 +1,6 @@
-// The game window and every window it calls, made and wired together as the program starts;
-// the program and the start-up benchmarks make them the same way through this one place.
+// The game window and every window it calls, wired together as the program starts; the program
+// and the start-up benchmarks make them the same way through this one place. Only the game
+// window is made at once: each other window is made the first time it is needed.
 #pragma once
 
 #include "designer/designform.h"
@@ -12,21 +13,26 @@
 #include "windows/toolform.h"
 
 #include <QString>
+#include <memory>
 
-// Members are made in this order and freed in the reverse one, the game window last.
-struct TGameWindows {
+// Windows are freed in the reverse order of the members, the game window last.
+class TGameWindows {
+public:
     // settingsFolder: where the settings dialog makes scheme names relative to (empty: the
     // program's folder).
     explicit TGameWindows(const QString& settingsFolder = QString());
     TGameWindows(const TGameWindows&) = delete;
     TGameWindows& operator=(const TGameWindows&) = delete;
+    ~TGameWindows();
 
     TMainForm Main;
-    TDesignForm Design;
-    THelpForm Help;
-    TToolForm Tool;
-    TRecForm Rec;
-    TMsgForm Msg;
-    TFinishForm Finish;
-    TAboutBox About;
+
+private:
+    std::unique_ptr<TDesignForm> FDesign;
+    std::unique_ptr<THelpForm> FHelp;
+    std::unique_ptr<TToolForm> FTool;
+    std::unique_ptr<TRecForm> FRec;
+    std::unique_ptr<TMsgForm> FMsg;
+    std::unique_ptr<TFinishForm> FFinish;
+    std::unique_ptr<TAboutBox> FAbout;
 };

@@ -139,10 +139,7 @@ void TMainForm::FormCreate(bool start)
     FZoomView->SetBackground(FPics.BackBitmap);
     // The notice and the finish window grow with the picture they stand over.
     connect(FZoomView, &TgwZoomView::FactorChanged, this, [this] {
-        if (FMsgForm)
-            FMsgForm->SetZoom(ShownFactor());
-        if (FFinishForm)
-            FFinishForm->SetZoom(ShownFactor());
+        ZoomCalledWindows();
     });
     ApplyZoom();
 
@@ -165,8 +162,6 @@ void TMainForm::LoadPictures()
         FPics.CrashFrames[k] = LoadGameBitmap(QStringLiteral("diacrash%1").arg(k));
     for (int d = 0; d <= 10; ++d)
         FPics.DigitBitmaps[d] = LoadGameBitmap(QString::number(d));
-    for (int d = 1; d <= 10; ++d)
-        FPics.LevelDigitBitmaps[d] = LoadGameBitmap(QStringLiteral("%1b").arg(d));
     FPics.LevelMarkBitmap = LoadGameBitmap("level");
     FPics.ScoreMarkBitmap = LoadGameBitmap("score");
     FPics.JemsMarkBitmap = LoadGameBitmap("jems");
@@ -290,16 +285,16 @@ void TMainForm::LoadSettings()
     LoadRecords(FRecords, platform::TRecordStore());
 }
 
-void TMainForm::SetDesignForm(QWidget* form)
+void TMainForm::SetDesignForm(TWindowRef<QWidget> form)
 {
-    FDesignForm = form;
-    KeepOverGameWindow(form);
+    FDesignForm = std::move(form);
+    FDesignForm.WhenMade([this](QWidget& f) { KeepOverGameWindow(&f); });
 }
 
-void TMainForm::SetHelpForm(THelpForm* form)
+void TMainForm::SetHelpForm(TWindowRef<THelpForm> form)
 {
-    FHelpForm = form;
-    KeepOverGameWindow(form);
+    FHelpForm = std::move(form);
+    FHelpForm.WhenMade([this](THelpForm& f) { KeepOverGameWindow(&f); });
 }
 
 void TMainForm::KeepOverGameWindow(QWidget* window)
@@ -315,21 +310,24 @@ void TMainForm::KeepOverGameWindow(QWidget* window)
     connect(window, &QObject::destroyed, this, [this, window] { FKeptOver.removeAll(window); });
 }
 
-void TMainForm::SetMsgForm(TMsgForm* form)
+void TMainForm::SetMsgForm(TWindowRef<TMsgForm> form)
 {
-    FMsgForm = form;
-    KeepOverGameWindow(form);
-    if (FMsgForm) {
-        FMsgForm->SetLevelDigitBitmaps(QList<QImage>(FPics.LevelDigitBitmaps.begin(), FPics.LevelDigitBitmaps.end()));
-        FMsgForm->SetZoom(ShownFactor());
-    }
+    FMsgForm = std::move(form);
+    FMsgForm.WhenMade([this](TMsgForm& f) {
+        KeepOverGameWindow(&f);
+        // Only the notices show the level digits; they are loaded with their window.
+        QList<QImage> digits(11);
+        for (int d = 1; d <= 10; ++d)
+            digits[d] = LoadGameBitmap(QStringLiteral("%1b").arg(d));
+        f.SetLevelDigitBitmaps(digits);
+        f.SetZoom(ShownFactor());
+    });
 }
 
-void TMainForm::SetFinishForm(TFinishForm* form)
+void TMainForm::SetFinishForm(TWindowRef<TFinishForm> form)
 {
-    FFinishForm = form;
-    if (FFinishForm)
-        FFinishForm->SetZoom(ShownFactor());
+    FFinishForm = std::move(form);
+    FFinishForm.WhenMade([this](TFinishForm& f) { f.SetZoom(ShownFactor()); });
 }
 
 void TMainForm::SetMenuEnabled(bool enabled)
@@ -379,7 +377,7 @@ void TMainForm::closeEvent(QCloseEvent* event)
     // were. Closed here, the program ends once, with no window left behind.
     if (DesignerVisible()) {
         FClosing = true;
-        const bool designerClosed = FDesignForm->close();
+        const bool designerClosed = FDesignForm.IfMade()->close();
         FClosing = false;
         if (!designerClosed) {
             event->ignore();
@@ -538,7 +536,7 @@ bool TMainForm::ShowFinishWindow()
 {
     if (!FFinishForm)
         return true;
-    return platform::Dialogs().Exec(FFinishForm) == QDialog::Accepted;
+    return platform::Dialogs().Exec(FFinishForm.Get()) == QDialog::Accepted;
 }
 
 platform::TMsgResult TMainForm::Ask(platform::TMsgKind kind, const QString& text)
@@ -559,7 +557,8 @@ void TMainForm::CloseGame()
 
 bool TMainForm::DesignerVisible()
 {
-    return FDesignForm && FDesignForm->isVisible();
+    // Not made yet, it is not showing either.
+    return FDesignForm.IfMade() && FDesignForm.IfMade()->isVisible();
 }
 
 void TMainForm::EnterRecord()
@@ -686,10 +685,16 @@ void TMainForm::ApplyZoom()
         const int width = ClientWidth * FZoom;
         setFixedSize(width, (menu ? MenuHeight(width) : 0) + client.height() * FZoom);
     }
-    if (FMsgForm)
-        FMsgForm->SetZoom(ShownFactor());
-    if (FFinishForm)
-        FFinishForm->SetZoom(ShownFactor());
+    ZoomCalledWindows();
+}
+
+void TMainForm::ZoomCalledWindows()
+{
+    // A window not made yet takes the factor when it is made.
+    if (TMsgForm* msg = FMsgForm.IfMade())
+        msg->SetZoom(ShownFactor());
+    if (TFinishForm* finish = FFinishForm.IfMade())
+        finish->SetZoom(ShownFactor());
 }
 
 void TMainForm::ToolMIClick()
@@ -740,7 +745,7 @@ void TMainForm::RulesMIClick()
 void TMainForm::HelpMIClick()
 {
     if (FAboutBox)
-        platform::Dialogs().Exec(FAboutBox);
+        platform::Dialogs().Exec(FAboutBox.Get());
 }
 
 bool TMainForm::FormKeyDown(int key, Qt::KeyboardModifiers modifiers)

@@ -7,6 +7,7 @@
 #include "game/gametimer.h"
 #include "game/polygon.h"
 #include "game/records.h"
+#include "game/windowref.h"
 #include "platform/language.h"
 
 #include <QImage>
@@ -76,7 +77,6 @@ struct TGamePictures {
         CrystalBitmap;
     std::array<QImage, 5> CrashFrames;         // 1..4
     std::array<QImage, 11> DigitBitmaps;       // 0..10
-    std::array<QImage, 11> LevelDigitBitmaps;  // 1..10
     QImage LevelMarkBitmap, ScoreMarkBitmap, JemsMarkBitmap;
     QImage SwitchColumnImage, MechanismColumnImage;
 };
@@ -156,14 +156,16 @@ public:
     // Writes the settings file and the records store.
     void SaveSettings();
 
-    // Windows made after this one (the program's start order); none of them is owned.
-    void SetMsgForm(TMsgForm* form);
-    void SetFinishForm(TFinishForm* form);
-    void SetDesignForm(QWidget* form);
-    void SetHelpForm(THelpForm* form);
-    void SetAboutBox(TAboutBox* box) { FAboutBox = box; }
-    void SetRecForm(TRecForm* form) { FRecForm = form; }
-    void SetToolForm(TToolForm* form) { FToolForm = form; }
+    // Windows made after this one, or on their first use; none of them is owned.
+    void SetMsgForm(TWindowRef<TMsgForm> form);
+    void SetFinishForm(TWindowRef<TFinishForm> form);
+    void SetDesignForm(TWindowRef<QWidget> form);
+    void SetHelpForm(TWindowRef<THelpForm> form);
+    void SetAboutBox(TWindowRef<TAboutBox> box) { FAboutBox = std::move(box); }
+    void SetRecForm(TWindowRef<TRecForm> form) { FRecForm = std::move(form); }
+    void SetToolForm(TWindowRef<TToolForm> form) { FToolForm = std::move(form); }
+    // The help window, made now when it has not been yet (the designer shares it).
+    THelpForm* HelpForm() { return FHelpForm.Get(); }
 
     // The menu and the reward panel.
     void Lev1MIClick(QAction* item);
@@ -237,6 +239,8 @@ private:
     void FillTile(QImage& image, const QRect& r) const;
     // Puts the client area where the zoom and full screen want it and sizes the window to it.
     void ApplyZoom();
+    // The notice and the finish window, once made, grow with the picture they stand over.
+    void ZoomCalledWindows();
     int MenuHeight(int width) const;
     // The settings file only; false when it could not be written (the player was told).
     bool SaveSettingsFile();
@@ -250,14 +254,14 @@ private:
     std::unique_ptr<IGameClock> FOwnClock;
     IGameClock* FClock = nullptr;
     std::unique_ptr<TGameModel> FGame;
-    TMsgForm* FMsgForm = nullptr;
-    TFinishForm* FFinishForm = nullptr;
-    QWidget* FDesignForm = nullptr;
+    TWindowRef<TMsgForm> FMsgForm;
+    TWindowRef<TFinishForm> FFinishForm;
+    TWindowRef<QWidget> FDesignForm;
     std::unique_ptr<TGameSchemeFiles> FSchemeFiles;
-    THelpForm* FHelpForm = nullptr;
-    TAboutBox* FAboutBox = nullptr;
-    TRecForm* FRecForm = nullptr;
-    TToolForm* FToolForm = nullptr;
+    TWindowRef<THelpForm> FHelpForm;
+    TWindowRef<TAboutBox> FAboutBox;
+    TWindowRef<TRecForm> FRecForm;
+    TWindowRef<TToolForm> FToolForm;
     // The language the settings name; it takes effect at the next start.
     platform::TLanguage FLanguage = platform::CurrentLanguage();
     QWidget* FClient = nullptr;
