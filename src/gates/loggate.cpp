@@ -56,7 +56,7 @@ TLogGate::~TLogGate()
         OnDestroy(*this);
     if (FInPipes)
         FInPipes->UnlinkGate(this);
-    if (FOutPipes)
+    if (FOutPipes && FOutPipes != FInPipes)
         FOutPipes->UnlinkGate(this);
 }
 

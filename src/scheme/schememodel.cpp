@@ -430,6 +430,18 @@ void TLogSchemeModel::SetScheme(const QStringList& lines)
 void TLogSchemeModel::Translate()
 {
     RemoveGates();
+    // Room for each gate line's gate up front: growing the name index hashes every name again.
+    qsizetype gateLines = 0;
+    for (const QString& line : FScheme) {
+        qsizetype k = 0;
+        while (k < line.size() && line[k].unicode() <= u' ')
+            ++k;
+        gateLines += k < line.size() && line[k] == u'@';
+    }
+    FGateIndex.reserve(gateLines);
+    FGates.reserve(size_t(gateLines));
+    FGateLines.reserve(size_t(gateLines));
+    FGateKindWords.reserve(gateLines);
     TSchemeTranslation translation(*this, FScheme);
     QStringList map;
     try {
@@ -479,15 +491,16 @@ void TLogSchemeModel::RemoveGates()
     // Front to back as always, without shifting the rest of the list at every step.
     std::vector<std::unique_ptr<TLogGate>> gates = std::move(FGates);
     FGates.clear();
+    // No name is looked up while the gates go: the index goes at once.
+    FGateIndex.clear();
     for (std::unique_ptr<TLogGate>& g : gates) {
-        FGateIndex.remove(g->Name());
         if (FSchemeView)
             FSchemeView->GateRemoving(*g);
-        UnlinkGate(g.get());
-        // The gate's destructor unlinks it from its networks.
+        // The gate's destructor unlinks it from its networks, this one among them as a rule.
+        if (g->InPipes() != this && g->OutPipes() != this)
+            UnlinkGate(g.get());
         g.reset();
     }
-    FGateIndex.clear();
     FGateLines.clear();
     FGateKindWords.clear();
 }
