@@ -2,7 +2,6 @@
 
 #include "platform/errors.h"
 #include "platform/translate.h"
-#include "platform/trim.h"
 
 #include <QHash>
 #include <algorithm>
@@ -56,7 +55,7 @@ qint32 Checked(qint64 v)
 }
 
 // A decimal integer word (optional sign); anything else, or out of range, gives -1.
-qint32 ReadInt(const QString& word)
+qint32 ReadInt(QStringView word)
 {
     if (word.isEmpty())
         return -1;
@@ -86,16 +85,27 @@ qint32 ReadInt(const QString& word)
 
 // Splits off the first word of s (already trimmed); rest gets at most 999 characters after the
 // separator, trimmed.
-QString TakeWord(QString& s)
+// Views, not copies: a long map reads every line twice (its own and the line before's look ahead).
+QStringView Trimmed(QStringView s)
+{
+    qsizetype b = 0, e = s.size();
+    while (b < e && s[b].unicode() <= u' ')
+        ++b;
+    while (e > b && s[e - 1].unicode() <= u' ')
+        --e;
+    return s.sliced(b, e - b);
+}
+
+QStringView TakeWord(QStringView& s)
 {
     const qsizetype sp = s.indexOf(u' ');
     if (sp < 0) {
-        QString w = s;
-        s.clear();
+        const QStringView w = s;
+        s = {};
         return w;
     }
-    QString w = s.left(sp);
-    s = platform::TrimControls(s.mid(sp + 1, 999));
+    const QStringView w = s.first(sp);
+    s = Trimmed(s.sliced(sp + 1).first(std::min<qsizetype>(999, s.size() - sp - 1)));
     return w;
 }
 
@@ -153,18 +163,17 @@ qint32 PackPos(qint32 x, qint32 y)
 TPipeMapLine ReadPipeMapLine(const QString& line)
 {
     TPipeMapLine r;
-    const QString t = platform::TrimControls(line);
+    const QStringView t = Trimmed(line);
     if (t.isEmpty())
         return r;
     r.Kind = KindOf(t[0]);
-    const QString after = platform::TrimControls(t.mid(1));
-    QString rest = after;
+    const QStringView after = Trimmed(t.sliced(1));
+    QStringView rest = after;
     r.A = ReadInt(TakeWord(rest));
     r.B = ReadInt(TakeWord(rest));
-    if (r.Kind == pkJoint || r.Kind == pkTerminal || r.Kind == pkGoto)
-        r.Name = after;
-    else
-        r.Name = rest;
+    const QStringView name = r.Kind == pkJoint || r.Kind == pkTerminal || r.Kind == pkGoto ? after : rest;
+    if (!name.isEmpty())
+        r.Name = name.toString();
     return r;
 }
 
@@ -265,7 +274,7 @@ void TPipeNetwork::Build()
         if (OnProcessLine)
             OnProcessLine(*this, i);
         const TPipeMapLine ml = ReadPipeMapLine(FMapList[i]);
-        const bool endsAtTerminal = i + 1 < n && platform::TrimControls(FMapList[i + 1]).startsWith(u't');
+        const bool endsAtTerminal = i + 1 < n && Trimmed(FMapList[i + 1]).startsWith(u't');
         BuildLine(walk, ml, i, endsAtTerminal);
         walk.PrevKind = ml.Kind;
     }
