@@ -68,6 +68,16 @@ void Frame3D(QPainter& p, QRect& r, const QColor& topLeft, const QColor& bottomR
 
 }  // namespace
 
+// What the shots of the live pipes depend on besides the phase.
+struct TgwPipeline::TShotKey {
+    quint64 Generation;
+    quint64 Build;
+    int TickLength;
+    std::array<bool, TPipeNetwork::MaxValues> Values;
+    QRgb Flow, Alt, Joint;
+    bool operator==(const TShotKey&) const = default;
+};
+
 TgwPipeline::TgwPipeline(std::unique_ptr<TPipeNetwork> network, QWidget* parent)
     : QWidget(parent), FNetwork(network ? std::move(network) : std::make_unique<TPipeNetwork>())
 {
@@ -158,6 +168,7 @@ void TgwPipeline::EnsurePicture()
     if (FPicture.size() != size()) {
         FPicture = QImage(size(), QImage::Format_RGB32);
         FDrawnAll = true;
+        ++FPictureGeneration;
     }
 }
 
@@ -178,6 +189,7 @@ void TgwPipeline::NoteDrawn(const QRect& r)
 void TgwPipeline::FillBackground()
 {
     EnsurePicture();
+    ++FPictureGeneration;
     // Tiling the whole panel is most of a level's load; the tiled picture is kept and copied
     // until the size, the tile or the colour changes.
     const bool tiled = FBkBitmap.width() != 0;
@@ -432,6 +444,10 @@ void DrawDashedFill(TPass& pass, const TPipeElement& e, bool carries)
 void TgwPipeline::DrawNetwork(bool full)
 {
     EnsurePicture();
+    if (full)
+        ++FPictureGeneration;
+    else if (RestoreShot())
+        return;
     TPass pass{platform::TPixelCanvas(FPicture),
                FPicture.rect(),
                FPipeWidth / 2,
@@ -472,6 +488,70 @@ void TgwPipeline::DrawNetwork(bool full)
     DrawJoints(pass);
     if (full && FHasLabels)
         DrawLabels();
+    if (!full)
+        CaptureShot();
+}
+
+TgwPipeline::TShotKey TgwPipeline::ShotKey() const
+{
+    return {FPictureGeneration,     FNetwork->BuildCount(), FNetwork->TickLength(), FNetwork->SourceValues(),
+            FFlowColor.rgb(),       FAltColor.rgb(),        FJointColor.rgb()};
+}
+
+// A flow redraw draws every pipe over what the last full draw left, and only the dashes of the
+// pipes with current depend on the phase; they lie inside those pipes' bands. So once the key
+// holds, the bands' pixels at a phase are the ones the last redraw at that phase left.
+bool TgwPipeline::RestoreShot()
+{
+    if (!FShotKey || FDrawnBuild != FNetwork->BuildCount() || !(*FShotKey == ShotKey()))
+        return false;
+    const int phase = FNetwork->Phase();
+    const auto shot = std::find_if(FShots.begin(), FShots.end(), [&](const TShot& s) { return s.Phase == phase; });
+    if (shot == FShots.end())
+        return false;
+    const QRgb* from = shot->Pixels.data();
+    for (const QRect& r : FShotRects)
+        for (int y = r.top(); y <= r.bottom(); ++y) {
+            std::memcpy(reinterpret_cast<QRgb*>(FPicture.scanLine(y)) + r.left(), from, size_t(r.width()) * 4);
+            from += r.width();
+        }
+    return true;
+}
+
+void TgwPipeline::CaptureShot()
+{
+    if (FDrawnBuild != FNetwork->BuildCount())
+        return;
+    const TShotKey key = ShotKey();
+    if (!FShotKey || !(*FShotKey == key)) {
+        FShotKey = std::make_unique<TShotKey>(key);
+        FShots.clear();
+        std::vector<QRect> live;
+        for (const TBand& b : FBands)
+            if (!b.Joint && b.Source >= 0 && b.Source < TPipeNetwork::MaxValues && key.Values[b.Source])
+                live.push_back(b.Rect);
+        const QRegion region = platform::UniteRects(live).intersected(FPicture.rect());
+        FShotRects.assign(region.begin(), region.end());
+        FShotArea = 0;
+        for (const QRect& r : FShotRects)
+            FShotArea += qint64(r.width()) * r.height();
+    }
+    // A phase runs through at most 2 * TickLength values; past these bounds drawing is cheaper
+    // than keeping them all.
+    constexpr size_t kMaxShots = 64;
+    constexpr qint64 kMaxPixels = 1 << 22;
+    const int phase = FNetwork->Phase();
+    if (FShotArea == 0 || FShots.size() >= kMaxShots || qint64(FShots.size() + 1) * FShotArea > kMaxPixels ||
+        std::any_of(FShots.begin(), FShots.end(), [&](const TShot& s) { return s.Phase == phase; }))
+        return;
+    TShot shot{phase, std::vector<QRgb>(size_t(FShotArea))};
+    QRgb* to = shot.Pixels.data();
+    for (const QRect& r : FShotRects)
+        for (int y = r.top(); y <= r.bottom(); ++y) {
+            std::memcpy(to, reinterpret_cast<const QRgb*>(FPicture.constScanLine(y)) + r.left(), size_t(r.width()) * 4);
+            to += r.width();
+        }
+    FShots.push_back(std::move(shot));
 }
 
 void TgwPipeline::DrawSegmentsAndRings(TPass& pass)

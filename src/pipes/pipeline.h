@@ -73,6 +73,10 @@ private:
     void DrawJoints(TPass& pass);
     void DrawLabels();
     void NoteDrawn(const QRect& r);
+    struct TShotKey;
+    TShotKey ShotKey() const;
+    bool RestoreShot();
+    void CaptureShot();
 
     std::unique_ptr<TPipeNetwork> FNetwork;
     int FPipeWidth = 7;
@@ -114,4 +118,16 @@ private:
     mutable std::array<bool, TPipeNetwork::MaxValues> FMovingShown{};
     mutable quint64 FMovingBase = 0;
     mutable bool FMovingValid = false;
+
+    // The live pipes' pixels after a flow redraw, one copy for each phase met while nothing but
+    // the phase changes: a tick to a phase met before copies them back instead of drawing.
+    quint64 FPictureGeneration = 0;  // counts the times the picture was drawn from scratch
+    struct TShot {
+        int Phase;
+        std::vector<QRgb> Pixels;
+    };
+    std::vector<TShot> FShots;
+    std::vector<QRect> FShotRects;  // the live bands inside the picture, in the shots' order
+    qint64 FShotArea = 0;
+    std::unique_ptr<TShotKey> FShotKey;
 };

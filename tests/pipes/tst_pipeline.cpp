@@ -4,6 +4,7 @@
 
 #include <QPaintEvent>
 #include <QTest>
+#include <array>
 
 namespace {
 
@@ -309,6 +310,59 @@ private Q_SLOTS:
         check("colour change");
         w.Network().SetTickLength(3);
         check("tick length");
+    }
+
+    // However often a phase comes round, and through value, step, tick length and colour
+    // changes, a tick leaves the picture a fresh panel makes when one tick takes it to that phase.
+    void tickedPictureEqualsFreshAtItsPhase()
+    {
+        const QStringList map{"s 5 20 a", "r 40", "j k", "d 40", "r 30", "h", "r 30", "t", "g k", "r 90", "t b",
+                              "s 5 90 c", "r 60", "u 50", "r 60", "t", "s 5 110", "r 150", "t", "s 100 3", "d 112", "t"};
+        struct TState {
+            std::array<bool, 4> On{};
+            int TickLength = 5;
+            QColor Flow = kFlow;
+        } state;
+        TPanel ticked(map, 160, 120);
+        ticked.w.SetHasLabels(true);
+        const auto fresh = [&](int phase) {
+            TPanel p(map, 160, 120);
+            p.w.SetHasLabels(true);
+            p.w.SetFlowColor(state.Flow);
+            p.w.Network().SetTickLength(state.TickLength);
+            for (int k = 0; k < 4; ++k)
+                p.w.Network().SetInputs(k, state.On[size_t(k)]);
+            // From a build the phase stands at 2 * TickLength, so one step of `phase` reaches it.
+            p.w.Network().SetMoveStep(phase);
+            p.w.Network().Tick();
+            return p.w.Picture();
+        };
+        const auto ticks = [&](const char* step) {
+            for (int i = 0; i < 12; ++i) {
+                ticked.w.Network().Tick();
+                QVERIFY2(ticked.w.Picture() == fresh(ticked.w.Network().Phase()),
+                         qPrintable(QString("%1, tick %2").arg(step).arg(i)));
+            }
+        };
+        const auto input = [&](int k, bool v) {
+            state.On[size_t(k)] = v;
+            ticked.w.Network().SetInputs(k, v);
+        };
+        ticks("no current");
+        input(0, true);
+        ticks("first source");
+        input(3, true);
+        ticks("crossing pipe");
+        input(0, false);
+        ticks("first source off");
+        ticked.w.Network().SetMoveStep(3);
+        ticks("step 3");
+        state.TickLength = 4;
+        ticked.w.Network().SetTickLength(4);
+        ticks("tick length 4");
+        state.Flow = QColor(0, 0, 200);
+        ticked.w.SetFlowColor(state.Flow);
+        ticks("flow colour");
     }
 
     void labels()
