@@ -63,6 +63,42 @@ struct TSpan {
     bool operator==(const TSpan&) const = default;
 };
 
+// Top to bottom, left to right within a row: by counting where the edges lie close together,
+// as the rectangles of one picture do, by comparing otherwise.
+void SortByTopThenLeft(std::vector<QRect>& rs)
+{
+    const auto [minTop, maxTop] = std::minmax_element(rs.begin(), rs.end(), [](const QRect& a, const QRect& b) {
+        return a.top() < b.top();
+    });
+    const auto [minLeft, maxLeft] = std::minmax_element(rs.begin(), rs.end(), [](const QRect& a, const QRect& b) {
+        return a.left() < b.left();
+    });
+    const qint64 top0 = minTop->top(), left0 = minLeft->left();
+    const qint64 topRange = qint64(maxTop->top()) - top0 + 1, leftRange = qint64(maxLeft->left()) - left0 + 1;
+    const qint64 limit = 4 * qint64(rs.size()) + 4096;
+    if (topRange > limit || leftRange > limit) {
+        std::sort(rs.begin(), rs.end(), [](const QRect& a, const QRect& b) {
+            return a.top() != b.top() ? a.top() < b.top() : a.left() < b.left();
+        });
+        return;
+    }
+    // Two stable counting passes: by left, then by top.
+    std::vector<QRect> tmp(rs.size());
+    std::vector<size_t> count;
+    const auto pass = [&](const std::vector<QRect>& from, std::vector<QRect>& to, qint64 base, qint64 range,
+                          auto key) {
+        count.assign(size_t(range) + 1, 0);
+        for (const QRect& r : from)
+            ++count[size_t(key(r) - base) + 1];
+        for (size_t k = 1; k < count.size(); ++k)
+            count[k] += count[k - 1];
+        for (const QRect& r : from)
+            to[count[size_t(key(r) - base)]++] = r;
+    };
+    pass(rs, tmp, left0, leftRange, [](const QRect& r) { return qint64(r.left()); });
+    pass(tmp, rs, top0, topRange, [](const QRect& r) { return qint64(r.top()); });
+}
+
 }  // namespace
 
 QRegion UniteRects(const std::vector<QRect>& rects)
@@ -78,15 +114,7 @@ QRegion UniteRects(const std::vector<QRect>& rects)
     // One sweep down the rows, band by band (a band: rows no rectangle starts or ends inside),
     // writing the region's own form directly: bands from the top, each a row of spans from the
     // left, touching spans joined, and a band the same as the one above it joined to it.
-    std::sort(rs.begin(), rs.end(), [](const QRect& a, const QRect& b) { return a.top() < b.top(); });
-    std::vector<qint64> ys;
-    ys.reserve(2 * rs.size());
-    for (const QRect& r : rs) {
-        ys.push_back(r.top());
-        ys.push_back(qint64(r.bottom()) + 1);
-    }
-    std::sort(ys.begin(), ys.end());
-    ys.erase(std::unique(ys.begin(), ys.end()), ys.end());
+    SortByTopThenLeft(rs);
 
     // Schemes put few rectangles across one band; should many lie across many bands, the
     // pairwise union is the better way.
@@ -97,37 +125,46 @@ QRegion UniteRects(const std::vector<QRect>& rects)
     std::vector<QRect> out;
     size_t next = 0, lastStart = 0;
     qint64 lastBottom = std::numeric_limits<qint64>::min();
-    for (size_t b = 0; b + 1 < ys.size(); ++b) {
-        const qint64 y0 = ys[b], y1 = ys[b + 1];
-        std::erase_if(active, [&](const QRect& r) { return qint64(r.bottom()) < y0; });
+    qint64 y0 = rs.front().top();
+    const auto byLeft = [](const QRect& a, const QRect& c) { return a.left() < c.left(); };
+    for (;;) {
         const size_t old = active.size();
         while (next < rs.size() && rs[next].top() == y0)
             active.push_back(rs[next++]);
-        const auto byLeft = [](const QRect& a, const QRect& c) { return a.left() < c.left(); };
-        std::sort(active.begin() + qsizetype(old), active.end(), byLeft);
-        std::inplace_merge(active.begin(), active.begin() + qsizetype(old), active.end(), byLeft);
+        if (old > 0 && active.size() > old)
+            std::inplace_merge(active.begin(), active.begin() + qsizetype(old), active.end(), byLeft);
         work += qint64(active.size());
         if (work > budget)
             return UniteInPairs(rs);
+        // The band ends where the next rectangle starts or the first one in it ends.
+        qint64 y1 = next < rs.size() ? rs[next].top() : std::numeric_limits<qint64>::max();
         spans.clear();
         for (const QRect& r : active) {
+            y1 = std::min(y1, qint64(r.bottom()) + 1);
             if (!spans.empty() && qint64(r.left()) <= qint64(spans.back().Right) + 1)
                 spans.back().Right = std::max(spans.back().Right, r.right());
             else
                 spans.push_back({r.left(), r.right()});
         }
-        if (spans.empty())
-            continue;
-        if (lastBottom == y0 && spans == lastSpans) {
-            for (size_t k = lastStart; k < out.size(); ++k)
-                out[k].setBottom(int(y1 - 1));
-        } else {
-            lastStart = out.size();
-            for (const TSpan& sp : spans)
-                out.push_back(QRect(QPoint(sp.Left, int(y0)), QPoint(sp.Right, int(y1 - 1))));
-            lastSpans = spans;
+        if (!spans.empty()) {
+            if (lastBottom == y0 && spans == lastSpans) {
+                for (size_t k = lastStart; k < out.size(); ++k)
+                    out[k].setBottom(int(y1 - 1));
+            } else {
+                lastStart = out.size();
+                for (const TSpan& sp : spans)
+                    out.push_back(QRect(QPoint(sp.Left, int(y0)), QPoint(sp.Right, int(y1 - 1))));
+                lastSpans = spans;
+            }
+            lastBottom = y1;
         }
-        lastBottom = y1;
+        std::erase_if(active, [&](const QRect& r) { return qint64(r.bottom()) < y1; });
+        if (active.empty()) {
+            if (next == rs.size())
+                break;
+            y1 = rs[next].top();
+        }
+        y0 = y1;
     }
     QRegion region;
     region.setRects(out.data(), int(out.size()));
