@@ -73,9 +73,12 @@ void TgwLogScheme::GateAdded(TLogGate& gate)
 {
     // The model lists the gate before it tells of it.
     const int index = Model().LogElementCount() - 1;
-    FPlacedBkColor = BkColor();
-    FPlacedBkBitmap = BkBitmap();
-    FPlacedPicture = FLogElPicture;
+    // The gates of one scheme are placed together, with nothing changed between them.
+    if (index == 0) {
+        FPlacedBkColor = BkColor();
+        FPlacedBkBitmap = BkBitmap();
+        FPlacedPicture = FLogElPicture;
+    }
     // The panel holds the gate's hooks, so a control made from within one replaces nothing.
     gate.OnInvalidate = [this, index](TLogGate&) { GateChanged(index); };
     gate.OnDestroy = [this, index](TLogGate&) {
