@@ -158,8 +158,8 @@ void TMainForm::LoadPictures()
     FPics.Segment5Bitmap = LoadGameBitmap("tubseg5");
     FPics.PillowBitmap = LoadGameBitmap("pillow");
     FPics.CrystalBitmap = LoadGameBitmap("diamond");
-    for (int k = 1; k <= 4; ++k)
-        FPics.CrashFrames[k] = LoadGameBitmap(QStringLiteral("diacrash%1").arg(k));
+    // The crash frames, the notices' digits and the reward panel's pictures wait for their
+    // first use: the first frame does not show them.
     for (int d = 0; d <= 10; ++d)
         FPics.DigitBitmaps[d] = LoadGameBitmap(QString::number(d));
     FPics.LevelMarkBitmap = LoadGameBitmap("level");
@@ -256,11 +256,10 @@ void TMainForm::CreateRewardPanel()
     FUi.PanelPic->SetBevelOuter(TBevelCut::bvLowered);
     FUi.PanelPic->SetBevelInner(TBevelCut::bvNone);
     FUi.PanelPic->hide();
-    // The reward picture is the largest of all; it is loaded when first shown.
+    // The reward picture is the largest of all; it and the button's pictures are loaded when
+    // first shown.
     FUi.PicImage = new QLabel(FUi.PanelPic);
     FUi.PicExitBtn = new TgwDrawButton(FUi.PanelPic);
-    FUi.PicExitBtn->SetPicture(LoadGameBitmap("picexit"));
-    FUi.PicExitBtn->SetPictureHover(LoadGameBitmap("picexithover"));
     FUi.PicExitBtn->OnClick = [this](TgwDrawButton&) { PicExitBtnClick(); };
 }
 
@@ -492,6 +491,8 @@ void TMainForm::PaintCrystal(int x, int y, int picture, bool wider)
     const QRect r(x, y, FPics.CrystalBitmap.width() + (wider ? 1 : 0), FPics.CrystalBitmap.height());
     FillTile(FPics.MechanismColumnImage, r);
     if (picture >= 0) {
+        if (picture > 0 && FPics.CrashFrames[picture].isNull())
+            FPics.CrashFrames[picture] = LoadGameBitmap(QStringLiteral("diacrash%1").arg(picture));
         QPainter p(&FPics.MechanismColumnImage);
         DrawGameBitmap(p, x, y, picture == 0 ? FPics.CrystalBitmap : FPics.CrashFrames[picture]);
     }
@@ -823,8 +824,11 @@ void TMainForm::ShowRewardPanel()
     FUi.Panel1->hide();
     ApplyZoom();
     FUi.PanelPic->setGeometry(0, 0, ClientWidth, StripHeight + FieldHeight + FMenuHeight);
-    if (FUi.PicImage->pixmap().isNull())
+    if (FUi.PicImage->pixmap().isNull()) {
         FUi.PicImage->setPixmap(QPixmap::fromImage(LoadGameBitmap("picture")));
+        FUi.PicExitBtn->SetPicture(LoadGameBitmap("picexit"));
+        FUi.PicExitBtn->SetPictureHover(LoadGameBitmap("picexithover"));
+    }
     FUi.PicImage->setGeometry(FUi.PanelPic->ClientRect());
     FUi.PicImage->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     FUi.PicExitBtn->move(478, 398);

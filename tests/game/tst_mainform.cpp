@@ -186,6 +186,10 @@ void TstMainForm::rewardPanel()
     QVERIFY(!f.Controls().Panel1->isVisible());
     QVERIFY(!f.Controls().MainMenu1->isVisible());
     QCOMPARE(f.Controls().PicExitBtn->pos(), QPoint(478, 398));
+    // The button's pictures come with the reward picture, on its first showing.
+    const QImage exit = TMainForm::LoadGameBitmap("picexit");
+    QCOMPARE(f.Controls().PicExitBtn->size(), exit.size());
+    QVERIFY(Shows(f.Controls().PicExitBtn->grab().toImage(), {0, 0}, exit));
     QVERIFY(!f.actions().contains(f.Controls().LevMI[3]));
     w.Clock.Advance(5000);
     QCOMPARE(w.Game().Score(), 321);  // the score stands still on the reward panel
