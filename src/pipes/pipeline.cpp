@@ -44,14 +44,19 @@ const platform::TStamp& RingStamp()
 // (checked over every place within kMovedShapes of the origin); farther off they are traced.
 constexpr int kMovedShapes = 8192;
 
-QRegion RoundShape(int left, int top, int size)
+// Adds the shape's rectangles to rects.
+void AddRoundShape(std::vector<QRect>& rects, int left, int top, int size)
 {
     if (left < -kMovedShapes || top < -kMovedShapes || left > kMovedShapes - size || top > kMovedShapes - size ||
-        (size != 12 && size != 25))
-        return platform::EllipseRegion(left, top, left + size, top + size);
+        (size != 12 && size != 25)) {
+        const QRegion traced = platform::EllipseRegion(left, top, left + size, top + size);
+        rects.insert(rects.end(), traced.begin(), traced.end());
+        return;
+    }
     static const QRegion joint = platform::EllipseRegion(0, 0, 12, 12);
     static const QRegion ring = platform::EllipseRegion(0, 0, 25, 25);
-    return (size == 12 ? joint : ring).translated(left, top);
+    for (const QRect& r : size == 12 ? joint : ring)
+        rects.push_back(r.translated(left, top));
 }
 
 // Frame3D of the panel: width lines, top-left in one colour and bottom-right in the other.
@@ -250,7 +255,7 @@ struct TgwPipeline::TPass {
                        Bounds;
     }
     // A ring's or joint's round shape joins the region as the rectangles it is made of.
-    void AddRound(const QRegion& shape) { Rects.insert(Rects.end(), shape.begin(), shape.end()); }
+    void AddRound(int left, int top, int size) { AddRoundShape(Rects, left, top, size); }
     void Fill(qint64 left, qint64 top, qint64 right, qint64 bottom, QRgb color)
     {
         Canvas.FillRect(left, top, right, bottom, color);
@@ -585,7 +590,12 @@ void TgwPipeline::DrawSegmentsAndRings(TPass& pass)
             if (pass.Full) {
                 const int l = Clip(qint64(ring.X) - 12), t = Clip(qint64(ring.Y) - 12);
                 const int r = Clip(qint64(ring.X) + 13), b = Clip(qint64(ring.Y) + 13);
-                pass.AddRound(r - l == 25 && b - t == 25 ? RoundShape(l, t, 25) : platform::EllipseRegion(l, t, r, b));
+                if (r - l == 25 && b - t == 25) {
+                    pass.AddRound(l, t, 25);
+                } else {
+                    const QRegion traced = platform::EllipseRegion(l, t, r, b);
+                    pass.Rects.insert(pass.Rects.end(), traced.begin(), traced.end());
+                }
                 NoteDrawn(platform::ExclRect(l, t, r, b) & pass.Bounds);
             }
             ringPending = false;
@@ -604,7 +614,7 @@ void TgwPipeline::DrawJoints(TPass& pass)
         pass.Canvas.Stamp(JointStamp(), x, y, {pass.Black, FJointColor.rgb(), carries ? pass.Flow : pass.Alt});
         if (pass.Full) {
             const QRect box = platform::ExclRect(x - 6, y - 6, x + 6, y + 6);
-            pass.AddRound(RoundShape(x - 6, y - 6, 12));
+            pass.AddRound(x - 6, y - 6, 12);
             FBands.push_back({box, e.Source, true});
             NoteDrawn(box & pass.Bounds);
         }
