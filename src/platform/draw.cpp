@@ -337,6 +337,17 @@ void TPixelCanvas::Stamp(const TStamp& stamp, qint64 x, qint64 y, std::initializ
     const QRgb* col = colors.begin();
     const size_t ncol = colors.size();
     const qint64 x0 = x + stamp.Offset.x(), y0 = y + stamp.Offset.y();
+    if (x0 >= 0 && y0 >= 0 && x0 + stamp.Width <= FWidth && y0 + stamp.Height <= FHeight) {
+        // Wholly inside, as nearly every joint is: no edge to test at each pixel.
+        for (int sy = 0; sy < stamp.Height; ++sy) {
+            QRgb* row = reinterpret_cast<QRgb*>(FBits + (y0 + sy) * FStride) + x0;
+            const quint8* idx = stamp.Index.data() + size_t(sy) * size_t(stamp.Width);
+            for (int sx = 0; sx < stamp.Width; ++sx)
+                if (idx[sx] != 0 && idx[sx] <= ncol)
+                    row[sx] = col[idx[sx] - 1];
+        }
+        return;
+    }
     for (int sy = 0; sy < stamp.Height; ++sy) {
         const qint64 py = y0 + sy;
         if (py < 0 || py >= FHeight)
