@@ -4,8 +4,10 @@
 #include "platform/errorreport.h"
 
 #include <QEvent>
+#include <QPaintEngine>
 #include <QPaintEvent>
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace {
@@ -732,6 +734,43 @@ void TgwPipeline::FrameChanged()
     update();
 }
 
+// Painting into a window's own picture at its scale, the copy of an opaque picture into the
+// painted region is a plain copy of rows; QPainter spends more on each of a tick's many small
+// rectangles than the copy itself takes. Anything else (a scaled window, a pixmap, a printer)
+// goes through the painter.
+bool TgwPipeline::CopyToDevice(QPainter& p, const QRegion& region) const
+{
+    QPaintEngine* engine = p.paintEngine();
+    QPaintDevice* device = engine ? engine->paintDevice() : nullptr;
+    if (!device || device->devType() != QInternal::Image)
+        return false;
+    auto* target = static_cast<QImage*>(device);
+    const QTransform t = p.deviceTransform();
+    if (t.type() > QTransform::TxTranslate || t.dx() != std::floor(t.dx()) || t.dy() != std::floor(t.dy()) ||
+        target->devicePixelRatio() != 1.0 || FPicture.format() != QImage::Format_RGB32 ||
+        (target->format() != QImage::Format_RGB32 && target->format() != QImage::Format_ARGB32_Premultiplied))
+        return false;
+    const int m = FNetwork->Margin();
+    if (!FPicture.rect().contains(region.boundingRect().translated(-m, -m)))
+        return false;
+    const QPoint shift(int(t.dx()), int(t.dy()));
+    // Where the painter may write: the system clip, in the device's own coordinates.
+    QRegion writes = region.translated(shift) & target->rect();
+    if (!engine->systemClip().isEmpty())
+        writes &= engine->systemClip();
+    const QPoint from = -shift - QPoint(m, m);
+    const qsizetype toStride = target->bytesPerLine(), fromStride = FPicture.bytesPerLine();
+    uchar* to = target->bits();
+    const uchar* bits = FPicture.constBits();
+    for (const QRect& r : writes) {
+        const QRect src = r.translated(from);
+        for (int y = 0; y < r.height(); ++y)
+            std::memcpy(to + (r.top() + y) * toStride + qsizetype(r.left()) * 4,
+                        bits + (src.top() + y) * fromStride + qsizetype(src.left()) * 4, size_t(r.width()) * 4);
+    }
+    return true;
+}
+
 void TgwPipeline::paintEvent(QPaintEvent* event)
 {
     QPainter p(this);
@@ -740,11 +779,12 @@ void TgwPipeline::paintEvent(QPaintEvent* event)
     if (!FPicture.isNull() && inner.width() > 0 && inner.height() > 0) {
         // Rectangle by rectangle: a flow redraw's region is many small pieces, and one clipped
         // copy of the whole picture costs far more than copying just those.
-        for (const QRect& r : event->region()) {
-            const QRect part = r & inner;
-            if (!part.isEmpty())
-                p.drawImage(part.topLeft(), FPicture, part.translated(-m, -m));
-        }
+        if (!CopyToDevice(p, event->region() & inner))
+            for (const QRect& r : event->region()) {
+                const QRect part = r & inner;
+                if (!part.isEmpty())
+                    p.drawImage(part.topLeft(), FPicture, part.translated(-m, -m));
+            }
     } else {
         p.fillRect(inner, FBkColor);
     }

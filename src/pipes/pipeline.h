@@ -12,6 +12,8 @@
 #include <memory>
 #include <vector>
 
+class QPainter;
+
 class TgwPipeline : public QWidget, public IPipeView {
     Q_OBJECT
 public:
@@ -73,6 +75,7 @@ private:
     void DrawJoints(TPass& pass);
     void DrawLabels();
     void NoteDrawn(const QRect& r);
+    bool CopyToDevice(QPainter& p, const QRegion& region) const;
     struct TShotKey;
     TShotKey ShotKey() const;
     bool RestoreShot();

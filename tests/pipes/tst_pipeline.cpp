@@ -3,6 +3,8 @@
 #include "testmain.h"
 
 #include <QPaintEvent>
+#include <QPainter>
+#include <QScreen>
 #include <QTest>
 #include <array>
 
@@ -91,9 +93,15 @@ class TCounter : public QWidget {
 public:
     using QWidget::QWidget;
     int paints = 0;
+    QColor fill;  // painted over the whole control when valid
 
 protected:
-    void paintEvent(QPaintEvent*) override { ++paints; }
+    void paintEvent(QPaintEvent*) override
+    {
+        ++paints;
+        if (fill.isValid())
+            QPainter(this).fillRect(rect(), fill);
+    }
 };
 
 }  // namespace
@@ -363,6 +371,51 @@ private Q_SLOTS:
         state.Flow = QColor(0, 0, 200);
         ticked.w.SetFlowColor(state.Flow);
         ticks("flow colour");
+    }
+
+    // What reaches the window itself, with the panel placed inside another control: the
+    // picture inside the frame, and the gate's own paint over it, after every kind of redraw.
+    void windowShowsPictureAroundGates()
+    {
+        QWidget window;
+        window.resize(200, 150);
+        TgwPipeline w(nullptr, &window);
+        w.setGeometry(13, 7, 160, 120);
+        w.Network().SetBorderWidth(1);
+        w.SetHasLabels(true);
+        w.Network().SetMapList({"s 5 20 a", "r 40", "j k", "d 40", "r 30", "h", "r 30", "t", "g k", "r 90", "t b",
+                                "s 5 90 c", "r 60", "u 50", "r 60", "t", "s 5 110", "r 150", "t"});
+        auto* gate = new TCounter(&w);
+        gate->fill = QColor(255, 0, 255);
+        gate->setGeometry(120, 40, 30, 40);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const auto check = [&](const char* step) {
+            QCoreApplication::processEvents();
+            const QImage shown =
+                window.screen()->grabWindow(window.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+            QCOMPARE(shown.size(), window.size());
+            for (int y = 1; y < w.height() - 1; ++y)
+                for (int x = 1; x < w.width() - 1; ++x) {
+                    const QRgb want = gate->geometry().contains(x, y) ? gate->fill.rgb() : w.Picture().pixel(x - 1, y - 1);
+                    QVERIFY2(shown.pixel(13 + x, 7 + y) == want,
+                             qPrintable(QString("%1 at %2,%3").arg(step).arg(x).arg(y)));
+                }
+        };
+        check("first paint");
+        const std::pair<int, bool> changes[] = {{0, true}, {2, true}, {1, true}, {0, false}};
+        for (const auto& [k, v] : changes) {
+            w.Network().SetInputs(k, v);
+            check("value change");
+            for (int i = 0; i < 6; ++i) {
+                w.Network().Tick();
+                check("tick");
+            }
+        }
+        w.SetFlowColor(QColor(0, 0, 200));
+        check("colour change");
+        w.Network().Rebuild();
+        check("rebuild");
     }
 
     void labels()
