@@ -1,9 +1,10 @@
 // Start-up on a real X display: from process start to the first painted frame of the game
-// window (made with the windows the game program makes at start), against a bare window of the
-// same size with the same five menu items. Each start is a fresh process of this program, run
-// in turn with the other kind.
+// window, started as the game program starts, against a bare window of the same size with the
+// same five menu items. Each start is a fresh process of this program, run in turn with the
+// other kind.
 #include "game/gamewindows.h"
 #include "game/mainform.h"
+#include "platform/errorreport.h"
 #include "pairs.h"
 #include "xmain.h"
 
@@ -49,28 +50,36 @@ void WaitForFirstFrame(QWidget& w)
     QCoreApplication::processEvents();
 }
 
-// The child: start, paint the first frame, say so on fd and leave without tearing down.
-int RunChild(int argc, char** argv, const std::string& kind, int fd)
+// Says on fd that the first frame is painted and leaves without tearing down.
+[[noreturn]] void Done(int fd)
 {
-    qputenv("QT_QPA_PLATFORM", "xcb");
-    QApplication app(argc, argv);
-    if (kind == "game") {
-        TGameWindows windows;
-        WaitForFirstFrame(windows.Main);
-    } else {
-        QMainWindow w;
-        auto* menu = new QMenuBar(&w);
-        w.setMenuBar(menu);
-        for (const char* item : {"Правила", "Конструктор", "Настройка", "Рекорды", "?"})
-            menu->addAction(QString::fromUtf8(item));
-        w.setFixedSize(TMainForm::ClientWidth,
-                       menu->sizeHint().height() + TMainForm::StripHeight + TMainForm::FieldHeight);
-        WaitForFirstFrame(w);
-    }
     const char done = 1;
     if (write(fd, &done, 1) != 1)
         _exit(2);
     _exit(0);
+}
+
+// The child: start, paint the first frame, say so on fd and leave.
+[[noreturn]] void RunChild(int argc, char** argv, const std::string& kind, int fd)
+{
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    if (kind == "game") {
+        // As the game program starts (src/game/main.cpp).
+        platform::TVentilonApplication app(argc, argv);
+        TGameWindows windows(SetUpGameApplication());
+        WaitForFirstFrame(windows.Main);
+        Done(fd);
+    }
+    QApplication app(argc, argv);
+    QMainWindow w;
+    auto* menu = new QMenuBar(&w);
+    w.setMenuBar(menu);
+    for (const char* item : {"Правила", "Конструктор", "Настройка", "Рекорды", "?"})
+        menu->addAction(QString::fromUtf8(item));
+    w.setFixedSize(TMainForm::ClientWidth,
+                   menu->sizeHint().height() + TMainForm::StripHeight + TMainForm::FieldHeight);
+    WaitForFirstFrame(w);
+    Done(fd);
 }
 
 // Starts this program as a child of the given kind and waits for its first frame.
@@ -116,7 +125,7 @@ int main(int argc, char** argv)
         const size_t colon = arg.find(':');
         char* childArgv[] = {argv[0], nullptr};
         int childArgc = 1;
-        return RunChild(childArgc, childArgv, arg.substr(0, colon), std::stoi(arg.substr(colon + 1)));
+        RunChild(childArgc, childArgv, arg.substr(0, colon), std::stoi(arg.substr(colon + 1)));
     }
     gSelf = "/proc/self/exe";
     char path[4096];

@@ -1,6 +1,13 @@
 #include "game/gamewindows.h"
 
 #include "game/designsolver.h"
+#include "game/settings.h"
+#include "platform/errorreport.h"
+#include "platform/language.h"
+#include "platform/schemefolders.h"
+
+#include <QApplication>
+#include <QIcon>
 
 namespace {
 
@@ -15,6 +22,25 @@ TWindowRef<T> OnFirstUse(std::unique_ptr<T>& owner, Make make)
 }
 
 }  // namespace
+
+QString SetUpGameApplication()
+{
+    // Where the settings live is decided once: it looks at the program's folder on disk.
+    const QString settingsFolder = TGameSettings::Folder(QCoreApplication::applicationDirPath());
+    // Every window takes its texts when it is made, so the language comes first.
+    platform::SetUpLanguage(TGameSettings::ReadLanguage(settingsFolder));
+    // The file dialogs' last folder, the last files and the designer's place live in the settings.
+    platform::SchemeFolders().SetSettingsFile(TGameSettings::FileName(settingsFolder));
+    QApplication::setApplicationName(platform::AppTitle());
+    QApplication::setApplicationDisplayName(QString());
+    // Every window shows the crystal; the desktop matches the windows to the installed entry.
+    QIcon icon;
+    for (int size : {32, 64, 256})
+        icon.addFile(QStringLiteral(":/icons/ventilon-%1.png").arg(size));
+    QApplication::setWindowIcon(icon);
+    QApplication::setDesktopFileName(QStringLiteral(VENTILON_APP_ID));
+    return settingsFolder;
+}
 
 TGameWindows::TGameWindows(const QString& settingsFolder)
 {

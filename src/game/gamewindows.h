@@ -15,6 +15,11 @@
 #include <QString>
 #include <memory>
 
+// What the program sets up between making its application object and its windows: the
+// settings folder (returned), the language, where the file dialogs' settings live, the
+// program's names and the windows' icon.
+QString SetUpGameApplication();
+
 // Windows are freed in the reverse order of the members, the game window last.
 class TGameWindows {
 public:

@@ -1,12 +1,8 @@
-// The game program: the game window first, then the windows it calls, then the event loop.
+// The game program: the application, the game window (the others are made when first needed),
+// then the event loop.
 #include "game/gamewindows.h"
-#include "game/settings.h"
 #include "platform/buildinfo.h"
 #include "platform/errorreport.h"
-#include "platform/schemefolders.h"
-#include "platform/language.h"
-
-#include <QIcon>
 
 #include <csignal>
 
@@ -22,21 +18,7 @@ int main(int argc, char** argv)
         code >= 0)
         return code;
     platform::TVentilonApplication app(argc, argv);
-    // Where the settings live is decided once: it looks at the program's folder on disk.
-    const QString settingsFolder = TGameSettings::Folder(QCoreApplication::applicationDirPath());
-    // Every window takes its texts when it is made, so the language comes first.
-    platform::SetUpLanguage(TGameSettings::ReadLanguage(settingsFolder));
-    // The file dialogs' last folder, the last files and the designer's place live in the settings.
-    platform::SchemeFolders().SetSettingsFile(TGameSettings::FileName(settingsFolder));
-    QApplication::setApplicationName(platform::AppTitle());
-    QApplication::setApplicationDisplayName(QString());
-    // Every window shows the crystal; the desktop matches the windows to the installed entry.
-    QIcon icon;
-    for (int size : {32, 64, 256})
-        icon.addFile(QStringLiteral(":/icons/ventilon-%1.png").arg(size));
-    QApplication::setWindowIcon(icon);
-    QApplication::setDesktopFileName(QStringLiteral(VENTILON_APP_ID));
-
+    const QString settingsFolder = SetUpGameApplication();
     TGameWindows windows(settingsFolder);
     windows.Main.show();
     return app.exec();
