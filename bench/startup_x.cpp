@@ -66,7 +66,9 @@ void WaitForFirstFrame(QWidget& w)
     if (kind == "game") {
         // As the game program starts (src/game/main.cpp).
         platform::TVentilonApplication app(argc, argv);
-        TGameWindows windows(SetUpGameApplication());
+        TGameSetUp setUp;
+        TGameWindows windows(setUp.SettingsFolder());
+        setUp.SetWindowIcon();
         WaitForFirstFrame(windows.Main);
         Done(fd);
     }

@@ -23,23 +23,45 @@ TWindowRef<T> OnFirstUse(std::unique_ptr<T>& owner, Make make)
 
 }  // namespace
 
-QString SetUpGameApplication()
+std::future<QList<QImage>> DecodeWindowIcon()
+{
+    // Only pictures are made there; pixmaps, like every window object, stay on the window thread.
+    return std::async(std::launch::async, [] {
+        QList<QImage> pictures;
+        for (int size : {32, 64, 256})
+            pictures << QImage(QStringLiteral(":/icons/ventilon-%1.png").arg(size));
+        return pictures;
+    });
+}
+
+void SetWindowIcon(const QList<QImage>& pictures)
+{
+    QIcon icon;
+    for (const QImage& picture : pictures)
+        if (!picture.isNull())
+            icon.addPixmap(QPixmap::fromImage(picture));
+    QApplication::setWindowIcon(icon);
+}
+
+TGameSetUp::TGameSetUp() : FIcon(DecodeWindowIcon())
 {
     // Where the settings live is decided once: it looks at the program's folder on disk.
-    const QString settingsFolder = TGameSettings::Folder(QCoreApplication::applicationDirPath());
+    FSettingsFolder = TGameSettings::Folder(QCoreApplication::applicationDirPath());
     // Every window takes its texts when it is made, so the language comes first.
-    platform::SetUpLanguage(TGameSettings::ReadLanguage(settingsFolder));
+    platform::SetUpLanguage(TGameSettings::ReadLanguage(FSettingsFolder));
     // The file dialogs' last folder, the last files and the designer's place live in the settings.
-    platform::SchemeFolders().SetSettingsFile(TGameSettings::FileName(settingsFolder));
+    platform::SchemeFolders().SetSettingsFile(TGameSettings::FileName(FSettingsFolder));
     QApplication::setApplicationName(platform::AppTitle());
     QApplication::setApplicationDisplayName(QString());
-    // Every window shows the crystal; the desktop matches the windows to the installed entry.
-    QIcon icon;
-    for (int size : {32, 64, 256})
-        icon.addFile(QStringLiteral(":/icons/ventilon-%1.png").arg(size));
-    QApplication::setWindowIcon(icon);
+    // The desktop matches the windows to the installed entry.
     QApplication::setDesktopFileName(QStringLiteral(VENTILON_APP_ID));
-    return settingsFolder;
+}
+
+void TGameSetUp::SetWindowIcon()
+{
+    // Every window shows the crystal.
+    if (FIcon.valid())
+        ::SetWindowIcon(FIcon.get());
 }
 
 TGameWindows::TGameWindows(const QString& settingsFolder)

@@ -12,13 +12,35 @@
 #include "windows/recform.h"
 #include "windows/toolform.h"
 
+#include <QImage>
+#include <QList>
 #include <QString>
+#include <future>
 #include <memory>
 
+// The pictures of the windows' icon, decoded on a thread of their own: the game window is made
+// meanwhile, and the icon is needed only when that window first shows.
+std::future<QList<QImage>> DecodeWindowIcon();
+// Makes the decoded pictures every window's icon.
+void SetWindowIcon(const QList<QImage>& pictures);
+
 // What the program sets up between making its application object and its windows: the
-// settings folder (returned), the language, where the file dialogs' settings live, the
-// program's names and the windows' icon.
-QString SetUpGameApplication();
+// settings folder, the language, where the file dialogs' settings live, the program's names;
+// the windows' icon is put on by SetWindowIcon before the first window shows.
+class TGameSetUp {
+public:
+    TGameSetUp();
+    TGameSetUp(const TGameSetUp&) = delete;
+    TGameSetUp& operator=(const TGameSetUp&) = delete;
+
+    const QString& SettingsFolder() const { return FSettingsFolder; }
+    // Waits for the icon's pictures, once, and makes them the windows' icon.
+    void SetWindowIcon();
+
+private:
+    QString FSettingsFolder;
+    std::future<QList<QImage>> FIcon;
+};
 
 // Windows are freed in the reverse order of the members, the game window last.
 class TGameWindows {

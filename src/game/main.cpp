@@ -18,8 +18,9 @@ int main(int argc, char** argv)
         code >= 0)
         return code;
     platform::TVentilonApplication app(argc, argv);
-    const QString settingsFolder = SetUpGameApplication();
-    TGameWindows windows(settingsFolder);
+    TGameSetUp setUp;
+    TGameWindows windows(setUp.SettingsFolder());
+    setUp.SetWindowIcon();
     windows.Main.show();
     return app.exec();
 }

@@ -11,6 +11,7 @@
 #include "windows/toolform.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -118,6 +119,20 @@ private Q_SLOTS:
         QCOMPARE(w.Made<TMsgForm>().value(0)->Zoom(), 2);
         w.W->Main.SetZoom(1);
         QCOMPARE(w.Made<TMsgForm>().value(0)->Zoom(), 1);
+    }
+
+    void theWindowIconHasTheCrystalInEachSize()
+    {
+        const QIcon before = QApplication::windowIcon();
+        SetWindowIcon(DecodeWindowIcon().get());
+        const QIcon icon = QApplication::windowIcon();
+        QApplication::setWindowIcon(before);
+        QCOMPARE(icon.availableSizes(), (QList<QSize>{{32, 32}, {64, 64}, {256, 256}}));
+        for (int size : {32, 64, 256}) {
+            const QImage file(QStringLiteral(":/icons/ventilon-%1.png").arg(size));
+            QCOMPARE(icon.pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32),
+                     file.convertToFormat(QImage::Format_ARGB32));
+        }
     }
 
     void theDesignerSharesTheGamesHelpWindow()
