@@ -38,10 +38,22 @@ qint32 Checked(qint64 v)
 // Splits the first word off rest (words are separated by spaces; the rest is trimmed each step).
 QString TakeWord(QString& rest)
 {
-    rest = platform::TrimControls(rest);
-    const qsizetype sp = rest.indexOf(u' ');
-    QString word = sp < 0 ? rest : rest.left(sp);
-    rest = sp < 0 ? QString() : platform::TrimControls(rest.mid(sp + 1));
+    // The cuts of trimming, splitting at the first space and trimming what follows, found in
+    // one walk, so only the word and the new rest are copied.
+    const QChar* d = rest.constData();
+    qsizetype b = 0, e = rest.size();
+    while (b < e && d[b].unicode() <= u' ')
+        ++b;
+    while (e > b && d[e - 1].unicode() <= u' ')
+        --e;
+    qsizetype sp = b;
+    while (sp < e && d[sp] != u' ')
+        ++sp;
+    QString word = rest.mid(b, sp - b);
+    qsizetype next = sp;
+    while (next < e && d[next].unicode() <= u' ')
+        ++next;
+    rest = next < e ? rest.mid(next, e - next) : QString();
     return word;
 }
 
