@@ -517,9 +517,11 @@ bool TgwPipeline::RestoreShot()
     if (shot == FShots.end())
         return false;
     const QRgb* from = shot->Pixels.data();
+    uchar* bits = FPicture.bits();
+    const qsizetype stride = FPicture.bytesPerLine();
     for (const QRect& r : FShotRects)
         for (int y = r.top(); y <= r.bottom(); ++y) {
-            std::memcpy(reinterpret_cast<QRgb*>(FPicture.scanLine(y)) + r.left(), from, size_t(r.width()) * 4);
+            std::memcpy(bits + y * stride + qsizetype(r.left()) * 4, from, size_t(r.width()) * 4);
             from += r.width();
         }
     return true;
@@ -553,9 +555,11 @@ void TgwPipeline::CaptureShot()
         return;
     TShot shot{phase, std::vector<QRgb>(size_t(FShotArea))};
     QRgb* to = shot.Pixels.data();
+    const uchar* bits = FPicture.constBits();
+    const qsizetype stride = FPicture.bytesPerLine();
     for (const QRect& r : FShotRects)
         for (int y = r.top(); y <= r.bottom(); ++y) {
-            std::memcpy(to, reinterpret_cast<const QRgb*>(FPicture.constScanLine(y)) + r.left(), size_t(r.width()) * 4);
+            std::memcpy(to, bits + y * stride + qsizetype(r.left()) * 4, size_t(r.width()) * 4);
             to += r.width();
         }
     FShots.push_back(std::move(shot));
