@@ -1,5 +1,6 @@
-// Loading a scheme of many gates into the game's panel (one control per gate, the last scheme's
-// gates torn down first), against loading as many plain pipe lines, interleaved in the same run.
+// Loading a scheme of many gates into the game's panel (controls for the gates inside it, the
+// last scheme's gates torn down first), against loading as many plain pipe lines, interleaved in
+// the same run.
 // A chain of gates ends in more terminals than a scheme may have, so the gate scheme's load ends
 // in that error after every gate is placed; the error is the expected outcome here.
 #include "benchmain.h"
