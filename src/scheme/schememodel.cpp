@@ -57,8 +57,26 @@ QString TakeWord(QString& rest)
     return word;
 }
 
+// The same on a view, for the pipe lines that make up most of a scheme: no copies.
+QStringView TakeWord(QStringView& rest)
+{
+    const auto trimmed = [](QStringView v) {
+        qsizetype b = 0, e = v.size();
+        while (b < e && v[b].unicode() <= u' ')
+            ++b;
+        while (e > b && v[e - 1].unicode() <= u' ')
+            --e;
+        return v.sliced(b, e - b);
+    };
+    rest = trimmed(rest);
+    const qsizetype sp = rest.indexOf(u' ');
+    const QStringView word = sp < 0 ? rest : rest.first(sp);
+    rest = sp < 0 ? QStringView() : trimmed(rest.sliced(sp + 1));
+    return word;
+}
+
 // A decimal integer with an optional sign that fits 32 bits; anything else gives def.
-int ReadNumber(const QString& word, int def)
+int ReadNumber(QStringView word, int def)
 {
     qsizetype i = 0;
     bool neg = false;
@@ -137,7 +155,11 @@ public:
                 FCurrent.reset();
                 continue;
             }
-            Step(line[0].unicode(), platform::TrimControls(line.mid(1)).toLower());
+            const char16_t c = line[0].unicode();
+            if (c == u'u' || c == u'd' || c == u'l' || c == u'r' || c == u's')
+                Pipe(c, QStringView(line).sliced(1));  // numbers only: no lower case needed
+            else
+                Step(c, platform::TrimControls(line.mid(1)).toLower());
             if (FCurrent) {
                 FDone << FCurrent->Text;
                 FDoneTags.push_back(FCurrent->Tag);
@@ -169,17 +191,13 @@ private:
         int Tag = 0;
     };
 
+    // Every command but the pipe letters, with its rest trimmed and in lower case.
     void Step(char16_t c, const QString& rest)
     {
         switch (c) {
         case u'@': PlaceGate(rest); break;
         case u'#': RouteToInput(rest); break;
         case u'$': ContinueFromOutput(rest); break;
-        case u'u':
-        case u'd':
-        case u'l':
-        case u'r':
-        case u's': Pipe(c, rest); break;
         case u'g': GoToJoint(rest); break;
         case u'j':
             if (!FJointIndex.contains(rest))
@@ -328,7 +346,7 @@ private:
     }
 
     // u, d, l, r and s.
-    void Pipe(char16_t c, QString rest)
+    void Pipe(char16_t c, QStringView rest)
     {
         if (FAtChainStart && c != u's') {
             ReadNext({SourceLine(FX, FY)}, true);
