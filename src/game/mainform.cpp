@@ -36,6 +36,8 @@
 #include <QScopeGuard>
 #include <QScreen>
 #include <QWindow>
+#include <utility>
+#include <vector>
 
 using namespace gamegeo;
 
@@ -150,21 +152,25 @@ void TMainForm::FormCreate(bool start)
 
 void TMainForm::LoadPictures()
 {
-    FPics.BackBitmap = LoadGameBitmap("back");
-    FPics.SwitchOffBitmap = LoadGameBitmap("switchoff");
-    FPics.SwitchOnBitmap = LoadGameBitmap("switchon");
-    FPics.TubeBitmap = LoadGameBitmap("tube");
-    FPics.Segment10Bitmap = LoadGameBitmap("tubseg10");
-    FPics.Segment5Bitmap = LoadGameBitmap("tubseg5");
-    FPics.PillowBitmap = LoadGameBitmap("pillow");
-    FPics.CrystalBitmap = LoadGameBitmap("diamond");
-    // The crash frames, the notices' digits and the reward panel's pictures wait for their
-    // first use: the first frame does not show them.
+    // The pictures of the first frame, decoded side by side: they were the largest part of
+    // making this window. The crash frames, the notices' digits and the reward panel's pictures
+    // wait for their first use.
+    std::vector<std::pair<QImage*, QString>> wanted = {
+        {&FPics.BackBitmap, "back"},         {&FPics.SwitchOffBitmap, "switchoff"},
+        {&FPics.SwitchOnBitmap, "switchon"}, {&FPics.TubeBitmap, "tube"},
+        {&FPics.Segment10Bitmap, "tubseg10"}, {&FPics.Segment5Bitmap, "tubseg5"},
+        {&FPics.PillowBitmap, "pillow"},     {&FPics.CrystalBitmap, "diamond"},
+        {&FPics.LevelMarkBitmap, "level"},   {&FPics.ScoreMarkBitmap, "score"},
+        {&FPics.JemsMarkBitmap, "jems"},
+    };
     for (int d = 0; d <= 10; ++d)
-        FPics.DigitBitmaps[d] = LoadGameBitmap(QString::number(d));
-    FPics.LevelMarkBitmap = LoadGameBitmap("level");
-    FPics.ScoreMarkBitmap = LoadGameBitmap("score");
-    FPics.JemsMarkBitmap = LoadGameBitmap("jems");
+        wanted.emplace_back(&FPics.DigitBitmaps[d], QString::number(d));
+    QStringList names;
+    for (const auto& [picture, name] : wanted)
+        names << QStringLiteral("R") + name.toUpper();
+    const QList<QImage> pictures = platform::LoadResourceBitmaps(names);
+    for (size_t i = 0; i < wanted.size(); ++i)
+        *wanted[i].first = pictures[qsizetype(i)];
 }
 
 void TMainForm::CreateMenu()

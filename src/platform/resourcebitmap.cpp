@@ -7,6 +7,11 @@
 #include <QColor>
 #include <QCoreApplication>
 #include <QHash>
+#include <algorithm>
+#include <exception>
+#include <future>
+#include <thread>
+#include <vector>
 
 namespace platform {
 
@@ -92,6 +97,42 @@ QImage LoadResourceBitmap(const QString& resourceName)
     QImage standIn(it->Size, QImage::Format_RGB32);
     standIn.fill(it->Color);
     return standIn;
+}
+
+QList<QImage> LoadResourceBitmaps(const QStringList& resourceNames)
+{
+    // Decoding is nearly all of the cost and each picture is small: every thread takes every
+    // n-th name, this one included, so no thread waits for another's large picture.
+    const qsizetype count = resourceNames.size();
+    const int threads = int(std::clamp<qsizetype>(
+        std::min<qsizetype>(count / 4, qsizetype(std::thread::hardware_concurrency())), 1, 4));
+    QList<QImage> pictures(count);
+    QImage* out = pictures.data();  // each thread writes only its own elements
+    auto decode = [&](int first) {
+        for (qsizetype i = first; i < count; i += threads)
+            out[i] = LoadResourceBitmap(resourceNames.at(i));
+    };
+    std::vector<std::future<void>> others;
+    for (int t = 1; t < threads; ++t)
+        others.push_back(std::async(std::launch::async, decode, t));
+    std::exception_ptr failed;
+    try {
+        decode(0);
+    } catch (...) {
+        failed = std::current_exception();
+    }
+    // Every thread is done before the list goes, whatever failed.
+    for (std::future<void>& f : others) {
+        try {
+            f.get();
+        } catch (...) {
+            if (!failed)
+                failed = std::current_exception();
+        }
+    }
+    if (failed)
+        std::rethrow_exception(failed);
+    return pictures;
 }
 
 }  // namespace platform

@@ -1,3 +1,4 @@
+#include "platform/errors.h"
 #include "platform/language.h"
 #include "platform/resourcebitmap.h"
 #include "testmain.h"
@@ -55,6 +56,20 @@ private Q_SLOTS:
             for (int x = 0; x < argb.width(); ++x)
                 if (qAlpha(argb.pixel(x, y)) != 255)
                     QFAIL(qPrintable(QStringLiteral("%1 is not opaque at %2,%3").arg(name).arg(x).arg(y)));
+    }
+
+    // Decoded side by side, each picture is the one decoded alone, in the order asked, twice
+    // over so that every thread has several; an unknown name fails the whole call.
+    void manyLoadSideBySide()
+    {
+        const QStringList names = platform::KnownBitmapNames() + platform::KnownBitmapNames();
+        const QList<QImage> pictures = platform::LoadResourceBitmaps(names);
+        QCOMPARE(pictures.size(), names.size());
+        for (qsizetype i = 0; i < names.size(); ++i)
+            QVERIFY2(pictures[i] == platform::LoadResourceBitmap(names[i]), qPrintable(names[i]));
+        QVERIFY_THROWS_EXCEPTION(EVentilonError,
+                                 platform::LoadResourceBitmaps(names.mid(0, 9) + QStringList{"RNOSUCH"} + names));
+        QVERIFY(platform::LoadResourceBitmaps({}).isEmpty());
     }
 
     // A level number is shown over the level plate at 147,17; its edges must be the plate's
