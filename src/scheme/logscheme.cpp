@@ -59,8 +59,8 @@ void TgwLogScheme::GateChanged(int index)
     const auto it = FElements.find(index);
     if (it != FElements.end())
         it->second->GateChanged();
-    else if (InPanel(*Model().LogElement(index)))
-        MakeElement(index);
+    else if (index < Model().LogElementCount() && InPanel(*Model().LogElement(index)))
+        MakeElement(index);  // while the gates are being freed the model lists none
 }
 
 void TgwLogScheme::Unhook(TLogGate& gate)
