@@ -390,17 +390,25 @@ private Q_SLOTS:
         gate->setGeometry(120, 40, 30, 40);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        const auto check = [&](const char* step) {
-            QCoreApplication::processEvents();
+        // The first pixel where the window differs, or none.
+        const auto mismatch = [&]() -> QString {
             const QImage shown =
                 window.screen()->grabWindow(window.winId()).toImage().convertToFormat(QImage::Format_RGB32);
-            QCOMPARE(shown.size(), window.size());
+            if (shown.size() != window.size())
+                return "size";
             for (int y = 1; y < w.height() - 1; ++y)
                 for (int x = 1; x < w.width() - 1; ++x) {
                     const QRgb want = gate->geometry().contains(x, y) ? gate->fill.rgb() : w.Picture().pixel(x - 1, y - 1);
-                    QVERIFY2(shown.pixel(13 + x, 7 + y) == want,
-                             qPrintable(QString("%1 at %2,%3").arg(step).arg(x).arg(y)));
+                    if (shown.pixel(13 + x, 7 + y) != want)
+                        return QString("%1,%2").arg(x).arg(y);
                 }
+            return {};
+        };
+        // Offscreen the first look holds; a real X server may show a paint a moment later.
+        const auto check = [&](const char* step) {
+            QCoreApplication::processEvents();
+            QString at;
+            QTRY_VERIFY2((at = mismatch()).isEmpty(), qPrintable(QString("%1 at %2").arg(step, at)));
         };
         check("first paint");
         const std::pair<int, bool> changes[] = {{0, true}, {2, true}, {1, true}, {0, false}};
