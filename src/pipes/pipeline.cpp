@@ -533,8 +533,15 @@ void TgwPipeline::CaptureShot()
         return;
     const TShotKey key = ShotKey();
     if (!FShotKey || !(*FShotKey == key)) {
+        // Values settle through many redraws after a click; keeping starts with the second
+        // redraw under one key, which in play is the first tick after them.
         FShotKey = std::make_unique<TShotKey>(key);
         FShots.clear();
+        FShotRects.clear();
+        FShotArea = -1;
+        return;
+    }
+    if (FShotArea < 0) {
         std::vector<QRect> live;
         for (const TBand& b : FBands)
             if (!b.Joint && b.Source >= 0 && b.Source < TPipeNetwork::MaxValues && key.Values[b.Source])
@@ -548,9 +555,9 @@ void TgwPipeline::CaptureShot()
     // A phase runs through at most 2 * TickLength values; past these bounds drawing is cheaper
     // than keeping them all.
     constexpr size_t kMaxShots = 64;
-    constexpr qint64 kMaxPixels = 1 << 22;
+    constexpr qint64 kMaxPixels = 1 << 20;
     const int phase = FNetwork->Phase();
-    if (FShotArea == 0 || FShots.size() >= kMaxShots || qint64(FShots.size() + 1) * FShotArea > kMaxPixels ||
+    if (FShotArea <= 0 || FShots.size() >= kMaxShots || qint64(FShots.size() + 1) * FShotArea > kMaxPixels ||
         std::any_of(FShots.begin(), FShots.end(), [&](const TShot& s) { return s.Phase == phase; }))
         return;
     TShot shot{phase, std::vector<QRgb>(size_t(FShotArea))};

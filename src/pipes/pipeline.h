@@ -131,6 +131,6 @@ private:
     };
     std::vector<TShot> FShots;
     std::vector<QRect> FShotRects;  // the live bands inside the picture, in the shots' order
-    qint64 FShotArea = 0;
+    qint64 FShotArea = -1;  // their pixel count, worked out at the first shot under a key
     std::unique_ptr<TShotKey> FShotKey;
 };
