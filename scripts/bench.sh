@@ -10,7 +10,17 @@ patterns=("$@")
 command -v python3 >/dev/null || { echo "bench.sh needs python3 to read the results" >&2; exit 1; }
 
 cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVENTILON_BENCH=ON >/dev/null
-cmake --build "$dir" --parallel "$(nproc)" >/dev/null
+if ! cmake --build "$dir" --parallel "$(nproc)" >"$dir/bench-build.log" 2>&1; then
+  # automoc keeps no note of test and bench files added since the tree was made; start it afresh.
+  if grep -q "\.moc: No such file" "$dir/bench-build.log"; then
+    find "$dir" -maxdepth 4 -type d -name "*_autogen" -exec rm -rf {} +
+  fi
+  cmake --build "$dir" --parallel "$(nproc)" >"$dir/bench-build.log" 2>&1 || {
+    grep -E "error|FAILED" -A3 "$dir/bench-build.log" | head -40 >&2
+    echo "bench.sh: the Release build failed (all of it in $dir/bench-build.log)" >&2
+    exit 1
+  }
+fi
 
 # A display of our own, so the X benchmarks measure the real X path.
 xpid=
