@@ -158,8 +158,10 @@ public:
             const char16_t c = line[0].unicode();
             if (c == u'u' || c == u'd' || c == u'l' || c == u'r' || c == u's')
                 Pipe(c, QStringView(line).sliced(1));  // numbers only: no lower case needed
-            else
+            else if (c == u'@' || c == u'#' || c == u'$' || c == u'g' || c == u'j')
                 Step(c, platform::TrimControls(line.mid(1)).toLower());
+            else
+                Step(c, QString());  // t, rings, comments and the rest read nothing after the letter
             if (FCurrent) {
                 FDone << FCurrent->Text;
                 FDoneTags.push_back(FCurrent->Tag);
