@@ -2,7 +2,9 @@
 
 #include "editor/memo.h"
 
+#include <QHash>
 #include <QPainter>
+#include <QStaticText>
 #include <algorithm>
 
 namespace linenumbers {
@@ -36,10 +38,39 @@ void Draw(TgwMemo& memo, QPainter& canvas, int lineNo, const QRect& rct)
     // The last row may reach below the gutter.
     const int bottom = memo.Memo().TextRect().bottom();
     canvas.setClipRect(QRect(rct.left(), rct.top(), rct.width(), bottom + 1 - rct.top()), Qt::IntersectClip);
-    canvas.setFont(memo.Font());
     canvas.setPen(kNumberColor);
-    const QRect box = rct.adjusted(0, 0, -kPad, 0);
-    canvas.drawText(box, Qt::AlignRight | Qt::AlignTop | Qt::TextSingleLine, QString::number(lineNo + 1));
+    DrawNumber(canvas, memo.Font(), lineNo + 1, rct.adjusted(0, 0, -kPad, 0));
+}
+
+void DrawNumber(QPainter& canvas, const QFont& font, int number, const QRect& box)
+{
+    // The layouts of the numbers lately shown, for one font at a time.
+    static QFont cachedFont;
+    static QHash<int, QStaticText> cache;
+    if (cachedFont != font || cache.size() > 4096) {
+        cache.clear();
+        cachedFont = font;
+    }
+    auto it = cache.find(number);
+    if (it == cache.end()) {
+        QStaticText text(QString::number(number));
+        text.setTextFormat(Qt::PlainText);
+        text.setPerformanceHint(QStaticText::AggressiveCaching);
+        text.prepare(QTransform(), font);
+        it = cache.insert(number, text);
+    }
+    canvas.setFont(font);
+    const QSizeF size = it->size();
+    const QPointF at(box.left() + box.width() - size.width(), box.top());
+    // drawText keeps inside its box; a number that does not fit is cut off there as well.
+    if (size.width() > box.width() || size.height() > box.height()) {
+        canvas.save();
+        canvas.setClipRect(box, Qt::IntersectClip);
+        canvas.drawStaticText(at, *it);
+        canvas.restore();
+        return;
+    }
+    canvas.drawStaticText(at, *it);
 }
 
 void Install(TgwMemo& memo)

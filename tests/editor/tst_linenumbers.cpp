@@ -5,6 +5,7 @@
 #include "editor/linenumbers.h"
 #include "editor/memo.h"
 
+#include <QPainter>
 #include <QTest>
 
 namespace {
@@ -81,6 +82,45 @@ private Q_SLOTS:
         QVERIFY2(width > cw && width <= 2 * cw, qPrintable(QString("%1 in cells of %2").arg(width).arg(cw)));
         // The text starts right of the gutter.
         QVERIFY(s.memo.Memo().TextRect().left() > s.memo.GutterWidth());
+    }
+
+    void numbersDrawnAsTextIsDrawn_data()
+    {
+        QTest::addColumn<QFont>("font");
+        QTest::addColumn<int>("number");
+        QFont sans(QStringLiteral("DejaVu Sans"));
+        sans.setPixelSize(11);
+        QFont big(QStringLiteral("Liberation Mono"));
+        big.setPointSizeF(10.5);
+        for (int n : {1, 7, 10, 42, 999, 1234, 99999, 100000})
+            QTest::addRow("mono %d", n) << Mono13() << n;
+        QTest::addRow("sans 1234") << sans << 1234;
+        QTest::addRow("sans 71") << sans << 71;
+        QTest::addRow("points 5678") << big << 5678;
+    }
+    void numbersDrawnAsTextIsDrawn()
+    {
+        QFETCH(QFont, font);
+        QFETCH(int, number);
+        // Twice each: the second from the kept layout.
+        for (int pass = 0; pass < 2; ++pass)
+            for (const QRect& box : {QRect(2, 3, 40, 16), QRect(5, 0, 61, 15), QRect(0, 7, 9, 12)}) {
+                QImage want(80, 30, QImage::Format_RGB32), got(80, 30, QImage::Format_RGB32);
+                want.fill(QColor(220, 218, 210));
+                got.fill(QColor(220, 218, 210));
+                {
+                    QPainter p(&want);
+                    p.setFont(font);
+                    p.setPen(QColor(96, 96, 96));
+                    p.drawText(box, Qt::AlignRight | Qt::AlignTop | Qt::TextSingleLine, QString::number(number));
+                }
+                {
+                    QPainter p(&got);
+                    p.setPen(QColor(96, 96, 96));
+                    linenumbers::DrawNumber(p, font, number, box);
+                }
+                QCOMPARE(got, want);
+            }
     }
 
     void gutterWidensForFiveDigits()
