@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QStaticText>
 #include <algorithm>
+#include <cmath>
 
 namespace linenumbers {
 
@@ -37,40 +38,87 @@ void Draw(TgwMemo& memo, QPainter& canvas, int lineNo, const QRect& rct)
 {
     // The last row may reach below the gutter.
     const int bottom = memo.Memo().TextRect().bottom();
-    canvas.setClipRect(QRect(rct.left(), rct.top(), rct.width(), bottom + 1 - rct.top()), Qt::IntersectClip);
+    if (rct.bottom() > bottom)
+        canvas.setClipRect(QRect(rct.left(), rct.top(), rct.width(), bottom + 1 - rct.top()), Qt::IntersectClip);
     canvas.setPen(kNumberColor);
-    DrawNumber(canvas, memo.Font(), lineNo + 1, rct.adjusted(0, 0, -kPad, 0));
+    DrawNumber(canvas, memo.Font(), lineNo + 1, rct.adjusted(0, 0, -kPad, 0), memo.View().GutterColor());
 }
 
-void DrawNumber(QPainter& canvas, const QFont& font, int number, const QRect& box)
+namespace {
+// A number's laid-out text and, once it was drawn on a plain background, its pixels there.
+struct TKeptNumber {
+    QStaticText Text;
+    QImage Pixels;
+    QRgb Background = 0;
+    QRgb Pen = 0;
+    qreal Fraction = -1;
+};
+
+// The kept pixels can stand for drawing the text only where nothing but a whole-pixel move lies
+// between the picture and the device, and the font's size does not hang on the device's dpi.
+bool CanCopyPixels(const QPainter& canvas, const QFont& font)
 {
-    // The layouts of the numbers lately shown, for one font at a time.
+    const QTransform t = canvas.transform();
+    return font.pixelSize() > 0 && t.type() <= QTransform::TxTranslate && t.dx() == std::floor(t.dx()) &&
+           t.dy() == std::floor(t.dy()) && canvas.device() && canvas.device()->devicePixelRatio() == 1 &&
+           canvas.compositionMode() == QPainter::CompositionMode_SourceOver && canvas.opacity() == 1.0;
+}
+}  // namespace
+
+void DrawNumber(QPainter& canvas, const QFont& font, int number, const QRect& box, const QColor& background)
+{
+    // The numbers lately shown, for one font at a time.
     static QFont cachedFont;
-    static QHash<int, QStaticText> cache;
+    static QHash<int, TKeptNumber> cache;
     if (cachedFont != font || cache.size() > 4096) {
         cache.clear();
         cachedFont = font;
     }
     auto it = cache.find(number);
     if (it == cache.end()) {
-        QStaticText text(QString::number(number));
-        text.setTextFormat(Qt::PlainText);
-        text.setPerformanceHint(QStaticText::AggressiveCaching);
-        text.prepare(QTransform(), font);
-        it = cache.insert(number, text);
+        TKeptNumber kept;
+        kept.Text.setText(QString::number(number));
+        kept.Text.setTextFormat(Qt::PlainText);
+        kept.Text.setPerformanceHint(QStaticText::AggressiveCaching);
+        kept.Text.prepare(QTransform(), font);
+        it = cache.insert(number, kept);
     }
     canvas.setFont(font);
-    const QSizeF size = it->size();
+    const QSizeF size = it->Text.size();
     const QPointF at(box.left() + box.width() - size.width(), box.top());
     // drawText keeps inside its box; a number that does not fit is cut off there as well.
     if (size.width() > box.width() || size.height() > box.height()) {
         canvas.save();
         canvas.setClipRect(box, Qt::IntersectClip);
-        canvas.drawStaticText(at, *it);
+        canvas.drawStaticText(at, it->Text);
         canvas.restore();
         return;
     }
-    canvas.drawStaticText(at, *it);
+    if (!background.isValid() || !CanCopyPixels(canvas, font)) {
+        canvas.drawStaticText(at, it->Text);
+        return;
+    }
+    // Drawn once on the background, with room for the glyphs' edges either side, and copied
+    // from then on: the same pixels, for a fraction of the cost of drawing text.
+    constexpr int kEdge = 2;
+    const int left = int(std::floor(at.x()));
+    const qreal fraction = at.x() - left;
+    const QRgb pen = canvas.pen().color().rgba();
+    if (it->Pixels.isNull() || it->Background != background.rgba() || it->Pen != pen || it->Fraction != fraction) {
+        QImage pixels(int(std::ceil(fraction + size.width())) + 2 * kEdge, int(std::ceil(size.height())),
+                      QImage::Format_RGB32);
+        pixels.fill(background);
+        QPainter p(&pixels);
+        p.setFont(font);
+        p.setPen(canvas.pen());
+        p.drawStaticText(QPointF(kEdge + fraction, 0), it->Text);
+        p.end();
+        it->Pixels = pixels;
+        it->Background = background.rgba();
+        it->Pen = pen;
+        it->Fraction = fraction;
+    }
+    canvas.drawImage(QPoint(left - kEdge, box.top()), it->Pixels);
 }
 
 void Install(TgwMemo& memo)

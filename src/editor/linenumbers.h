@@ -2,6 +2,8 @@
 // right-aligned, the gutter as wide as the text's largest number needs.
 #pragma once
 
+#include <QColor>
+
 class QFont;
 class QPainter;
 class QRect;
@@ -16,10 +18,11 @@ int GutterWidthFor(TgwMemo& memo);
 // Draws the number of line lineNo (shown counted from 1) right-aligned in rct.
 void Draw(TgwMemo& memo, QPainter& canvas, int lineNo, const QRect& rct);
 
-// number right-aligned at the top of box, the same pixels as QPainter::drawText with
-// Qt::AlignRight | Qt::AlignTop, from a kept layout of the number's text: a full repaint draws a
-// number on every row, and laying the text out again each time was most of its cost.
-void DrawNumber(QPainter& canvas, const QFont& font, int number, const QRect& box);
+// number right-aligned at the top of box in the painter's pen, the same pixels as
+// QPainter::drawText with Qt::AlignRight | Qt::AlignTop: a full repaint draws a number on every
+// row, and laying each text out and drawing its glyphs again was most of its cost. The layout is
+// kept; given the plain background the number stands on, its pixels there are kept too.
+void DrawNumber(QPainter& canvas, const QFont& font, int number, const QRect& box, const QColor& background = QColor());
 
 // Turns the numbers on: sets OnGutterDraw and the gutter's width.
 void Install(TgwMemo& memo);

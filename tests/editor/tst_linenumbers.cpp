@@ -94,6 +94,10 @@ private Q_SLOTS:
         big.setPointSizeF(10.5);
         for (int n : {1, 7, 10, 42, 999, 1234, 99999, 100000})
             QTest::addRow("mono %d", n) << Mono13() << n;
+        QFont liberation(QStringLiteral("Liberation Mono"));
+        liberation.setPixelSize(13);
+        for (int n : {3, 58, 4096})
+            QTest::addRow("designer's font %d", n) << liberation << n;
         QTest::addRow("sans 1234") << sans << 1234;
         QTest::addRow("sans 71") << sans << 71;
         QTest::addRow("points 5678") << big << 5678;
@@ -102,22 +106,26 @@ private Q_SLOTS:
     {
         QFETCH(QFont, font);
         QFETCH(int, number);
-        // Twice each: the second from the kept layout.
-        for (int pass = 0; pass < 2; ++pass)
+        const QColor background(220, 218, 210);
+        // Twice each: the second from the kept layout or pixels; with and without the background
+        // given, on two pens.
+        for (int pass = 0; pass < 4; ++pass)
             for (const QRect& box : {QRect(2, 3, 40, 16), QRect(5, 0, 61, 15), QRect(0, 7, 9, 12)}) {
+                const bool known = pass % 2 == 1;
+                const QColor pen = pass < 2 ? QColor(96, 96, 96) : QColor(10, 40, 200);
                 QImage want(80, 30, QImage::Format_RGB32), got(80, 30, QImage::Format_RGB32);
-                want.fill(QColor(220, 218, 210));
-                got.fill(QColor(220, 218, 210));
+                want.fill(background);
+                got.fill(background);
                 {
                     QPainter p(&want);
                     p.setFont(font);
-                    p.setPen(QColor(96, 96, 96));
+                    p.setPen(pen);
                     p.drawText(box, Qt::AlignRight | Qt::AlignTop | Qt::TextSingleLine, QString::number(number));
                 }
                 {
                     QPainter p(&got);
-                    p.setPen(QColor(96, 96, 96));
-                    linenumbers::DrawNumber(p, font, number, box);
+                    p.setPen(pen);
+                    linenumbers::DrawNumber(p, font, number, box, known ? background : QColor());
                 }
                 QCOMPARE(got, want);
             }
