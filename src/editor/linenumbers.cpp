@@ -1,6 +1,7 @@
 #include "editor/linenumbers.h"
 
 #include "editor/memo.h"
+#include "platform/draw.h"
 
 #include <QHash>
 #include <QPainter>
@@ -58,9 +59,7 @@ struct TKeptNumber {
 // between the picture and the device, and the font's size does not hang on the device's dpi.
 bool CanCopyPixels(const QPainter& canvas, const QFont& font)
 {
-    const QTransform t = canvas.transform();
-    return font.pixelSize() > 0 && t.type() <= QTransform::TxTranslate && t.dx() == std::floor(t.dx()) &&
-           t.dy() == std::floor(t.dy()) && canvas.device() && canvas.device()->devicePixelRatio() == 1 &&
+    return font.pixelSize() > 0 && platform::PaintsPixelForPixel(canvas) &&
            canvas.compositionMode() == QPainter::CompositionMode_SourceOver && canvas.opacity() == 1.0;
 }
 }  // namespace

@@ -246,7 +246,7 @@ struct TgwPipeline::TPass {
     bool Full;
     std::vector<QRect> Rects;  // the bands, rings and joints, united once at the end
     QRect Band;                // the segment being drawn; its pieces join into one band
-    QRect Touched;  // all the segment's drawing, its edges too
+    QRect Touched;             // all the segment's drawing, its edges too
 
     void Edge(qint64 x1, qint64 y1, qint64 x2, qint64 y2)
     {
@@ -501,8 +501,8 @@ void TgwPipeline::DrawNetwork(bool full)
 
 TgwPipeline::TShotKey TgwPipeline::ShotKey() const
 {
-    return {FPictureGeneration,     FNetwork->BuildCount(), FNetwork->TickLength(), FNetwork->SourceValues(),
-            FFlowColor.rgb(),       FAltColor.rgb(),        FJointColor.rgb()};
+    return {FPictureGeneration, FNetwork->BuildCount(), FNetwork->TickLength(), FNetwork->SourceValues(),
+            FFlowColor.rgb(),   FAltColor.rgb(),        FJointColor.rgb()};
 }
 
 // A flow redraw draws every pipe over what the last full draw left, and only the dashes of the
@@ -757,8 +757,8 @@ bool TgwPipeline::CopyToDevice(QPainter& p, const QRegion& region) const
         return false;
     auto* target = static_cast<QImage*>(device);
     const QTransform t = p.deviceTransform();
-    if (t.type() > QTransform::TxTranslate || t.dx() != std::floor(t.dx()) || t.dy() != std::floor(t.dy()) ||
-        target->devicePixelRatio() != 1.0 || FPicture.format() != QImage::Format_RGB32 ||
+    if (!platform::PaintsPixelForPixel(p) || target->devicePixelRatio() != 1.0 ||
+        FPicture.format() != QImage::Format_RGB32 ||
         (target->format() != QImage::Format_RGB32 && target->format() != QImage::Format_ARGB32_Premultiplied))
         return false;
     const int m = FNetwork->Margin();

@@ -1,10 +1,18 @@
 #include "platform/draw.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <limits>
 
 namespace platform {
+
+bool PaintsPixelForPixel(const QPainter& p)
+{
+    const QTransform t = p.deviceTransform();
+    return p.device() && p.device()->devicePixelRatio() == 1.0 && t.type() <= QTransform::TxTranslate &&
+           t.dx() == std::floor(t.dx()) && t.dy() == std::floor(t.dy());
+}
 
 QRect Frame3D(QPainter& p, QRect r, const QColor& topLeft, const QColor& bottomRight, int width)
 {
@@ -67,12 +75,10 @@ struct TSpan {
 // as the rectangles of one picture do, by comparing otherwise.
 void SortByTopThenLeft(std::vector<QRect>& rs)
 {
-    const auto [minTop, maxTop] = std::minmax_element(rs.begin(), rs.end(), [](const QRect& a, const QRect& b) {
-        return a.top() < b.top();
-    });
-    const auto [minLeft, maxLeft] = std::minmax_element(rs.begin(), rs.end(), [](const QRect& a, const QRect& b) {
-        return a.left() < b.left();
-    });
+    const auto [minTop, maxTop] =
+        std::minmax_element(rs.begin(), rs.end(), [](const QRect& a, const QRect& b) { return a.top() < b.top(); });
+    const auto [minLeft, maxLeft] =
+        std::minmax_element(rs.begin(), rs.end(), [](const QRect& a, const QRect& b) { return a.left() < b.left(); });
     const qint64 top0 = minTop->top(), left0 = minLeft->left();
     const qint64 topRange = qint64(maxTop->top()) - top0 + 1, leftRange = qint64(maxLeft->left()) - left0 + 1;
     const qint64 limit = 4 * qint64(rs.size()) + 4096;
@@ -85,8 +91,7 @@ void SortByTopThenLeft(std::vector<QRect>& rs)
     // Two stable counting passes: by left, then by top.
     std::vector<QRect> tmp(rs.size());
     std::vector<size_t> count;
-    const auto pass = [&](const std::vector<QRect>& from, std::vector<QRect>& to, qint64 base, qint64 range,
-                          auto key) {
+    const auto pass = [&](const std::vector<QRect>& from, std::vector<QRect>& to, qint64 base, qint64 range, auto key) {
         count.assign(size_t(range) + 1, 0);
         for (const QRect& r : from)
             ++count[size_t(key(r) - base) + 1];
