@@ -5,6 +5,7 @@
 
 #include <QHash>
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -187,8 +188,9 @@ TPipeNetwork::~TPipeNetwork()
 {
     FTimer.stop();
     const std::vector<IPipeGate*> gates = LinkedGates();
+    for (IPipeGate* g : gates)
+        g->DropLink(g->LinkPlace(this));
     FGates.clear();
-    FGatePos.clear();
     FGateHoles = 0;
     for (IPipeGate* g : gates)
         g->PipesRemoved(this);
@@ -409,25 +411,63 @@ bool TPipeNetwork::Outputs(int k) const
     return s >= 0 && s < MaxValues && FSourceValues[s];
 }
 
+IPipeGate::~IPipeGate()
+{
+    for (const TLinkPlace& l : FLinks)
+        if (l.Net)
+            l.Net->UnlinkGate(this);
+    while (FMoreLinks && !FMoreLinks->empty())
+        FMoreLinks->back().Net->UnlinkGate(this);
+}
+
+IPipeGate::TLinkPlace* IPipeGate::LinkPlace(const TPipeNetwork* net)
+{
+    for (TLinkPlace& l : FLinks)
+        if (l.Net == net)
+            return &l;
+    if (FMoreLinks)
+        for (TLinkPlace& l : *FMoreLinks)
+            if (l.Net == net)
+                return &l;
+    return nullptr;
+}
+
+void IPipeGate::DropLink(TLinkPlace* place)
+{
+    const std::less<const TLinkPlace*> before;
+    if (FMoreLinks && !before(place, FMoreLinks->data()) && before(place, FMoreLinks->data() + FMoreLinks->size())) {
+        *place = FMoreLinks->back();
+        FMoreLinks->pop_back();
+    } else {
+        *place = {};
+    }
+}
+
 void TPipeNetwork::LinkGate(IPipeGate* gate)
 {
     if (!gate || IsLinked(gate))
         return;
-    FGatePos.emplace(gate, FGates.size());
+    IPipeGate::TLinkPlace* place = gate->LinkPlace(nullptr);
+    if (!place) {
+        if (!gate->FMoreLinks)
+            gate->FMoreLinks = std::make_unique<std::vector<IPipeGate::TLinkPlace>>();
+        place = &gate->FMoreLinks->emplace_back();
+    }
+    *place = {this, FGates.size()};
     FGates.push_back(gate);
 }
 
 void TPipeNetwork::UnlinkGate(IPipeGate* gate)
 {
-    const auto it = FGatePos.find(gate);
-    if (it == FGatePos.end())
+    IPipeGate::TLinkPlace* place = gate ? gate->LinkPlace(this) : nullptr;
+    if (!place)
         return;
     // A hole keeps the other gates' places (and a running walk's indices) as they are; the
     // holes go once they are half the list, so a scheme's many gates unlink in linear time.
-    FGates[it->second] = nullptr;
-    FGatePos.erase(it);
+    FGates[place->Pos] = nullptr;
+    gate->DropLink(place);
     ++FGateHoles;
-    if (FGateWalks == 0 && 2 * FGateHoles > FGates.size())
+    if (FGateHolds == 0 && 2 * FGateHoles > FGates.size())
         CompactGates();
 }
 
@@ -436,17 +476,18 @@ void TPipeNetwork::CompactGates()
     FGates.erase(std::remove(FGates.begin(), FGates.end(), nullptr), FGates.end());
     FGateHoles = 0;
     for (size_t i = 0; i < FGates.size(); ++i)
-        FGatePos[FGates[i]] = i;
+        FGates[i]->LinkPlace(this)->Pos = i;
 }
 
 bool TPipeNetwork::IsLinked(const IPipeGate* gate) const
 {
-    return gate && FGatePos.count(gate) != 0;
+    return gate && gate->LinkPlace(this);
 }
 
 std::vector<IPipeGate*> TPipeNetwork::LinkedGates() const
 {
     std::vector<IPipeGate*> r;
+    r.reserve(FGates.size() - FGateHoles);
     for (IPipeGate* g : FGates)
         if (g)
             r.push_back(g);
@@ -455,15 +496,7 @@ std::vector<IPipeGate*> TPipeNetwork::LinkedGates() const
 
 void TPipeNetwork::RecalculateGates()
 {
-    struct TWalk {
-        TPipeNetwork* n;
-        explicit TWalk(TPipeNetwork* net) : n(net) { ++n->FGateWalks; }
-        ~TWalk()
-        {
-            if (--n->FGateWalks == 0 && n->FGateHoles > 0)
-                n->CompactGates();
-        }
-    } walk(this);
+    const TGateListHold hold(*this);
     // Index loop: gates linked during the walk are appended and reached too.
     for (size_t i = 0; i < FGates.size(); ++i)
         if (IPipeGate* g = FGates[i])

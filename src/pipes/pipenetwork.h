@@ -10,7 +10,7 @@
 #include <QTimer>
 #include <array>
 #include <functional>
-#include <unordered_map>
+#include <memory>
 #include <vector>
 
 class TPipeNetwork;
@@ -62,11 +62,31 @@ qint32 PackPos(qint32 x, qint32 y);
 // What the network asks of a linked gate; declared here so pipes need not know gates.
 class IPipeGate {
 public:
-    virtual ~IPipeGate() = default;
+    IPipeGate() = default;
+    // A copy is linked nowhere.
+    IPipeGate(const IPipeGate&) {}
+    IPipeGate& operator=(const IPipeGate&) { return *this; }
+    // A gate freed while still linked leaves the networks' lists.
+    virtual ~IPipeGate();
     // Recompute from the inputs; called after each source change and each Rebuild.
     virtual void Recalculate() = 0;
     // The network is going away; drop every reference to it.
     virtual void PipesRemoved(TPipeNetwork* net) = 0;
+
+private:
+    friend class TPipeNetwork;
+    // The gate's place in the gate list of each network it is linked to, so linking, unlinking
+    // and asking need no look-up: a scheme links and unlinks every one of its many gates. Two
+    // places hold a gate's in and out network; a gate linked to more keeps the rest aside.
+    struct TLinkPlace {
+        TPipeNetwork* Net = nullptr;
+        size_t Pos = 0;
+    };
+    std::array<TLinkPlace, 2> FLinks{};
+    std::unique_ptr<std::vector<TLinkPlace>> FMoreLinks;
+    TLinkPlace* LinkPlace(const TPipeNetwork* net);
+    void DropLink(TLinkPlace* place);
+    const TLinkPlace* LinkPlace(const TPipeNetwork* net) const { return const_cast<IPipeGate*>(this)->LinkPlace(net); }
 };
 
 // The drawing side of Rebuild and RedrawFlow, installed by the widget that shows the network.
@@ -181,6 +201,22 @@ protected:
     virtual void FrameChanged();
     // Calls Recalculate on every linked gate in link order.
     void RecalculateGates();
+    // While one lives, unlinking leaves holes in the gate list and the list closes them once at
+    // the end: for walks over the list, and for unlinking many gates at once.
+    class TGateListHold {
+    public:
+        explicit TGateListHold(TPipeNetwork& net) : FNet(net) { ++FNet.FGateHolds; }
+        ~TGateListHold()
+        {
+            if (--FNet.FGateHolds == 0 && FNet.FGateHoles > 0)
+                FNet.CompactGates();
+        }
+        TGateListHold(const TGateListHold&) = delete;
+        TGateListHold& operator=(const TGateListHold&) = delete;
+
+    private:
+        TPipeNetwork& FNet;
+    };
     // One drawing pass through the view, stopping the timer around it.
     void DrawPass(bool rebuildRegion);
     // Rebuild's steps; without build, for a network that was just built from its map.
@@ -203,12 +239,11 @@ private:
     std::array<bool, MaxValues> FSourceValues{};
     std::array<qint32, MaxValues> FTerminalSources{};
 
-    // Linked gates in link order (the order they recompute in), with holes left by unlinking,
-    // and each gate's place in that list.
+    // Linked gates in link order (the order they recompute in), with holes left by unlinking;
+    // each gate keeps its place in this list itself.
     std::vector<IPipeGate*> FGates;
-    std::unordered_map<const IPipeGate*, size_t> FGatePos;
     size_t FGateHoles = 0;
-    int FGateWalks = 0;  // >0 while RecalculateGates runs; holes then stay until it ends
+    int FGateHolds = 0;  // >0 while a TGateListHold lives; holes then stay until the last ends
     void CompactGates();
 
     TBevelCut FBevelInner = bvNone;

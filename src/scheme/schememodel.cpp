@@ -525,6 +525,8 @@ void TLogSchemeModel::RemoveGates()
     FGates.clear();
     // No name is looked up while the gates go: the index goes at once.
     FGateIndex.clear();
+    // The gates leave the network's list together: its holes are closed once, at the end.
+    const TGateListHold hold(*this);
     for (std::unique_ptr<TLogGate>& g : gates) {
         if (FSchemeView)
             FSchemeView->GateRemoving(*g);

@@ -375,6 +375,45 @@ private Q_SLOTS:
         QCOMPARE(log.back(), QStringLiteral("recalc 39"));
     }
 
+    // A gate keeps its place in each network it is linked to: more networks than its two
+    // places, a copy (linked nowhere), a gate freed while linked, a network freed first.
+    void gateLinkedToManyNetworks()
+    {
+        QStringList log;
+        TFakeGate a("a", &log), b("b", &log);
+        std::vector<std::unique_ptr<TPipeNetwork>> nets;
+        for (int i = 0; i < 4; ++i) {
+            nets.push_back(std::make_unique<TPipeNetwork>());
+            nets.back()->LinkGate(&a);
+            nets.back()->LinkGate(&b);
+        }
+        nets[1]->UnlinkGate(&a);
+        nets[2]->UnlinkGate(&a);
+        nets[2]->LinkGate(&a);
+        for (int i = 0; i < 4; ++i)
+            QCOMPARE(nets[size_t(i)]->IsLinked(&a), i != 1);
+        QCOMPARE(nets[2]->LinkedGates(), (std::vector<IPipeGate*>{&b, &a}));
+
+        const TFakeGate copy = a;
+        for (const auto& n : nets)
+            QVERIFY(!n->IsLinked(&copy));
+
+        {
+            auto c = std::make_unique<TFakeGate>("c", &log);
+            for (const auto& n : nets)
+                n->LinkGate(c.get());
+            const TPipeNetwork* gone = nets[3].get();
+            nets[3].reset();
+            QCOMPARE(c->removed, gone);
+            QCOMPARE(a.removed, gone);
+        }
+        log.clear();
+        nets[0]->SetInputs(1, true);
+        QCOMPARE(log, (QStringList{"recalc a", "recalc b"}));
+        QCOMPARE(nets[1]->LinkedGates(), (std::vector<IPipeGate*>{&b}));
+        QCOMPARE(nets[2]->LinkedGates(), (std::vector<IPipeGate*>{&b, &a}));
+    }
+
     void nestedWritesFireInnermostFirst()
     {
         QStringList log;
