@@ -4,13 +4,77 @@
 #include "platform/draw.h"
 
 #include <QEvent>
+#include <QHashFunctions>
 #include <QPaintEvent>
 #include <QPainter>
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 const QColor kBlack(0, 0, 0);
 const QColor kWhite(255, 255, 255);
 const QColor kAqua(0, 255, 255);
+
+// Everything a gate control's paint reads. Equal looks paint equal pixels, so a level's many
+// equal gates, and the same gates when a level is loaded again, draw once.
+struct TLook {
+    int Kind = 0;
+    int Width = 0;
+    int Height = 0;
+    int Inputs = 0;
+    int Outputs = 0;
+    bool Symbol = false;
+    bool HasColor = false;
+    quint64 Color = 0;
+    qint64 Picture = 0;  // the gate picture's cache key, 0 for none
+    qint64 Tile = 0;     // the background tile's cache key, 0 for a plain colour
+    QPoint TileAt;       // the tile's origin within one tile
+    bool HasBkColor = false;
+    quint64 BkColor = 0;
+    QString Caption;
+    QString Labels;  // empty when the gate shows none
+    QString Font;
+    size_t Hash = 0;
+
+    bool operator==(const TLook& o) const
+    {
+        return Hash == o.Hash && Kind == o.Kind && Width == o.Width && Height == o.Height && Inputs == o.Inputs &&
+               Outputs == o.Outputs && Symbol == o.Symbol && HasColor == o.HasColor && Color == o.Color &&
+               Picture == o.Picture && Tile == o.Tile && TileAt == o.TileAt && HasBkColor == o.HasBkColor &&
+               BkColor == o.BkColor && Caption == o.Caption && Labels == o.Labels && Font == o.Font;
+    }
+};
+
+struct TKeptPicture {
+    TLook Look;
+    QImage Image;
+    quint64 Used = 0;
+};
+
+// Bounds on the kept pictures: a gate is a few kilobytes, a huge one is not worth keeping.
+constexpr size_t MaxKept = 256;
+constexpr qsizetype MaxKeptBytes = 16 << 20;
+constexpr qsizetype MaxPictureBytes = 1 << 20;
+
+struct TKeptPictures {
+    std::vector<TKeptPicture> Pictures;
+    qsizetype Bytes = 0;
+    quint64 Clock = 0;
+    qint64 Hits = 0;
+    bool On = true;
+};
+
+TKeptPictures& Kept()
+{
+    static TKeptPictures kept;
+    return kept;
+}
+
+quint64 ColorKey(const QColor& c)
+{
+    return quint64(c.rgba64());
+}
 }  // namespace
 
 QString SymbolFontText(const QString& text)
@@ -123,9 +187,108 @@ QImage TgwLogElement::Render(QPoint tileOrigin) const
     return img;
 }
 
+void TgwLogElement::SetKeepPictures(bool on)
+{
+    TKeptPictures& kept = Kept();
+    kept.On = on;
+    if (!on) {
+        kept.Pictures.clear();
+        kept.Bytes = 0;
+    }
+}
+
+bool TgwLogElement::KeepPictures()
+{
+    return Kept().On;
+}
+
+qint64 TgwLogElement::KeptPaints()
+{
+    return Kept().Hits;
+}
+
+const QString& TgwLogElement::FontKey() const
+{
+    if (FFontKey.isEmpty()) {
+        // The caption's font is this one, or its family swapped for the symbol gates'.
+        const QFont f = font();
+        FFontKey = f.toString() + u'|' + f.families().join(u',') + u'|' + QString::number(int(f.kerning())) + u'|' +
+                   QString::number(int(f.hintingPreference()));
+    }
+    return FFontKey;
+}
+
 void TgwLogElement::paintEvent(QPaintEvent*)
 {
-    Paint(this, TileOrigin());
+    const QPoint origin = TileOrigin();
+    TKeptPictures& kept = Kept();
+    const int W = width(), H = height();
+    const qsizetype bytes = qsizetype(W) * H * 4;
+    // A kept picture is drawn at one pixel a pixel, in the screen's resolution; anything else
+    // draws afresh.
+    if (!kept.On || !FGate || W <= 0 || H <= 0 || bytes > MaxPictureBytes || devicePixelRatio() != 1) {
+        Paint(this, origin);
+        return;
+    }
+
+    TLook look;
+    look.Kind = int(FGate->Kind());
+    look.Width = W;
+    look.Height = H;
+    look.Inputs = FGate->InputCount();
+    look.Outputs = FGate->OutputCount();
+    look.Symbol = FGate->SymbolFont();
+    look.HasColor = FColor.isValid();
+    look.Color = look.HasColor ? ColorKey(FColor) : 0;
+    look.Picture = FPicture.isNull() ? 0 : FPicture.cacheKey();
+    if (FBkBitmap.width() != 0) {
+        const int tw = FBkBitmap.width(), th = std::max(FBkBitmap.height(), 1);
+        look.Tile = FBkBitmap.cacheKey();
+        look.TileAt = QPoint((origin.x() % tw + tw) % tw, (origin.y() % th + th) % th);
+    } else {
+        look.HasBkColor = FBkColor.isValid();
+        look.BkColor = look.HasBkColor ? ColorKey(FBkColor) : 0;
+    }
+    look.Caption = FGate->Caption();
+    if (FGate->HasLabels())
+        look.Labels = FGate->Labels();
+    look.Font = FontKey();
+    look.Hash = qHashMulti(0, look.Kind, look.Width, look.Height, look.Inputs, look.Outputs, look.Symbol, look.Color,
+                           look.Picture, look.Tile, look.TileAt.x(), look.TileAt.y(), look.BkColor, look.Caption,
+                           look.Labels, look.Font);
+
+    TKeptPicture* found = nullptr;
+    for (TKeptPicture& k : kept.Pictures)
+        if (k.Look == look) {
+            found = &k;
+            break;
+        }
+    if (found) {
+        ++kept.Hits;
+    } else {
+        QImage img(W, H, QImage::Format_RGB32);
+        // Text is laid out for the device's resolution: a picture made for another would differ.
+        if (img.logicalDpiX() != logicalDpiX() || img.logicalDpiY() != logicalDpiY()) {
+            Paint(this, origin);
+            return;
+        }
+        Paint(&img, origin);
+        while (!kept.Pictures.empty() &&
+               (kept.Pictures.size() >= MaxKept || kept.Bytes + img.sizeInBytes() > MaxKeptBytes)) {
+            auto oldest =
+                std::min_element(kept.Pictures.begin(), kept.Pictures.end(),
+                                 [](const TKeptPicture& a, const TKeptPicture& b) { return a.Used < b.Used; });
+            kept.Bytes -= oldest->Image.sizeInBytes();
+            *oldest = std::move(kept.Pictures.back());
+            kept.Pictures.pop_back();
+        }
+        kept.Bytes += img.sizeInBytes();
+        kept.Pictures.push_back({std::move(look), std::move(img), 0});
+        found = &kept.Pictures.back();
+    }
+    found->Used = ++kept.Clock;
+    QPainter p(this);
+    p.drawImage(0, 0, found->Image);
 }
 
 bool TgwLogElement::InsidePanel() const
@@ -148,8 +311,10 @@ bool TgwLogElement::event(QEvent* event)
 void TgwLogElement::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::FontChange)
+    if (event->type() == QEvent::FontChange) {
+        FFontKey.clear();
         update();
+    }
 }
 
 void TgwLogElement::Paint(QPaintDevice* device, QPoint tileOrigin) const

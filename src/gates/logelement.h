@@ -42,6 +42,13 @@ public:
     // Copies the gate's geometry onto the control.
     void SyncGeometry();
 
+    // Whether paints copy a kept picture of an equal look instead of drawing again (on by
+    // default; off, every paint draws).
+    static void SetKeepPictures(bool on);
+    static bool KeepPictures();
+    // How many paints so far copied a kept picture.
+    static qint64 KeptPaints();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -52,6 +59,8 @@ private:
     bool InsidePanel() const;
     void Paint(QPaintDevice* device, QPoint tileOrigin) const;
     QPoint TileOrigin() const;
+    // What the control's fonts are, as a text; empty until first asked for after a change.
+    const QString& FontKey() const;
 
     TLogGate* FGate;
     bool FOwnHooks;
@@ -59,6 +68,7 @@ private:
     QColor FBkColor;
     QImage FBkBitmap;
     QImage FPicture;
+    mutable QString FFontKey;
 };
 
 // The letters of a text as the symbol font shows them (Latin letters to Greek ones).

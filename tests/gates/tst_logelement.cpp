@@ -3,6 +3,7 @@
 #include "testmain.h"
 
 #include <QTest>
+#include <iterator>
 #include <memory>
 
 namespace {
@@ -31,6 +32,35 @@ QString Column(const QImage& img, int x, int y0, int y1)
         s += img.pixel(x, y) == kBlack ? u'K' : u'.';
     return s;
 }
+
+// A panel with a tiled background and three gate controls: two equal gates one tile apart (so
+// equal pictures), and a NOT gate whose caption must shrink to keep left of its bubble.
+struct TKeptPanel {
+    TgwPipeline panel;
+    TLogGate gates[3];
+    TgwLogElement* views[3];
+    QImage tile{5, 3, QImage::Format_RGB32};
+    TKeptPanel()
+    {
+        for (int y = 0; y < tile.height(); ++y)
+            for (int x = 0; x < tile.width(); ++x)
+                tile.setPixel(x, y, qRgb(40 * x, 70 * y, 200 - 30 * x));
+        panel.resize(220, 140);
+        panel.SetBkBitmap(tile);
+        gates[0].SetKind(leAnd);
+        gates[1].SetKind(leAnd);
+        gates[2].SetKind(leNot);
+        gates[2].SetCaption(QStringLiteral("НЕ НЕ НЕ"));
+        gates[0].SetBounds(17, 9, 40, 50);
+        gates[1].SetBounds(17 + 5 * 9, 9 + 3 * 7, 40, 50);
+        gates[2].SetBounds(120, 61, 45, 50);
+        for (int i = 0; i < 3; ++i) {
+            views[i] = new TgwLogElement(&gates[i], &panel);
+            views[i]->SetBkBitmap(tile);
+        }
+    }
+    QImage Shot() { return panel.grab().toImage().convertToFormat(QImage::Format_RGB32); }
+};
 
 }  // namespace
 
@@ -155,6 +185,76 @@ private Q_SLOTS:
         gate.reset();
         QCOMPARE(view->Gate(), nullptr);
         (void)view->Render();  // paints just the background, no gate to read
+    }
+
+    void keptPicturesEqualFreshPaint_data()
+    {
+        QTest::addColumn<int>("change");
+        const char* const names[] = {"nothing",   "body colour", "picture", "background colour",  "background tile",
+                                     "moved",     "resized",     "font",    "caption (language)", "kind",
+                                     "labels on", "label text",  "pins"};
+        for (int i = 0; i < int(std::size(names)); ++i)
+            QTest::newRow(names[i]) << i;
+    }
+    void keptPicturesEqualFreshPaint()
+    {
+        // Each change comes after a paint that kept the pictures of the look before it.
+        QFETCH(int, change);
+        TgwLogElement::SetKeepPictures(true);
+        TKeptPanel f;
+        TLogGate& g = f.gates[0];
+        TgwLogElement& v = *f.views[0];
+        f.gates[1].SetLabels(QStringLiteral("b1"));
+        (void)f.Shot();
+        const qint64 before = TgwLogElement::KeptPaints();
+        (void)f.Shot();
+        QVERIFY(TgwLogElement::KeptPaints() >= before + 3);  // every gate copied its picture
+        QImage pic(30, 48, QImage::Format_RGB32);
+        pic.fill(qRgb(10, 90, 30));
+        switch (change) {
+        case 0: break;
+        case 1: v.SetColor(QColor(250, 200, 0)); break;
+        case 2: v.SetPicture(pic); break;
+        case 3:
+            for (TgwLogElement* e : f.views) {
+                e->SetBkBitmap(QImage());
+                e->SetBkColor(QColor(1, 2, 3));
+            }
+            (void)f.Shot();
+            v.SetBkColor(QColor(3, 2, 1));
+            break;
+        case 4:
+            f.tile.setPixel(0, 0, qRgb(255, 0, 0));  // the same size, another picture
+            v.SetBkBitmap(f.tile);
+            break;
+        case 5: g.SetBounds(g.Left() + 1, g.Top() + 2, 40, 50); break;
+        case 6: g.SetBounds(g.Left(), g.Top(), 44, 58); break;
+        case 7: f.panel.setFont(QFont(QStringLiteral("DejaVu Serif"), 13)); break;
+        case 8: g.SetCaption(QStringLiteral("И")); break;
+        case 9: g.SetKind(leXor); break;
+        case 10:
+            for (TLogGate& x : f.gates) {
+                x.SetLabels(QStringLiteral("a1"));
+                x.SetHasLabels(true);
+            }
+            break;
+        case 11:
+            f.gates[1].SetHasLabels(true);
+            (void)f.Shot();
+            f.gates[1].SetLabels(QStringLiteral("b22"));
+            break;
+        case 12: g.SetInputCount(3); break;
+        }
+        const QImage kept = f.Shot();
+        TgwLogElement::SetKeepPictures(false);
+        const QImage fresh = f.Shot();
+        TgwLogElement::SetKeepPictures(true);
+        QCOMPARE(kept, fresh);
+        // And once more from the pictures kept after the change.
+        const qint64 hits = TgwLogElement::KeptPaints();
+        (void)f.Shot();
+        QCOMPARE(f.Shot(), fresh);
+        QVERIFY(TgwLogElement::KeptPaints() > hits);
     }
 };
 
