@@ -1,8 +1,10 @@
 #include "editor/gutter.h"
 
 #include <QPainter>
+#include <algorithm>
 
-void TgwGutter::Paint(QPainter& p, int lineHeight, int topLine, int lineCount, const TDrawLine& drawLine) const
+void TgwGutter::Paint(QPainter& p, int lineHeight, int topLine, int lineCount, const TDrawLine& drawLine,
+                      const TDrawRows& drawRows) const
 {
     if (Width <= 1 || Height <= 0)
         return;
@@ -10,7 +12,19 @@ void TgwGutter::Paint(QPainter& p, int lineHeight, int topLine, int lineCount, c
     p.fillRect(QRect(Left + Width - 2, Top, 1, Height), Qt::white);
     if (Width > 2)
         p.fillRect(QRect(Left, Top, Width - 2, Height), Color);
-    if (!drawLine || lineHeight <= 0)
+    if (lineHeight <= 0)
+        return;
+    if (drawRows) {
+        const int rows = (Height + lineHeight - 1) / lineHeight;
+        const int count = std::clamp(lineCount - topLine, 0, rows);
+        if (count > 0 && Width > 2) {
+            p.save();
+            drawRows(p, topLine, count, QRect(Left, Top, Width - 2, Height));
+            p.restore();
+        }
+        return;
+    }
+    if (!drawLine)
         return;
     int line = topLine;
     for (int y = Top; y < Top + Height && line < lineCount; y += lineHeight, ++line) {

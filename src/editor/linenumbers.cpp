@@ -8,6 +8,7 @@
 #include <QStaticText>
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 namespace linenumbers {
 
@@ -120,10 +121,64 @@ void DrawNumber(QPainter& canvas, const QFont& font, int number, const QRect& bo
     canvas.drawImage(QPoint(left - kEdge, box.top()), it->Pixels);
 }
 
+namespace {
+// The numbers of the rows last shown, drawn on the gutter's colour, and what they were drawn for.
+class TKeptRows {
+public:
+    void Paint(TgwMemo& memo, QPainter& canvas, int first, int count, const QRect& rows)
+    {
+        const int lh = memo.Memo().LineHeight();
+        if (!CanCopyPixels(canvas, memo.Font()) || lh <= 0) {
+            DrawEach(memo, canvas, first, count, rows);
+            return;
+        }
+        const QColor background = memo.View().GutterColor();
+        if (FPixels.isNull() || FFirst != first || FCount != count || FSize != rows.size() ||
+            FBackground != background.rgba() || FFont != memo.Font()) {
+            FPixels = QImage(rows.size(), QImage::Format_RGB32);
+            FPixels.fill(background);
+            QPainter p(&FPixels);
+            p.translate(-rows.topLeft());
+            DrawEach(memo, p, first, count, rows);
+            p.end();
+            FFirst = first;
+            FCount = count;
+            FSize = rows.size();
+            FBackground = background.rgba();
+            FFont = memo.Font();
+        }
+        canvas.drawImage(rows.topLeft(), FPixels);
+    }
+
+private:
+    // Row by row, as the gutter draws with OnGutterDraw; rows ends where the text does, so the
+    // picture is cut where Draw cuts the last row.
+    static void DrawEach(TgwMemo& memo, QPainter& canvas, int first, int count, const QRect& rows)
+    {
+        const int lh = memo.Memo().LineHeight();
+        for (int i = 0; i < count; ++i) {
+            const int y = rows.top() + i * lh;
+            canvas.save();
+            Draw(memo, canvas, first + i, QRect(QPoint(rows.left(), y), QPoint(rows.right(), y + lh - 1)));
+            canvas.restore();
+        }
+    }
+
+    QImage FPixels;
+    int FFirst = 0;
+    int FCount = 0;
+    QSize FSize;
+    QRgb FBackground = 0;
+    QFont FFont;
+};
+}  // namespace
+
 void Install(TgwMemo& memo)
 {
-    memo.OnGutterDraw = [](TgwMemo& sender, QPainter& canvas, int lineNo, const QRect& rct) {
-        Draw(sender, canvas, lineNo, rct);
+    memo.OnGutterDraw = nullptr;
+    memo.OnGutterPaint = [kept = std::make_shared<TKeptRows>()](TgwMemo& sender, QPainter& canvas, int first, int count,
+                                                                const QRect& rows) {
+        kept->Paint(sender, canvas, first, count, rows);
     };
     UpdateWidth(memo);
 }

@@ -24,7 +24,9 @@ void Draw(TgwMemo& memo, QPainter& canvas, int lineNo, const QRect& rct);
 // kept; given the plain background the number stands on, its pixels there are kept too.
 void DrawNumber(QPainter& canvas, const QFont& font, int number, const QRect& box, const QColor& background = QColor());
 
-// Turns the numbers on: sets OnGutterDraw and the gutter's width.
+// Turns the numbers on: sets OnGutterPaint and the gutter's width. The shown numbers are kept as
+// one picture and copied while the rows, the font and the gutter's colour stay as they were: the
+// same pixels as Draw for each row, without drawing every number on every repaint.
 void Install(TgwMemo& memo);
 
 // Widens or narrows the gutter when the text's largest number needs it; cheap when it does not.

@@ -13,6 +13,10 @@
 class TgwMemo;
 using TGetLineAttrsEvent = std::function<void(TgwMemo& sender, int lineNo, QString& attrs)>;
 using TGutterDrawEvent = std::function<void(TgwMemo& sender, QPainter& canvas, int lineNo, const QRect& rct)>;
+// Draws the gutter's part of count lines from first at once, one row of the line height a line
+// from the top of rows.
+using TGutterPaintEvent =
+    std::function<void(TgwMemo& sender, QPainter& canvas, int first, int count, const QRect& rows)>;
 using TGutterClickEvent = std::function<void(TgwMemo& sender, int lineNo)>;
 
 class TgwMemo : public QWidget, private IMemoViewEvents {
@@ -61,6 +65,8 @@ public:
 
     TGetLineAttrsEvent OnGetLineAttrs;
     TGutterDrawEvent OnGutterDraw;
+    // When set, called in place of OnGutterDraw: the owner may keep what the rows show.
+    TGutterPaintEvent OnGutterPaint;
     TGutterClickEvent OnGutterClick;
 
     QSize sizeHint() const override { return QSize(100, 40); }
@@ -101,6 +107,11 @@ private:
     void GutterDraw(QPainter& canvas, int lineNo, const QRect& rct) override
     {
         OnGutterDraw(*this, canvas, lineNo, rct);
+    }
+    bool HasGutterPaint() const override { return bool(OnGutterPaint); }
+    void GutterPaint(QPainter& canvas, int first, int count, const QRect& rows) override
+    {
+        OnGutterPaint(*this, canvas, first, count, rows);
     }
     bool HasGutterClick() const override { return bool(OnGutterClick); }
     void GutterClick(int lineNo) override { OnGutterClick(*this, lineNo); }

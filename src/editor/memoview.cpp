@@ -218,9 +218,14 @@ void TgwMemoView::Paint(QPainter& p, const QRect& clip)
         FGutter.Width = m.GutterWidth();
         FGutter.Height = e.B - e.T;
         TgwGutter::TDrawLine draw;
-        if (FEvents.HasGutterDraw())
+        TgwGutter::TDrawRows rows;
+        if (FEvents.HasGutterPaint())
+            rows = [this](QPainter& c, int first, int count, const QRect& r) {
+                FEvents.GutterPaint(c, first, count, r);
+            };
+        else if (FEvents.HasGutterDraw())
             draw = [this](QPainter& c, int line, const QRect& r) { FEvents.GutterDraw(c, line, r); };
-        FGutter.Paint(p, m.LineHeight(), m.TopLine(), m.LineCount(), draw);
+        FGutter.Paint(p, m.LineHeight(), m.TopLine(), m.LineCount(), draw, rows);
     }
 
     UpdateScrollBars();

@@ -26,6 +26,8 @@ public:
     virtual void GetLineAttrs(int lineNo, QString& attrs) = 0;
     virtual bool HasGutterDraw() const = 0;
     virtual void GutterDraw(QPainter& canvas, int lineNo, const QRect& rct) = 0;
+    virtual bool HasGutterPaint() const = 0;
+    virtual void GutterPaint(QPainter& canvas, int first, int count, const QRect& rows) = 0;
     virtual bool HasGutterClick() const = 0;
     virtual void GutterClick(int lineNo) = 0;
 };

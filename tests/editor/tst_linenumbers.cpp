@@ -7,6 +7,9 @@
 
 #include <QPainter>
 #include <QTest>
+#include <functional>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -129,6 +132,55 @@ private Q_SLOTS:
                 }
                 QCOMPARE(got, want);
             }
+    }
+
+    // The kept picture of the shown numbers against drawing every row, after each change that
+    // must renew it and after one that must not.
+    void keptNumbersDrawWhatEachRowDraws()
+    {
+        Shown kept(120), each(120);
+        each.memo.OnGutterPaint = nullptr;
+        each.memo.OnGutterDraw = [](TgwMemo& s, QPainter& c, int line, const QRect& r) {
+            linenumbers::Draw(s, c, line, r);
+        };
+        QFont big = Mono13();
+        big.setPixelSize(17);
+        const int lh = kept.memo.Memo().LineHeight();
+        QFont bold = Mono13();
+        bold.setBold(true);
+        const std::vector<std::pair<const char*, std::function<void(TgwMemo&)>>> steps = {
+            {"first paint", [](TgwMemo&) {}},
+            {"a character typed and taken back",
+             [](TgwMemo& m) {
+                 QTest::keyClick(&m, Qt::Key_X);
+                 QTest::keyClick(&m, Qt::Key_Backspace);
+             }},
+            {"fewer lines than rows", [](TgwMemo& m) { m.SetLines(Numbered(3)); }},
+            {"more lines again", [](TgwMemo& m) { m.SetLines(Numbered(120)); }},
+            {"one line down", [](TgwMemo& m) { m.Memo().SetTopLine(1); }},
+            {"to the end", [](TgwMemo& m) { m.Memo().PlaceCaret(0, 119); }},
+            {"last row cut", [lh](TgwMemo& m) { m.resize(400, 300 + lh / 2); }},
+            {"wider gutter", [](TgwMemo& m) { m.SetGutterWidth(m.GutterWidth() + 5); }},
+            {"gutter colour", [](TgwMemo& m) { m.SetGutterColor(QColor(250, 240, 200)); }},
+            {"bold font", [bold](TgwMemo& m) { m.SetFont(bold); }},
+            {"bigger font", [big](TgwMemo& m) { m.SetFont(big); }},
+            {"five digits",
+             [](TgwMemo& m) {
+                 m.SetLines(Numbered(10050));
+                 linenumbers::UpdateWidth(m);
+                 m.Memo().PlaceCaret(0, 10049);
+             }},
+        };
+        for (const auto& [name, change] : steps) {
+            change(kept.memo);
+            change(each.memo);
+            QCoreApplication::processEvents();
+            QCOMPARE(kept.memo.Memo().TopLine(), each.memo.Memo().TopLine());
+            const QImage a = kept.Grab(), b = each.Grab();
+            QVERIFY2(a == b, name);
+            // Drawn twice from the same state: the second from the kept picture.
+            QVERIFY2(kept.Grab() == b, name);
+        }
     }
 
     void gutterWidensForFiveDigits()

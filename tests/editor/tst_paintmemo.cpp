@@ -293,6 +293,20 @@ private Q_SLOTS:
         QTest::mouseClick(&f.memo, Qt::LeftButton, {}, QPoint(5, 2 + lh + 2));
         QTest::mouseClick(&f.memo, Qt::LeftButton, {}, QPoint(5, 2 + 5 * lh));  // below the last line
         QCOMPARE(clicked, QList<int>{2});
+
+        // All rows in one call, in place of one per line.
+        QList<QList<int>> painted;
+        f.memo.OnGutterPaint = [&](TgwMemo& s, QPainter& c, int first, int count, const QRect& rows) {
+            QCOMPARE(&s, &f.memo);
+            painted << QList<int>{first, count, rows.left(), rows.top(), rows.width(), rows.height()};
+            c.fillRect(QRect(rows.left(), rows.top(), rows.width(), count * lh), Qt::blue);
+        };
+        drawn.clear();
+        f.Grab();
+        QVERIFY(drawn.isEmpty());
+        QCOMPARE(painted, (QList<QList<int>>{{1, 2, 2, 2, 10, f.m().TextRect().height()}}));
+        QCOMPARE(f.shot.pixelColor(4, 2 + 2 * lh - 1), QColor(Qt::blue));
+        QCOMPARE(f.shot.pixelColor(4, 2 + 2 * lh + 1), QColor(10, 20, 30));
     }
 
     void proportionalFontIsRefusedSilently()
