@@ -1,5 +1,6 @@
 #include "designer/designstatus.h"
 
+#include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
 
@@ -44,16 +45,39 @@ TDesignStatus::TDesignStatus(QWidget* parent) : QWidget(parent)
     grid->addWidget(ClicksLabel, 1, 0, 1, 2);
     grid->addWidget(WarningsLabel, 2, 0, 1, 2);
     grid->setColumnStretch(0, 1);
-    SetPosition(1, 1);
+    ShowPosition();
+    // A paint that comes before the turn ends (a grab, a repaint) shows the position too.
+    PositionLabel->installEventFilter(this);
 }
 
 void TDesignStatus::SetPosition(int line, int column)
 {
-    PositionLabel->setText(QStringLiteral("%1:%2").arg(line).arg(column));
+    FLine = line;
+    FColumn = column;
+    if (FPositionPending)
+        return;
+    FPositionPending = true;
+    QMetaObject::invokeMethod(
+        this, [this] { ShowPosition(); }, Qt::QueuedConnection);
+}
+
+void TDesignStatus::ShowPosition() const
+{
+    FPositionPending = false;
+    PositionLabel->setText(QStringLiteral("%1:%2").arg(FLine).arg(FColumn));
+}
+
+bool TDesignStatus::eventFilter(QObject* watched, QEvent* e)
+{
+    if (watched == PositionLabel && e->type() == QEvent::Paint && FPositionPending)
+        ShowPosition();
+    return QWidget::eventFilter(watched, e);
 }
 
 QString TDesignStatus::PositionText() const
 {
+    if (FPositionPending)
+        ShowPosition();
     return PositionLabel->text();
 }
 

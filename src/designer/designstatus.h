@@ -14,7 +14,9 @@ public:
 
     explicit TDesignStatus(QWidget* parent = nullptr);
 
-    // Line and column as the author counts them, from 1.
+    // Line and column as the author counts them, from 1. The strip takes them once per turn of
+    // the event loop, ahead of the paint that follows: keys handled in one turn change it once,
+    // and not at all when the caret ends where it was.
     void SetPosition(int line, int column);
     // The result of the last test; an empty text clears it (and the click list under it).
     void SetResult(const QString& text, TKind kind = TKind::Plain);
@@ -40,12 +42,19 @@ public:
     QLabel* ClicksLabel = nullptr;
     QLabel* WarningsLabel = nullptr;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
 private:
     void ShowResult();
+    void ShowPosition() const;
 
     QString FResult;
     QString FDetails;
     TKind FKind = TKind::Plain;
     QStringList FClicks;
     QStringList FWarnings;
+    int FLine = 1;
+    int FColumn = 1;
+    mutable bool FPositionPending = false;
 };

@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -79,6 +80,22 @@ struct TFixture {
     }
     QStringList Lines() { return Form.Text->Lines().ToStringList(); }
     int Style(int line) const { return Form.Text->Memo().LineStyle(line); }
+};
+
+// The texts a label had when it was painted.
+class TTextsPainted : public QObject {
+public:
+    explicit TTextsPainted(QLabel* label) : FLabel(label) { label->installEventFilter(this); }
+    QStringList Texts;
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint)
+            Texts << FLabel->text();
+        return false;
+    }
+
+private:
+    QLabel* FLabel;
 };
 
 const QStringList kGoodScheme = {"s 0 45 a", "r 30", "@ n not", "r 10", "t x"};
@@ -453,6 +470,41 @@ private Q_SLOTS:
         for (int row = 0; row < kGoodScheme.size(); ++row)
             QVERIFY2(inked(row), qPrintable(QString::number(row)));
         QVERIFY(!inked(int(kGoodScheme.size())));  // no number below the last line
+    }
+
+    // The strip's position is painted once a turn, never stale: the paint that follows a key shows
+    // where the caret went, a key taken back in the same turn paints nothing, and a grab before
+    // the turn ends shows the new place too.
+    void positionShownOncePerTurn()
+    {
+        TFixture f;
+        f.Form.show();
+        f.Form.Text->SetLines(kGoodScheme);
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
+        QLabel* label = f.Form.Status->PositionLabel;
+        TTextsPainted painted(label);
+        const QImage atStart = label->grab().toImage();
+
+        QTest::keyClick(f.Form.Text, Qt::Key_End);
+        painted.Texts.clear();
+        QCoreApplication::processEvents();
+        QCOMPARE(painted.Texts, QStringList{"1:9"});
+        const QImage atEnd = label->grab().toImage();
+
+        QTest::keyClick(f.Form.Text, Qt::Key_X);
+        QTest::keyClick(f.Form.Text, Qt::Key_Backspace);
+        painted.Texts.clear();
+        QCoreApplication::processEvents();
+        QCOMPARE(painted.Texts, QStringList());
+        QCOMPARE(f.Form.Status->PositionText(), QStringLiteral("1:9"));
+
+        QTest::keyClick(f.Form.Text, Qt::Key_Home);
+        const QImage grabbed = label->grab().toImage();
+        QCOMPARE(grabbed, atStart);
+        QVERIFY(grabbed != atEnd);
+        QCoreApplication::processEvents();
+        QCOMPARE(label->text(), QStringLiteral("1:1"));
     }
 
     // Ctrl+F opens the find bar under the editor; Enter finds, Escape closes.
