@@ -75,8 +75,18 @@ void TLogGate::SetKind(TLogElementKind v)
 {
     if (v == FKind)
         return;
+    QString caption;
+    LogKindInfo(v, &caption, nullptr, nullptr);
+    SetKind(v, caption);
+}
+
+void TLogGate::SetKind(TLogElementKind v, const QString& caption)
+{
+    if (v == FKind)
+        return;
     FKind = v;
-    LogKindInfo(v, &FCaption, &FInputCount, &FOutputCount);
+    if (LogKindInfo(v, nullptr, &FInputCount, &FOutputCount))
+        FCaption = caption;
     if (v == leHSum || v == leSum)
         FSymbolFont = true;
     Invalidate();

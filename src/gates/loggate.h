@@ -33,6 +33,9 @@ public:
     TLogElementKind Kind() const { return FKind; }
     // Sets caption and pin counts from the kind (leCustom keeps them).
     void SetKind(TLogElementKind v);
+    // The same with the kind's caption as LogKindInfo gives it now, for a caller that places many
+    // gates of a kind and looks it up once.
+    void SetKind(TLogElementKind v, const QString& caption);
     // True once the kind was set to an adder: the caption is drawn as a summation sign.
     bool SymbolFont() const { return FSymbolFont; }
 

@@ -4,7 +4,7 @@
 #include "platform/trim.h"
 #include "platform/translate.h"
 
-#include <QHash>
+#include <array>
 #include <algorithm>
 #include <deque>
 #include <optional>
@@ -35,44 +35,51 @@ qint32 Checked(qint64 v)
     return qint32(v);
 }
 
-// Splits the first word off rest (words are separated by spaces; the rest is trimmed each step).
-QString TakeWord(QString& rest)
+// v without the spaces and control characters at either end, as platform::TrimControls.
+QStringView Trimmed(QStringView v)
 {
-    // The cuts of trimming, splitting at the first space and trimming what follows, found in
-    // one walk, so only the word and the new rest are copied.
-    const QChar* d = rest.constData();
-    qsizetype b = 0, e = rest.size();
-    while (b < e && d[b].unicode() <= u' ')
+    qsizetype b = 0, e = v.size();
+    while (b < e && v[b].unicode() <= u' ')
         ++b;
-    while (e > b && d[e - 1].unicode() <= u' ')
+    while (e > b && v[e - 1].unicode() <= u' ')
         --e;
-    qsizetype sp = b;
-    while (sp < e && d[sp] != u' ')
-        ++sp;
-    QString word = rest.mid(b, sp - b);
-    qsizetype next = sp;
-    while (next < e && d[next].unicode() <= u' ')
-        ++next;
-    rest = next < e ? rest.mid(next, e - next) : QString();
+    return v.sliced(b, e - b);
+}
+
+// Splits the first word off rest: words are separated by spaces, the rest is trimmed each step.
+// A view: a line's words are read with no copies.
+QStringView TakeWord(QStringView& rest)
+{
+    rest = Trimmed(rest);
+    const qsizetype sp = rest.indexOf(u' ');
+    const QStringView word = sp < 0 ? rest : rest.first(sp);
+    rest = sp < 0 ? QStringView() : Trimmed(rest.sliced(sp + 1));
     return word;
 }
 
-// The same on a view, for the pipe lines that make up most of a scheme: no copies.
-QStringView TakeWord(QStringView& rest)
+// The scheme language ignores letter case in names and words by reading them in lower case.
+// Lower-casing a word alone gives what lower-casing its whole line gave: case mapping works
+// character by character and makes or takes no blank or control character.
+bool IsLowerAscii(QStringView word)
 {
-    const auto trimmed = [](QStringView v) {
-        qsizetype b = 0, e = v.size();
-        while (b < e && v[b].unicode() <= u' ')
-            ++b;
-        while (e > b && v[e - 1].unicode() <= u' ')
-            --e;
-        return v.sliced(b, e - b);
-    };
-    rest = trimmed(rest);
-    const qsizetype sp = rest.indexOf(u' ');
-    const QStringView word = sp < 0 ? rest : rest.first(sp);
-    rest = sp < 0 ? QStringView() : trimmed(rest.sliced(sp + 1));
-    return word;
+    for (const QChar ch : word)
+        if (ch.unicode() >= 0x80 || (ch.unicode() >= u'A' && ch.unicode() <= u'Z'))
+            return false;
+    return true;
+}
+
+QString Lowered(QStringView word)
+{
+    return word.toString().toLower();
+}
+
+// word as a look-up key: itself when lower case already, else its lower case kept in store.
+QStringView LowerKey(QStringView word, QString& store)
+{
+    if (IsLowerAscii(word))
+        return word;
+    store = Lowered(word);
+    return store;
 }
 
 // A decimal integer with an optional sign that fits 32 bits; anything else gives def.
@@ -102,11 +109,21 @@ int ReadNumber(QStringView word, int def)
     return int(v);
 }
 
-TLogElementKind KindOfWord(const QString& word)
+// The kind words of the fixed kinds, in lower case, by kind.
+const std::array<QString, leTrig + 1>& KindWords()
 {
-    static const char16_t* const words[] = {u"not", u"and", u"or", u"xor", u"imp", u"eq", u"hsum", u"sum", u"trig"};
+    static const std::array<QString, leTrig + 1> words{
+        QStringLiteral("not"),  QStringLiteral("and"), QStringLiteral("or"),
+        QStringLiteral("xor"),  QStringLiteral("imp"), QStringLiteral("eq"),
+        QStringLiteral("hsum"), QStringLiteral("sum"), QStringLiteral("trig")};
+    return words;
+}
+
+// word in lower case.
+TLogElementKind KindOfWord(QStringView word)
+{
     for (int k = 0; k <= int(leTrig); ++k)
-        if (word == QStringView(words[k]))
+        if (word == KindWords()[size_t(k)])
             return TLogElementKind(k);
     return leCustom;
 }
@@ -117,13 +134,41 @@ QChar IndexChar(int index)
     return QChar(char16_t(std::clamp(index + int(u'0'), 0, 0xFFFF)));
 }
 
+// Index strings of one character, shared: most gates have one input or one output, and every
+// index a scheme can use fits.
+const QString& OneIndex(QChar c)
+{
+    static const std::array<QString, 256> strings = [] {
+        std::array<QString, 256> a;
+        for (size_t k = 0; k < a.size(); ++k)
+            a[k] = QString(QChar(char16_t(k)));
+        return a;
+    }();
+    return strings[c.unicode()];
+}
+
 // Replaces character pin (from 1) of an index string, padding with "0" if it is short.
 QString WithIndex(QString s, int pin, int index)
 {
+    const QChar c = IndexChar(index);
+    if (pin == 1 && s.size() <= 1 && c.unicode() < 256)
+        return OneIndex(c);
     while (s.size() < pin)
         s += u'0';
-    s[pin - 1] = IndexChar(index);
+    s[pin - 1] = c;
     return s;
+}
+
+// count characters '0', shared.
+QString Zeros(int count)
+{
+    static const std::array<QString, TLogGate::MaxPins + 1> strings = [] {
+        std::array<QString, TLogGate::MaxPins + 1> a;
+        for (size_t k = 0; k < a.size(); ++k)
+            a[k] = QString(qsizetype(k), u'0');
+        return a;
+    }();
+    return count >= 0 && count <= TLogGate::MaxPins ? strings[size_t(count)] : QString(count, u'0');
 }
 
 }  // namespace
@@ -138,6 +183,8 @@ public:
     void Run()
     {
         const qsizetype n = FScheme.size();
+        FDone.reserve(n);
+        FDoneTags.reserve(size_t(n));
         while (!FPending.empty() || FNext < n) {
             if (FPending.empty()) {
                 FCurrent = TLine{FScheme[FNext], int(FNext)};
@@ -159,9 +206,9 @@ public:
             if (c == u'u' || c == u'd' || c == u'l' || c == u'r' || c == u's')
                 Pipe(c, QStringView(line).sliced(1));  // numbers only: no lower case needed
             else if (c == u'@' || c == u'#' || c == u'$' || c == u'g' || c == u'j')
-                Step(c, platform::TrimControls(line.mid(1)).toLower());
+                Step(c, Trimmed(QStringView(line).sliced(1)));  // names lower-cased as read
             else
-                Step(c, QString());  // t, rings, comments and the rest read nothing after the letter
+                Step(c, {});  // t, rings, comments and the rest read nothing after the letter
             if (FCurrent) {
                 FDone << FCurrent->Text;
                 FDoneTags.push_back(FCurrent->Tag);
@@ -193,21 +240,28 @@ private:
         int Tag = 0;
     };
 
-    // Every command but the pipe letters, with its rest trimmed and in lower case.
-    void Step(char16_t c, const QString& rest)
+    // Every command but the pipe letters, with its rest trimmed.
+    void Step(char16_t c, QStringView rest)
     {
         switch (c) {
         case u'@': PlaceGate(rest); break;
         case u'#': RouteToInput(rest); break;
         case u'$': ContinueFromOutput(rest); break;
         case u'g': GoToJoint(rest); break;
-        case u'j':
-            if (!FJointIndex.contains(rest))
-                FJointIndex.insert(rest, FJoints.size());
+        case u'j': {
+            // The first joint of each name is the one a go-to finds.
+            QString lower;
+            const QStringView name = LowerKey(rest, lower);
+            const TNameIndex::TProbe probe = FJointIndex.Probe(name, TJointNames{this});
+            if (probe.Found < 0) {
+                FJointIndex.Insert(probe, int(FJointNames.size()));
+                FJointNames.push_back({lower.isNull() ? name.toString() : std::move(lower), FJoints.size()});
+            }
             FJoints.push_back({FX, FY});
             FAtChainStart = false;
             FGateJustPlaced = false;
             break;
+        }
         case u't':
             FAtChainStart = true;
             ++FTerminalCounter;
@@ -228,36 +282,64 @@ private:
             FPending.push_front(TLine{lines[k], tag});
         FCurrent.reset();
     }
-
-    TLogGate& FindGate(const QString& name)
+    void ReadNext(const QString& line, bool keep)
     {
-        TLogGate* g = m.FindLogElement(name);
-        if (!g)
-            throw ELogSchemeError(FormatMsg(kGateNotFound, name));
-        return *g;
+        const int tag = FCurrent->Tag;
+        if (keep)
+            FPending.push_front(std::move(*FCurrent));
+        FPending.push_front(TLine{line, tag});
+        FCurrent.reset();
+    }
+
+    // The gate a route or continuation names (its word as written).
+    TLogGate& FindGate(QStringView word)
+    {
+        QString lower;
+        const QStringView name = LowerKey(word, lower);
+        const int i = m.FGateIndex.Find(name, TLogSchemeModel::TGateNames{&m});
+        if (i < 0)
+            throw ELogSchemeError(FormatMsg(kGateNotFound, name.toString()));
+        return *m.FGates[size_t(i)];
+    }
+
+    // The caption of a fixed kind in the language now in force, looked up once per translation.
+    const QString& Caption(TLogElementKind kind)
+    {
+        QString& c = FCaptions[size_t(kind)];
+        if (c.isNull())
+            LogKindInfo(kind, &c, nullptr, nullptr);
+        return c;
     }
 
     static QString SourceLine(qint32 x, qint32 y) { return QStringLiteral("s %1 %2").arg(x).arg(y); }
 
-    void PlaceGate(QString rest)
+    void PlaceGate(QStringView rest)
     {
-        const QString name = TakeWord(rest);
-        const QString kindWord = TakeWord(rest);
+        const QStringView nameWord = TakeWord(rest);
+        const QStringView kindView = TakeWord(rest);
         const int pin = ReadNumber(TakeWord(rest), 1);
         const int w = ReadNumber(TakeWord(rest), 0);
         const int h = ReadNumber(TakeWord(rest), 0);
         const int inputs = ReadNumber(TakeWord(rest), 2);
         const int outputs = ReadNumber(TakeWord(rest), 1);
-        if (name.isEmpty())
+        if (nameWord.isEmpty())
             throw ELogSchemeError(kNoGateName);
-        if (m.FindLogElement(name))
+        const QString name = Lowered(nameWord);
+        // One look-up both refuses a name in use and finds the new name's place in the index.
+        const TNameIndex::TProbe place = m.FGateIndex.Probe(name, TLogSchemeModel::TGateNames{&m});
+        if (place.Found >= 0)
             throw ELogSchemeError(FormatMsg(kGateExists, name));
 
+        QString lowerKind;
+        const TLogElementKind kind = KindOfWord(LowerKey(kindView, lowerKind));
+        // The fixed kinds' words are shared; another is kept as written, in lower case.
+        const QString kindWord = kind != leCustom     ? KindWords()[size_t(kind)]
+                                 : lowerKind.isNull() ? kindView.toString()
+                                                      : lowerKind;
         auto gate = std::make_unique<TLogGate>();
         gate->SetUpdating(true);
-        const TLogElementKind kind = KindOfWord(kindWord);
         if (kind != leCustom) {
-            gate->SetKind(kind);
+            gate->SetKind(kind, Caption(kind));
         } else {
             gate->SetCaption(name);
             gate->SetInputCount(inputs);
@@ -280,10 +362,10 @@ private:
 
         gate->SetName(name);
         gate->SetBounds(left, top, width, height);
-        gate->SetInIndices(WithIndex(QString(gate->InputCount(), u'0'), pin, FTerminalCounter + 1));
-        gate->SetOutIndices(QString(gate->OutputCount(), u'0'));
+        gate->SetInIndices(WithIndex(Zeros(gate->InputCount()), pin, FTerminalCounter + 1));
+        gate->SetOutIndices(Zeros(gate->OutputCount()));
         gate->OnCustomOp = m.FOnCustomOp;
-        TLogGate& g = m.AddGate(std::move(gate), FCurrent->Tag, kindWord);
+        TLogGate& g = m.AddGate(std::move(gate), FCurrent->Tag, kindWord, place);
         g.SetInPipes(&m);
         g.SetOutPipes(&m);
         g.SetUpdating(false);
@@ -291,14 +373,14 @@ private:
 
         FX = nextX;
         FY = nextY;
-        ReadNext({QStringLiteral("t")}, false);
+        ReadNext(QStringLiteral("t"), false);
         FAtChainStart = false;
         FGateJustPlaced = true;
     }
 
-    void RouteToInput(QString rest)
+    void RouteToInput(QStringView rest)
     {
-        const QString name = TakeWord(rest);
+        const QStringView name = TakeWord(rest);
         const int pin = ReadNumber(TakeWord(rest), 1);
         TLogGate& g = FindGate(name);
         // Left set when the pin is wrong: that gate then stays out of the computation.
@@ -326,9 +408,9 @@ private:
         FGateJustPlaced = false;
     }
 
-    void ContinueFromOutput(QString rest)
+    void ContinueFromOutput(QStringView rest)
     {
-        const QString name = TakeWord(rest);
+        const QStringView name = TakeWord(rest);
         const int pin = ReadNumber(TakeWord(rest), 1);
         TLogGate& g = FindGate(name);
         g.SetUpdating(true);
@@ -342,7 +424,7 @@ private:
 
         FX = x;
         FY = y;
-        ReadNext({SourceLine(x, y)}, false);
+        ReadNext(SourceLine(x, y), false);
         FAtChainStart = true;
         FGateJustPlaced = false;
     }
@@ -351,7 +433,7 @@ private:
     void Pipe(char16_t c, QStringView rest)
     {
         if (FAtChainStart && c != u's') {
-            ReadNext({SourceLine(FX, FY)}, true);
+            ReadNext(SourceLine(FX, FY), true);
             if (FGateJustPlaced && FLastGate) {
                 FLastGate->SetUpdating(true);
                 FLastGate->SetOutIndices(WithIndex(FLastGate->OutIndices(), 1, FSourceCounter + 1));
@@ -379,17 +461,20 @@ private:
         FGateJustPlaced = false;
     }
 
-    void GoToJoint(const QString& name)
+    void GoToJoint(QStringView rest)
     {
         if (!FAtChainStart)
             throw ELogSchemeError(kGotoPlace);
-        const auto it = FJointIndex.constFind(name);
-        if (it == FJointIndex.constEnd())
-            throw ELogSchemeError(FormatMsg(kUnknownJoint, name));
+        QString lower;
+        const QStringView name = LowerKey(rest, lower);
+        const int i = FJointIndex.Find(name, TJointNames{this});
+        if (i < 0)
+            throw ELogSchemeError(FormatMsg(kUnknownJoint, name.toString()));
         // The position is kept whole rather than packed, so the cursor lands where the
         // network's own joint is even outside the packable range.
-        FX = FJoints[size_t(*it)].first;
-        FY = FJoints[size_t(*it)].second;
+        const auto& [x, y] = FJoints[FJointNames[size_t(i)].Joint];
+        FX = x;
+        FY = y;
         FAtChainStart = false;
         FGateJustPlaced = false;
     }
@@ -409,8 +494,19 @@ private:
     int FSourceCounter = -1;
     int FTerminalCounter = -1;
     std::vector<std::pair<qint32, qint32>> FJoints;
-    QHash<QString, qsizetype> FJointIndex;  // first joint of each name
+    // The first joint of each name: its lower-case name and its place in FJoints.
+    struct TJointName {
+        QString Name;
+        size_t Joint = 0;
+    };
+    std::vector<TJointName> FJointNames;
+    struct TJointNames {
+        const TSchemeTranslation* T;
+        const QString& operator()(int i) const { return T->FJointNames[size_t(i)].Name; }
+    };
+    TNameIndex FJointIndex;
     TLogGate* FLastGate = nullptr;
+    std::array<QString, leTrig + 1> FCaptions;
 };
 
 // Turns the network's map line reports into scheme line reports while it builds.
@@ -470,7 +566,7 @@ void TLogSchemeModel::Translate()
             ++k;
         gateLines += k < line.size() && line[k] == u'@';
     }
-    FGateIndex.reserve(gateLines);
+    FGateIndex.Reserve(gateLines);
     FGates.reserve(size_t(gateLines));
     FGateLines.reserve(size_t(gateLines));
     FGateKindWords.reserve(gateLines);
@@ -498,17 +594,18 @@ int TLogSchemeModel::MapTag(int i) const
 
 TLogGate* TLogSchemeModel::FindLogElement(const QString& name) const
 {
-    const auto it = FGateIndex.constFind(name.toLower());
-    return it == FGateIndex.constEnd() ? nullptr : *it;
+    const int i = FGateIndex.Find(name.toLower(), TGateNames{this});
+    return i < 0 ? nullptr : FGates[size_t(i)].get();
 }
 
-TLogGate& TLogSchemeModel::AddGate(std::unique_ptr<TLogGate> gate, int line, const QString& kindWord)
+TLogGate& TLogSchemeModel::AddGate(std::unique_ptr<TLogGate> gate, int line, const QString& kindWord,
+                                   const TNameIndex::TProbe& name)
 {
     TLogGate& g = *gate;
+    FGateIndex.Insert(name, int(FGates.size()));
     FGates.push_back(std::move(gate));
     FGateLines.push_back(line);
     FGateKindWords << kindWord;
-    FGateIndex.insert(g.Name(), &g);
     if (FSchemeView)
         FSchemeView->GateAdded(g);
     return g;
@@ -524,7 +621,7 @@ void TLogSchemeModel::RemoveGates()
     std::vector<std::unique_ptr<TLogGate>> gates = std::move(FGates);
     FGates.clear();
     // No name is looked up while the gates go: the index goes at once.
-    FGateIndex.clear();
+    FGateIndex.Clear();
     // The gates leave the network's list together: its holes are closed once, at the end.
     const TGateListHold hold(*this);
     for (std::unique_ptr<TLogGate>& g : gates) {

@@ -3,8 +3,8 @@
 
 #include "gates/loggate.h"
 #include "pipes/pipenetwork.h"
+#include "scheme/nameindex.h"
 
-#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -81,7 +81,14 @@ protected:
 private:
     class TTagReports;
 
-    TLogGate& AddGate(std::unique_ptr<TLogGate> gate, int line, const QString& kindWord);
+    // The gates' names as the name index reads them.
+    struct TGateNames {
+        const TLogSchemeModel* Model;
+        const QString& operator()(int i) const { return Model->FGates[size_t(i)]->Name(); }
+    };
+    // Lists the gate, whose name a probe of the index just did not find.
+    TLogGate& AddGate(std::unique_ptr<TLogGate> gate, int line, const QString& kindWord,
+                      const TNameIndex::TProbe& name);
     void RemoveGates();
     void StoreMap(const QStringList& lines);
     // Translate, then Rebuild without building the network a second time.
@@ -93,7 +100,7 @@ private:
     QStringList FStoredMap;   // the map the tags belong to
     bool FTagsValid = false;  // MapList is still that map
     std::vector<std::unique_ptr<TLogGate>> FGates;
-    QHash<QString, TLogGate*> FGateIndex;
+    TNameIndex FGateIndex;  // gate places by their (lower case) names
     std::vector<int> FGateLines;
     QStringList FGateKindWords;
     int FLogElWidth = 40;

@@ -3,6 +3,7 @@
 #include "testmain.h"
 
 #include "platform/errors.h"
+#include "platform/language.h"
 #include "scheme/schemecheck.h"
 #include "scheme/schememodel.h"
 
@@ -255,38 +256,31 @@ private Q_SLOTS:
         const auto row = [](const char* name, const char* scheme, const char* digest) {
             QTest::newRow(name) << QString::fromUtf8(scheme) << QString::fromUtf8(digest);
         };
-        row("plain",
-            "s 0 45 a\nr 30\n@ n not\nr 30\nt out",
+        row("plain", "s 0 45 a\nr 30\n@ n not\nr 30\nt out",
             "ok; "
             "gate [n] [not] leNot [НЕ] 29,20 40x50 1/1 in 0 out 1; "
             "map 0:s 0 45 a|1:r 30|2:t|3:s 70 45|3:r 30|4:t out");
-        row("upper case",
-            "s 0 45 a\nr 30\n@ NoT1 NOT\nr 30\nt out\ns 0 80 b\n# not1 1",
+        row("upper case", "s 0 45 a\nr 30\n@ NoT1 NOT\nr 30\nt out\ns 0 80 b\n# not1 1",
             "ok; "
             "gate [not1] [not] leNot [НЕ] 29,20 40x50 1/1 in 2 out 1; "
             "map 0:s 0 45 a|1:r 30|2:t|3:s 70 45|3:r 30|4:t out|5:s 0 80 b|6:u 35|6:r 29|6:t");
-        row("runs of blanks",
-            "s 0 45 a\nr 30\n@   g1    and   2   60   70  \nr 30\nt out\ns 0 20 b\n#  G1   1 ",
+        row("runs of blanks", "s 0 45 a\nr 30\n@   g1    and   2   60   70  \nr 30\nt out\ns 0 20 b\n#  G1   1 ",
             "ok; "
             "gate [g1] [and] leAnd [И] 29,-7 60x70 2/1 in 2,0 out 1; "
             "map 0:s 0 45 a|1:r 30|2:t|3:s 70 28|3:r 30|4:t out|5:s 0 20 b|6:u 9|6:r 29|6:t");
-        row("tabs inside",
-            "s 0 45 a\nr 30\n@\tg1\tand\nr 30\nt out",
+        row("tabs inside", "s 0 45 a\nr 30\n@\tg1\tand\nr 30\nt out",
             "ok; "
             "gate [g1^and] [] leCustom [g1^and] 29,33 40x50 2/1 in 0,0 out 1; "
             "map 0:s 0 45 a|1:r 30|2:t|3:s 70 58|3:r 30|4:t out");
-        row("tab before a blank",
-            "s 0 45 a\nr 30\n@ g1\t and 1\nr 30\nt out\ns 0 5 b\n# g1\t 2",
+        row("tab before a blank", "s 0 45 a\nr 30\n@ g1\t and 1\nr 30\nt out\ns 0 5 b\n# g1\t 2",
             "ok; "
             "gate [g1^] [and] leAnd [И] 29,33 40x50 2/1 in 0,2 out 1; "
             "map 0:s 0 45 a|1:r 30|2:t|3:s 70 58|3:r 30|4:t out|5:s 0 5 b|6:d 66|6:r 29|6:t");
-        row("control characters",
-            "s 0 45 a\nr 30\n\003@ g1 not\001\002\nr 30\nt out\ns 0 90 b\n#\001g1\0012\n",
+        row("control characters", "s 0 45 a\nr 30\n\003@ g1 not\001\002\nr 30\nt out\ns 0 90 b\n#\001g1\0012\n",
             "error 7: Не найден элемент с именем 'g1^2'; "
             "gate [g1] [not] leNot [НЕ] 29,20 40x50 1/1 in 0 out 1; "
             "map 0:s 0 45 a|1:r 30|2:t|3:s 70 45|3:r 30|4:t out|5:s 0 90 b|6:#^g1^2|7:");
-        row("cyrillic",
-            "s 0 45 a\nr 30\n@ Вентиль НЕ\nr 30\nt out\ns 0 90 b\n# ВЕНТИЛЬ 2",
+        row("cyrillic", "s 0 45 a\nr 30\n@ Вентиль НЕ\nr 30\nt out\ns 0 90 b\n# ВЕНТИЛЬ 2",
             "ok; "
             "gate [вентиль] [не] leCustom [вентиль] 29,33 40x50 2/1 in 0,2 out 1; "
             "map 0:s 0 45 a|1:r 30|2:t|3:s 70 58|3:r 30|4:t out|5:s 0 90 b|6:u 19|6:r 29|6:t");
@@ -297,13 +291,11 @@ private Q_SLOTS:
             "gate [𐐨ǆ] [and] leAnd [И] 9,78 40x50 2/1 in 2,4 out 3; "
             "map 0:s 0 45 a|1:r 30|2:t|3:s 70 45|3:r 30|4:t out|5:s 0 90 b|6:r 10|7:t|8:s 50 103|8:r 5|9:t|"
             "10:s 0 120 c|11:u 4|11:r 9|11:t");
-        row("custom counts",
-            "s 0 45 a\nr 30\n@ c maj 1 0 0 3 2\nr 30\nt out\n$ c 2\nr 10\nt o2\ns 0 140 b\n# C 3",
+        row("custom counts", "s 0 45 a\nr 30\n@ c maj 1 0 0 3 2\nr 30\nt out\n$ c 2\nr 10\nt o2\ns 0 140 b\n# C 3",
             "ok; "
             "gate [c] [maj] leCustom [c] 29,37 40x50 3/2 in 0,0,3 out 1,2; "
             "map 0:s 0 45 a|1:r 30|2:t|3:s 70 49|3:r 30|4:t out|5:s 69 75|6:r 10|7:t o2|8:s 0 140 b|9:u 61|9:r 29|9:t");
-        row("custom counts out of range",
-            "s 0 45 a\nr 30\n@ c maj 1 0 0 11 0\nr 30\nt out",
+        row("custom counts out of range", "s 0 45 a\nr 30\n@ c maj 1 0 0 11 0\nr 30\nt out",
             "ok; "
             "gate [c] [maj] leCustom [c] 29,33 40x50 2/1 in 0,0 out 1; "
             "map 0:s 0 45 a|1:r 30|2:t|3:s 70 58|3:r 30|4:t out");
@@ -316,8 +308,7 @@ private Q_SLOTS:
             "gate [g3] [and] leAnd [И] 4,138 40x50 2/1 in 4,0 out 5; "
             "map 0:s 0 45 a|1:r 30|2:t|3:s 70 58|3:r 30|4:t out|5:s 0 90 b|6:r 5|7:t|8:s 45 77|8:r 5|9:t|"
             "10:s 0 150 c|11:r 5|12:t|13:s 45 163|13:r 5|14:t");
-        row("extra words",
-            "s 0 45 a\nr 30\n@ g1 not 1 40 50 2 1 extra words here ; and more\nr 30\nt out",
+        row("extra words", "s 0 45 a\nr 30\n@ g1 not 1 40 50 2 1 extra words here ; and more\nr 30\nt out",
             "ok; "
             "gate [g1] [not] leNot [НЕ] 29,20 40x50 1/1 in 0 out 1; "
             "map 0:s 0 45 a|1:r 30|2:t|3:s 70 45|3:r 30|4:t out");
@@ -328,74 +319,59 @@ private Q_SLOTS:
             "gate [g2] [hsum] leHSum [S] 4,78 40x50 2/2 in 2,0 out 3,4; "
             "map 0:s 0 45 a|1:r 30|2:t|3:s 70 58|3:r 30|4:t out|5:s 0 90 b|6:r 5|7:t|8:s 45 90|8:r 5|9:t|"
             "10:s 44 116|11:r 5|12:t c");
-        row("no blank after the letter",
-            "s 0 45 a\nr 30\n@g1 and\nr 30\nt out\ns 0 10 b\n#G1 2\n$g1\nr 5\nt x",
+        row("no blank after the letter", "s 0 45 a\nr 30\n@g1 and\nr 30\nt out\ns 0 10 b\n#G1 2\n$g1\nr 5\nt x",
             "ok; "
             "gate [g1] [and] leAnd [И] 29,33 40x50 2/1 in 0,2 out 3; "
             "map 0:s 0 45 a|1:r 30|2:t|3:s 70 58|3:r 30|4:t out|5:s 0 10 b|6:d 61|6:r 29|6:t|7:s 69 58|8:r 5|9:t x");
-        row("gate at the start",
-            "@ g not\nr 5\nt",
+        row("gate at the start", "@ g not\nr 5\nt",
             "ok; "
             "gate [g] [not] leNot [НЕ] -2,-26 40x50 1/1 in 0 out 0; "
             "map 0:t|1:s 39 -1|1:r 5|2:t");
-        row("joints",
-            "s 0 10 a\nr 5\nj J1\nr 5\nt\ng  j1 \nd 5\nt\nj\nr 5\nt\ng\nr 3\nt\ng\tJ1\nr 1\nt",
+        row("joints", "s 0 10 a\nr 5\nj J1\nr 5\nt\ng  j1 \nd 5\nt\nj\nr 5\nt\ng\nr 3\nt\ng\tJ1\nr 1\nt",
             "ok; "
             "map 0:s 0 10 a|1:r 5|2:j J1|3:r 5|4:t|5:g  j1 |6:d 5|7:t|8:j|9:r 5|10:t|11:g|12:r 3|13:t|14:g^J1|"
             "15:r 1|16:t; "
             "joint [J1]; "
             "joint []");
-        row("upper case letters are not commands",
-            "s 0 10 a\nr 5\nJ x\nR 5\nt\nG x\nr 2\nt",
+        row("upper case letters are not commands", "s 0 10 a\nr 5\nJ x\nR 5\nt\nG x\nr 2\nt",
             "ok; "
             "map 0:s 0 10 a|1:r 5|2:J x|3:R 5|4:t|5:G x|6:s 5 10|6:r 2|7:t");
-        row("no gate name",
-            "s 0 45 a\nr 30\n@\nr 30\nt out",
+        row("no gate name", "s 0 45 a\nr 30\n@\nr 30\nt out",
             "error 3: Не задано имя логического элемента; "
             "map 0:s 0 45 a|1:r 30|2:@|3:r 30|4:t out");
-        row("only blanks after the letter",
-            "s 0 45 a\nr 30\n@ \t \nr 30\nt out",
+        row("only blanks after the letter", "s 0 45 a\nr 30\n@ \t \nr 30\nt out",
             "error 3: Не задано имя логического элемента; "
             "map 0:s 0 45 a|1:r 30|2:@ ^ |3:r 30|4:t out");
-        row("duplicate name",
-            "s 0 45 a\nr 30\n@ g not\nr 30\n@ G and\nt out",
+        row("duplicate name", "s 0 45 a\nr 30\n@ g not\nr 30\n@ G and\nt out",
             "error 5: Логический элемент с именем 'g' уже есть; "
             "gate [g] [not] leNot [НЕ] 29,20 40x50 1/1 in 0 out 1; "
             "map 0:s 0 45 a|1:r 30|2:t|3:s 70 45|3:r 30|4:@ G and|5:t out");
-        row("no such input",
-            "s 0 45 a\nr 30\n@ g not 2\nr 30\nt out",
+        row("no such input", "s 0 45 a\nr 30\n@ g not 2\nr 30\nt out",
             "error 3: Не найден вход номер 2; "
             "map 0:s 0 45 a|1:r 30|2:@ g not 2|3:r 30|4:t out");
-        row("route to an unknown gate",
-            "s 0 45 a\nr 30\n@ g not\nr 30\nt out\ns 0 90 b\n# nope 1",
+        row("route to an unknown gate", "s 0 45 a\nr 30\n@ g not\nr 30\nt out\ns 0 90 b\n# nope 1",
             "error 7: Не найден элемент с именем 'nope'; "
             "gate [g] [not] leNot [НЕ] 29,20 40x50 1/1 in 0 out 1; "
             "map 0:s 0 45 a|1:r 30|2:t|3:s 70 45|3:r 30|4:t out|5:s 0 90 b|6:# nope 1");
-        row("route to a missing pin",
-            "s 0 45 a\nr 30\n@ g and\nr 30\nt out\ns 0 90 b\n# g 3",
+        row("route to a missing pin", "s 0 45 a\nr 30\n@ g and\nr 30\nt out\ns 0 90 b\n# g 3",
             "error 7: Не найден вход номер 3; "
             "gate [g] [and] leAnd [И] 29,33 40x50 2/1 in 0,0 out 1 updating; "
             "map 0:s 0 45 a|1:r 30|2:t|3:s 70 58|3:r 30|4:t out|5:s 0 90 b|6:# g 3");
-        row("continue from a missing pin",
-            "s 0 45 a\nr 30\n@ g not\nr 30\nt out\n$ g 2",
+        row("continue from a missing pin", "s 0 45 a\nr 30\n@ g not\nr 30\nt out\n$ g 2",
             "error 6: Не найден выход номер 2; "
             "gate [g] [not] leNot [НЕ] 29,20 40x50 1/1 in 0 out 1 updating; "
             "map 0:s 0 45 a|1:r 30|2:t|3:s 70 45|3:r 30|4:t out|5:$ g 2");
-        row("continue from an unknown gate",
-            "s 0 45 a\nr 30\n@ g not\nr 30\nt out\n$ Nope",
+        row("continue from an unknown gate", "s 0 45 a\nr 30\n@ g not\nr 30\nt out\n$ Nope",
             "error 6: Не найден элемент с именем 'nope'; "
             "gate [g] [not] leNot [НЕ] 29,20 40x50 1/1 in 0 out 1; "
             "map 0:s 0 45 a|1:r 30|2:t|3:s 70 45|3:r 30|4:t out|5:$ Nope");
-        row("go to mid chain",
-            "s 0 10 a\nj x\nr 5\ng x",
+        row("go to mid chain", "s 0 10 a\nj x\nr 5\ng x",
             "error 4: Переход в неожиданном месте!; "
             "map 0:s 0 10 a|1:j x|2:r 5|3:g x");
-        row("go to an unknown joint",
-            "s 0 10 a\nr 5\nt\ng Nope",
+        row("go to an unknown joint", "s 0 10 a\nr 5\nt\ng Nope",
             "error 4: Неизвестный узел 'nope'; "
             "map 0:s 0 10 a|1:r 5|2:t|3:g Nope");
-        row("coordinates overflow",
-            "s 2147483600 10 a\n@ g not",
+        row("coordinates overflow", "s 2147483600 10 a\n@ g not",
             "error 1: Координата трубы вне допустимых пределов; "
             "gate [g] [not] leNot [НЕ] 2147483599,-15 40x50 1/1 in 0 out 0; "
             "map 0:s 2147483600 10 a|1:t");
@@ -406,6 +382,23 @@ private Q_SLOTS:
         QFETCH(QString, digest);
         const QString got = Digest(scheme.split(u'\n'));
         QCOMPARE(got, digest);
+    }
+
+    // Gates take their kind's caption in the language in force when the scheme is translated.
+    void captionsFollowLanguage()
+    {
+        TLogSchemeModel m;
+        const QStringList scheme = Lines("s 0 45 a\nr 30\n@ n not\nr 30\n@ o or\nr 30\nt out");
+        m.SetScheme(scheme);
+        QCOMPARE(m.LogElement(1)->Caption(), QStringLiteral("ИЛИ"));
+        QVERIFY(platform::SetUpLanguage(platform::TLanguage::English));
+        m.SetScheme(scheme);
+        const QString english0 = m.LogElement(0)->Caption(), english1 = m.LogElement(1)->Caption();
+        platform::SetUpLanguage(platform::TLanguage::Russian);
+        QCOMPARE(english0, QStringLiteral("NOT"));
+        QCOMPARE(english1, QStringLiteral("OR"));
+        m.SetScheme(scheme);
+        QCOMPARE(m.LogElement(0)->Caption(), QStringLiteral("НЕ"));
     }
 
     // The custom truth function reaches the gates already there and those created later.
