@@ -59,8 +59,6 @@ private:
     bool InsidePanel() const;
     void Paint(QPaintDevice* device, QPoint tileOrigin) const;
     QPoint TileOrigin() const;
-    // What the control's fonts are, as a text; empty until first asked for after a change.
-    const QString& FontKey() const;
 
     TLogGate* FGate;
     bool FOwnHooks;
@@ -68,7 +66,6 @@ private:
     QColor FBkColor;
     QImage FBkBitmap;
     QImage FPicture;
-    mutable QString FFontKey;
 };
 
 // The letters of a text as the symbol font shows them (Latin letters to Greek ones).

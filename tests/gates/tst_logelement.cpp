@@ -192,7 +192,7 @@ private Q_SLOTS:
         QTest::addColumn<int>("change");
         const char* const names[] = {"nothing",   "body colour", "picture", "background colour",  "background tile",
                                      "moved",     "resized",     "font",    "caption (language)", "kind",
-                                     "labels on", "label text",  "pins"};
+                                     "labels on", "label text",  "pins",    "bold font"};
         for (int i = 0; i < int(std::size(names)); ++i)
             QTest::newRow(names[i]) << i;
     }
@@ -244,6 +244,12 @@ private Q_SLOTS:
             f.gates[1].SetLabels(QStringLiteral("b22"));
             break;
         case 12: g.SetInputCount(3); break;
+        case 13: {
+            QFont bold = f.panel.font();
+            bold.setBold(true);
+            f.panel.setFont(bold);
+            break;
+        }
         }
         const QImage kept = f.Shot();
         TgwLogElement::SetKeepPictures(false);
