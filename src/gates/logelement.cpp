@@ -138,6 +138,8 @@ QString SymbolFontText(const QString& text)
 TgwLogElement::TgwLogElement(TLogGate* gate, QWidget* parent, bool ownHooks)
     : QWidget(parent), FGate(gate), FOwnHooks(ownHooks)
 {
+    // Every paint covers the whole control, so the panel need not paint what lies under it.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     FBkColor = palette().color(QPalette::Button);
     if (FGate) {
         if (FOwnHooks) {
