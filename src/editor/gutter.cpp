@@ -10,20 +10,21 @@ void TgwGutter::Paint(QPainter& p, int lineHeight, int topLine, int lineCount, c
         return;
     p.fillRect(QRect(Left + Width - 1, Top, 1, Height), QColor(128, 128, 128));
     p.fillRect(QRect(Left + Width - 2, Top, 1, Height), Qt::white);
-    if (Width > 2)
-        p.fillRect(QRect(Left, Top, Width - 2, Height), Color);
-    if (lineHeight <= 0)
-        return;
-    if (drawRows) {
-        const int rows = (Height + lineHeight - 1) / lineHeight;
-        const int count = std::clamp(lineCount - topLine, 0, rows);
-        if (count > 0 && Width > 2) {
+    const QRect rows(Left, Top, Width - 2, Height);
+    if (drawRows && lineHeight > 0 && Width > 2) {
+        const int count = std::clamp(lineCount - topLine, 0, (Height + lineHeight - 1) / lineHeight);
+        if (count > 0) {
+            // It paints the rows' background as well.
             p.save();
-            drawRows(p, topLine, count, QRect(Left, Top, Width - 2, Height));
+            drawRows(p, topLine, count, rows);
             p.restore();
+            return;
         }
-        return;
     }
+    if (Width > 2)
+        p.fillRect(rows, Color);
+    if (lineHeight <= 0 || drawRows)
+        return;
     if (!drawLine)
         return;
     int line = topLine;

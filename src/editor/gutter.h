@@ -12,7 +12,8 @@ public:
     // Draws one line's part of the gutter: (canvas, line number, rectangle).
     using TDrawLine = std::function<void(QPainter&, int, const QRect&)>;
     // Draws the parts of count lines from first at once: (canvas, first, count, rows), rows being
-    // the gutter less its edge lines, one row of lineHeight a line from its top.
+    // the gutter less its edge lines, one row of lineHeight a line from its top. It paints all of
+    // rows, the background in the gutter's colour included.
     using TDrawRows = std::function<void(QPainter&, int, int, const QRect&)>;
 
     int Left = 2;

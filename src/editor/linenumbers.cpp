@@ -127,12 +127,12 @@ class TKeptRows {
 public:
     void Paint(TgwMemo& memo, QPainter& canvas, int first, int count, const QRect& rows)
     {
-        const int lh = memo.Memo().LineHeight();
-        if (!CanCopyPixels(canvas, memo.Font()) || lh <= 0) {
+        const QColor background = memo.View().GutterColor();
+        if (!CanCopyPixels(canvas, memo.Font()) || memo.Memo().LineHeight() <= 0) {
+            canvas.fillRect(rows, background);
             DrawEach(memo, canvas, first, count, rows);
             return;
         }
-        const QColor background = memo.View().GutterColor();
         if (FPixels.isNull() || FFirst != first || FCount != count || FSize != rows.size() ||
             FBackground != background.rgba() || FFont != memo.Font()) {
             FPixels = QImage(rows.size(), QImage::Format_RGB32);

@@ -14,7 +14,7 @@ class TgwMemo;
 using TGetLineAttrsEvent = std::function<void(TgwMemo& sender, int lineNo, QString& attrs)>;
 using TGutterDrawEvent = std::function<void(TgwMemo& sender, QPainter& canvas, int lineNo, const QRect& rct)>;
 // Draws the gutter's part of count lines from first at once, one row of the line height a line
-// from the top of rows.
+// from the top of rows; it paints all of rows, the gutter's colour below the last line included.
 using TGutterPaintEvent =
     std::function<void(TgwMemo& sender, QPainter& canvas, int first, int count, const QRect& rows)>;
 using TGutterClickEvent = std::function<void(TgwMemo& sender, int lineNo)>;

@@ -299,14 +299,14 @@ private Q_SLOTS:
         f.memo.OnGutterPaint = [&](TgwMemo& s, QPainter& c, int first, int count, const QRect& rows) {
             QCOMPARE(&s, &f.memo);
             painted << QList<int>{first, count, rows.left(), rows.top(), rows.width(), rows.height()};
-            c.fillRect(QRect(rows.left(), rows.top(), rows.width(), count * lh), Qt::blue);
+            c.fillRect(rows, Qt::blue);
         };
         drawn.clear();
         f.Grab();
         QVERIFY(drawn.isEmpty());
         QCOMPARE(painted, (QList<QList<int>>{{1, 2, 2, 2, 10, f.m().TextRect().height()}}));
-        QCOMPARE(f.shot.pixelColor(4, 2 + 2 * lh - 1), QColor(Qt::blue));
-        QCOMPARE(f.shot.pixelColor(4, 2 + 2 * lh + 1), QColor(10, 20, 30));
+        QCOMPARE(f.shot.pixelColor(4, 2 + 2 * lh + 1), QColor(Qt::blue));  // the background is its own
+        QCOMPARE(f.shot.pixelColor(2 + 12 - 1, 10), QColor(128, 128, 128));
     }
 
     void proportionalFontIsRefusedSilently()
