@@ -42,7 +42,7 @@ void BM_TickX(benchmark::State& state)
             game.panel->update(floorPixel);
             QCoreApplication::processEvents();
         });
-    const QRegion copied = pipes->FlowCopyRegion();
+    const QRegion copied = pipes->FlowPaintRegion();
     state.counters["copyRects"] = copied.rectCount();
     qint64 area = 0;
     for (const QRect& r : copied)

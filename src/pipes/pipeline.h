@@ -14,6 +14,17 @@
 
 class QPainter;
 
+// What a repaint costs on the X path, in pixels: each rectangle of its region, and each row of
+// each rectangle (measured by the tick benchmark under Xvfb).
+struct TCoverCost {
+    qint64 Rect = 800;
+    qint64 Row = 16;
+};
+// A region that holds `exact`, lies inside `allowed` (which holds `exact`) and costs less than
+// `exact` where it can: exact's bands are widened greedily, gaps between spans of a band filled
+// and neighbouring bands joined, each step only when it lowers the cost.
+QRegion CoverRegion(const QRegion& exact, const QRegion& allowed, const TCoverCost& cost = {});
+
 class TgwPipeline : public QWidget, public IPipeView {
     Q_OBJECT
 public:
@@ -53,6 +64,15 @@ public:
     // those whose value changed since the last copy; all of FlowUpdateRegion after a full draw
     // or a colour change. Nothing else can differ from the screen.
     QRegion FlowCopyRegion() const;
+    // What a flow redraw asks to be repainted once its copy region is the one of the redraw
+    // before (in play from the second tick on; before that the copy region itself):
+    // CoverRegion of FlowCopyRegion inside it and the backdrop. Backdrop lies inside the frame
+    // and outside the pipe region, the controls over it and the labels: no flow redraw changes
+    // a pixel there (pipe edges are drawn the same each time), so the screen already shows it.
+    // It is used only while the screen shows the whole of the picture last drawn from scratch.
+    QRegion FlowPaintRegion() const;
+    // The backdrop as FlowPaintRegion last used it.
+    const QRegion& Backdrop() const { return FBackdrop; }
 
     void FillBackground() override;
     void DrawNetwork(bool rebuildRegion) override;
@@ -121,6 +141,13 @@ private:
     mutable std::array<bool, TPipeNetwork::MaxValues> FMovingShown{};
     mutable quint64 FMovingBase = 0;
     mutable bool FMovingValid = false;
+    std::vector<QRect> FLabelBoxes;          // where the last full draw put labels, with room for the text
+    quint64 FShownGeneration = ~quint64(0);  // the picture generation last shown whole
+    mutable QRegion FBackdrop;
+    mutable quint64 FBackdropBase = ~quint64(0);
+    mutable QRegion FCoverOf, FCover;
+    QRegion FLastCopy;  // the copy region of the last flow redraw
+    mutable quint64 FCoverBase = ~quint64(0);
 
     // The live pipes' pixels after a flow redraw, one copy for each phase met while nothing but
     // the phase changes: a tick to a phase met before copies them back instead of drawing.
@@ -131,6 +158,6 @@ private:
     };
     std::vector<TShot> FShots;
     std::vector<QRect> FShotRects;  // the live bands inside the picture, in the shots' order
-    qint64 FShotArea = -1;  // their pixel count, worked out at the first shot under a key
+    qint64 FShotArea = -1;          // their pixel count, worked out at the first shot under a key
     std::unique_ptr<TShotKey> FShotKey;
 };

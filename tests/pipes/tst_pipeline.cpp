@@ -291,6 +291,8 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         QCoreApplication::processEvents();
         const QRegion pipes = w.PipeRegion().translated(1, 1);
+        const QImage drawn = w.Picture();
+        QRegion outside;  // what flow redraws painted outside the pipes, over all steps
         const auto check = [&](const char* step, bool full = false) {
             QCoreApplication::processEvents();
             for (int y = 1; y < w.height() - 1; ++y)
@@ -299,8 +301,21 @@ private Q_SLOTS:
                         QVERIFY2(w.screen.pixel(x, y) == w.Picture().pixel(x - 1, y - 1),
                                  qPrintable(QString("%1 at %2,%3").arg(step).arg(x).arg(y)));
             if (!full) {
+                // Outside the pipes a repaint reaches only pixels that no redraw has changed
+                // since the full draw, inside the frame, and none of a label (filled with the
+                // joint colour; the joints' own discs lie in the pipe region).
                 QVERIFY2(!w.painted.intersects(gate->geometry()), step);
-                QVERIFY2((w.painted - pipes).isEmpty(), step);
+                const QRegion extra = w.painted - pipes;
+                QVERIFY2(QRect(1, 1, w.width() - 2, w.height() - 2).contains(extra.boundingRect()) || extra.isEmpty(),
+                         step);
+                for (const QRect& r : extra)
+                    for (int y = r.top(); y <= r.bottom(); ++y)
+                        for (int x = r.left(); x <= r.right(); ++x) {
+                            const QRgb now = w.Picture().pixel(x - 1, y - 1);
+                            QVERIFY2(now == drawn.pixel(x - 1, y - 1) && now != w.JointColor().rgb(),
+                                     qPrintable(QString("%1 at %2,%3").arg(step).arg(x).arg(y)));
+                        }
+                outside += extra;
             }
             w.painted = QRegion();
         };
@@ -318,14 +333,95 @@ private Q_SLOTS:
         check("colour change");
         w.Network().SetTickLength(3);
         check("tick length");
+        // Some repaint here did reach past the pipes, so the checks above saw the covering.
+        QVERIFY(!outside.isEmpty());
+    }
+
+    // Live pipes lying close together: the repeated copy of a tick is widened over the backdrop
+    // between them, to fewer rectangles of less cost; dead pipes, the gate, labels and the frame
+    // stay out, and so does anything while the screen may not show the picture.
+    void tickCoversLivePipesWithFewerRectangles()
+    {
+        TScreen w;
+        w.resize(200, 140);
+        w.Network().SetBorderWidth(2);
+        w.SetHasLabels(true);
+        // Two vertical pipes crossed by staggered horizontal pipes a few rows apart, one passing
+        // under a gate; two more with a small gate between them; a dead pipe between the first two.
+        w.Network().SetMapList({"s 20 10",  "d 110", "t", "s 50 10",  "d 110", "t", "s 0 30",  "r 20",  "t",
+                                "s 50 33",  "r 140", "t", "s 0 60 a", "r 20",  "t", "s 50 64", "r 60",  "t",
+                                "s 140 80", "d 40",  "t", "s 180 80", "d 40",  "t", "s 35 5",  "d 120", "t"});
+        std::vector<TCounter*> gates{new TCounter(&w), new TCounter(&w)};
+        gates[0]->setGeometry(90, 20, 40, 60);
+        gates[1]->setGeometry(152, 95, 16, 16);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        for (int k = 0; k < 8; ++k)
+            w.Network().SetInputs(k, true);
+        for (int i = 0; i < 3; ++i) {
+            w.Network().Tick();
+            QCoreApplication::processEvents();
+        }
+        const QRegion exact = w.FlowCopyRegion(), cover = w.FlowPaintRegion();
+        const auto cost = [](const QRegion& r) {
+            qint64 c = 0;
+            for (const QRect& q : r)
+                c += TCoverCost().Rect + q.height() * (TCoverCost().Row + q.width());
+            return c;
+        };
+        QVERIFY2(cover.rectCount() < exact.rectCount(), qPrintable(QString::number(cover.rectCount())));
+        QVERIFY(cost(cover) < cost(exact));
+        QVERIFY((exact - cover).isEmpty());
+        const int m = w.Network().Margin();
+        QCOMPARE((cover - exact) & w.PipeRegion().translated(m, m), QRegion());
+        for (const TCounter* g : gates)
+            QVERIFY(!cover.intersects(g->geometry()));
+        QVERIFY(QRect(m, m, w.width() - 2 * m, w.height() - 2 * m).contains(cover.boundingRect()));
+        QVERIFY(!cover.contains(QPoint(35 + m, 60 + m)));  // the dead pipe
+        for (const QRect& r : cover - exact)
+            for (int y = r.top(); y <= r.bottom(); ++y)
+                for (int x = r.left(); x <= r.right(); ++x)
+                    QVERIFY(w.Picture().pixel(x - m, y - m) != w.JointColor().rgb());  // a label's box
+        // A tick paints the covering, and the screen still shows the picture.
+        w.painted = QRegion();
+        w.Network().Tick();
+        QCoreApplication::processEvents();
+        QCOMPARE(w.painted, cover);
+        const auto underGate = [&](int x, int y) {
+            return std::any_of(gates.begin(), gates.end(),
+                               [&](const TCounter* g) { return g->geometry().contains(x, y); });
+        };
+        for (int y = m; y < w.height() - m; ++y)
+            for (int x = m; x < w.width() - m; ++x)
+                if (!underGate(x, y))
+                    QCOMPARE(w.screen.pixel(x, y), w.Picture().pixel(x - m, y - m));
+        // Once the picture holds a background the screen has not shown, only the copy is painted.
+        w.FillBackground();
+        QCOMPARE(w.FlowPaintRegion(), w.FlowCopyRegion());
+    }
+
+    // The covering of plain regions: a gap is filled only where allowed and where it pays.
+    void coverRegionFillsGapsThatPay()
+    {
+        const QRegion two = QRegion(0, 0, 5, 5) + QRegion(10, 0, 5, 5);
+        const QRect all(0, 0, 100, 100);
+        QCOMPARE(CoverRegion(two, all), QRegion(0, 0, 15, 5));
+        QCOMPARE(CoverRegion(two, two + QRect(5, 0, 5, 4)), two);  // one row of the gap is barred
+        const QRegion far = QRegion(0, 0, 5, 5) + QRegion(90, 0, 5, 5);
+        QCOMPARE(CoverRegion(far, all, {50, 16}), far);  // 85 x 5 pixels cost more than a rectangle
+        // Bands of a column, a row apart, join into one.
+        const QRegion slivers = QRegion(0, 0, 5, 8) + QRegion(0, 9, 20, 2) + QRegion(0, 12, 5, 8);
+        QCOMPARE(CoverRegion(slivers, all).rectCount(), 1);
+        QCOMPARE(CoverRegion(QRegion(), all), QRegion());
     }
 
     // However often a phase comes round, and through value, step, tick length and colour
     // changes, a tick leaves the picture a fresh panel makes when one tick takes it to that phase.
     void tickedPictureEqualsFreshAtItsPhase()
     {
-        const QStringList map{"s 5 20 a", "r 40", "j k", "d 40", "r 30", "h", "r 30", "t", "g k", "r 90", "t b",
-                              "s 5 90 c", "r 60", "u 50", "r 60", "t", "s 5 110", "r 150", "t", "s 100 3", "d 112", "t"};
+        const QStringList map{"s 5 20 a", "r 40",  "j k", "d 40",     "r 30",  "h",    "r 30", "t",
+                              "g k",      "r 90",  "t b", "s 5 90 c", "r 60",  "u 50", "r 60", "t",
+                              "s 5 110",  "r 150", "t",   "s 100 3",  "d 112", "t"};
         struct TState {
             std::array<bool, 4> On{};
             int TickLength = 5;
@@ -398,7 +494,8 @@ private Q_SLOTS:
                 return "size";
             for (int y = 1; y < w.height() - 1; ++y)
                 for (int x = 1; x < w.width() - 1; ++x) {
-                    const QRgb want = gate->geometry().contains(x, y) ? gate->fill.rgb() : w.Picture().pixel(x - 1, y - 1);
+                    const QRgb want =
+                        gate->geometry().contains(x, y) ? gate->fill.rgb() : w.Picture().pixel(x - 1, y - 1);
                     if (shown.pixel(13 + x, 7 + y) != want)
                         return QString("%1,%2").arg(x).arg(y);
                 }
@@ -611,8 +708,8 @@ private Q_SLOTS:
                                          << "s 60 50|r 1|t" << false << true;
         QTest::newRow("draw cut short") << "r 30|s 0 0|t"
                                         << "s 20 20|r 1|t" << false << false;
-        QTest::newRow("more than the picture") << QString("s 0 50|") + QString("u 40|d 40|").repeated(60) + "t"
-                                               << pipes << false << true;
+        QTest::newRow("more than the picture")
+            << QString("s 0 50|") + QString("u 40|d 40|").repeated(60) + "t" << pipes << false << true;
     }
     void rebuildAfterRebuildMatchesFresh()
     {
