@@ -5,7 +5,8 @@
 
 void TNameIndex::Clear()
 {
-    FSlots.clear();
+    // The slots stay for the next names: a scheme loaded again needs as many.
+    std::fill(FSlots.begin(), FSlots.end(), TSlot{});
     FCount = 0;
 }
 
@@ -21,7 +22,8 @@ void TNameIndex::Reserve(qsizetype names)
     size_t slots = 16;
     while (slots < 2 * size_t(std::max<qsizetype>(names, 0)))
         slots *= 2;
-    if (slots > FSlots.size())
+    // Far more slots than needed, left by a larger set of names, are given back.
+    if (slots > FSlots.size() || (FCount == 0 && FSlots.size() > 8 * slots))
         Rehash(slots);
 }
 

@@ -16,6 +16,7 @@ public:
         quint32 Hash = 0;
     };
 
+    // Forgets every name; the room stays.
     void Clear();
     // Room for this many names without growing.
     void Reserve(qsizetype names);

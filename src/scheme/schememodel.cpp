@@ -4,11 +4,13 @@
 #include "platform/trim.h"
 #include "platform/translate.h"
 
-#include <array>
 #include <algorithm>
+#include <array>
 #include <deque>
-#include <optional>
 #include <limits>
+#include <new>
+#include <optional>
+#include <stdexcept>
 
 namespace {
 
@@ -51,9 +53,12 @@ QStringView Trimmed(QStringView v)
 QStringView TakeWord(QStringView& rest)
 {
     rest = Trimmed(rest);
-    const qsizetype sp = rest.indexOf(u' ');
-    const QStringView word = sp < 0 ? rest : rest.first(sp);
-    rest = sp < 0 ? QStringView() : Trimmed(rest.sliced(sp + 1));
+    // Words are short: a plain walk finds the blank sooner than a call that searches.
+    qsizetype sp = 0;
+    while (sp < rest.size() && rest[sp] != u' ')
+        ++sp;
+    const QStringView word = rest.first(sp);
+    rest = sp < rest.size() ? Trimmed(rest.sliced(sp + 1)) : QStringView();
     return word;
 }
 
@@ -70,7 +75,15 @@ bool IsLowerAscii(QStringView word)
 
 QString Lowered(QStringView word)
 {
-    return word.toString().toLower();
+    // Plain letters are lowered as they are copied; anything else takes the full case mapping.
+    for (const QChar ch : word)
+        if (ch.unicode() >= 0x80)
+            return word.toString().toLower();
+    QString s(word.size(), Qt::Uninitialized);
+    QChar* d = s.data();
+    for (const QChar ch : word)
+        *d++ = ch.unicode() >= u'A' && ch.unicode() <= u'Z' ? QChar(char16_t(ch.unicode() + 32)) : ch;
+    return s;
 }
 
 // word as a look-up key: itself when lower case already, else its lower case kept in store.
@@ -299,7 +312,7 @@ private:
         const int i = m.FGateIndex.Find(name, TLogSchemeModel::TGateNames{&m});
         if (i < 0)
             throw ELogSchemeError(FormatMsg(kGateNotFound, name.toString()));
-        return *m.FGates[size_t(i)];
+        return m.FGates[size_t(i)];
     }
 
     // The caption of a fixed kind in the language now in force, looked up once per translation.
@@ -336,7 +349,18 @@ private:
         const QString kindWord = kind != leCustom     ? KindWords()[size_t(kind)]
                                  : lowerKind.isNull() ? kindView.toString()
                                                       : lowerKind;
-        auto gate = std::make_unique<TLogGate>();
+        // A draft until it is listed: an error below frees it.
+        struct TDraft {
+            TLogSchemeModel::TGateStore& Store;
+            TLogGate& Gate;
+            bool Listed = false;
+            ~TDraft()
+            {
+                if (!Listed)
+                    Store.DropDraft();
+            }
+        } draft{m.FGates, m.FGates.Draft()};
+        TLogGate* const gate = &draft.Gate;
         gate->SetUpdating(true);
         if (kind != leCustom) {
             gate->SetKind(kind, Caption(kind));
@@ -365,7 +389,8 @@ private:
         gate->SetInIndices(WithIndex(Zeros(gate->InputCount()), pin, FTerminalCounter + 1));
         gate->SetOutIndices(Zeros(gate->OutputCount()));
         gate->OnCustomOp = m.FOnCustomOp;
-        TLogGate& g = m.AddGate(std::move(gate), FCurrent->Tag, kindWord, place);
+        draft.Listed = true;
+        TLogGate& g = m.AddGate(*gate, FCurrent->Tag, kindWord, place);
         g.SetInPipes(&m);
         g.SetOutPipes(&m);
         g.SetUpdating(false);
@@ -540,6 +565,51 @@ private:
     TLineNotifyEvent FSaved;
 };
 
+TLogSchemeModel::TGateStore::~TGateStore()
+{
+    Clear([](TLogGate&) {});
+}
+
+TLogGate* TLogSchemeModel::TGateStore::Slot(size_t i) const
+{
+    return std::launder(
+        reinterpret_cast<TLogGate*>(FBlocks[i / BlockGates]->Bytes + (i % BlockGates) * sizeof(TLogGate)));
+}
+
+TLogGate& TLogSchemeModel::TGateStore::Draft()
+{
+    Q_ASSERT(!FDraft);
+    if (FSize / BlockGates >= FBlocks.size())
+        FBlocks.push_back(std::unique_ptr<TBlock>(new TBlock));  // left unset: gates are made in it
+    TLogGate* g = new (FBlocks[FSize / BlockGates]->Bytes + (FSize % BlockGates) * sizeof(TLogGate)) TLogGate;
+    FDraft = true;
+    return *g;
+}
+
+void TLogSchemeModel::TGateStore::Commit()
+{
+    Q_ASSERT(FDraft);
+    FDraft = false;
+    ++FSize;
+}
+
+void TLogSchemeModel::TGateStore::DropDraft()
+{
+    Q_ASSERT(FDraft);
+    FDraft = false;
+    Slot(FSize)->~TLogGate();
+}
+
+void TLogSchemeModel::TGateStore::Reserve(size_t gates)
+{
+    const size_t blocks = (gates + BlockGates - 1) / BlockGates;
+    if (FSize == 0 && !FDraft && FBlocks.size() > blocks)
+        FBlocks.resize(blocks);
+    FBlocks.reserve(blocks);
+    while (FBlocks.size() < blocks)
+        FBlocks.push_back(std::unique_ptr<TBlock>(new TBlock));
+}
+
 TLogSchemeModel::TLogSchemeModel(QObject* parent) : TPipeNetwork(parent)
 {
 }
@@ -567,7 +637,7 @@ void TLogSchemeModel::Translate()
         gateLines += k < line.size() && line[k] == u'@';
     }
     FGateIndex.Reserve(gateLines);
-    FGates.reserve(size_t(gateLines));
+    FGates.Reserve(size_t(gateLines));
     FGateLines.reserve(size_t(gateLines));
     FGateKindWords.reserve(gateLines);
     TSchemeTranslation translation(*this, FScheme);
@@ -595,15 +665,20 @@ int TLogSchemeModel::MapTag(int i) const
 TLogGate* TLogSchemeModel::FindLogElement(const QString& name) const
 {
     const int i = FGateIndex.Find(name.toLower(), TGateNames{this});
-    return i < 0 ? nullptr : FGates[size_t(i)].get();
+    return i < 0 ? nullptr : &FGates[size_t(i)];
 }
 
-TLogGate& TLogSchemeModel::AddGate(std::unique_ptr<TLogGate> gate, int line, const QString& kindWord,
-                                   const TNameIndex::TProbe& name)
+TLogGate* TLogSchemeModel::LogElement(int i) const
 {
-    TLogGate& g = *gate;
-    FGateIndex.Insert(name, int(FGates.size()));
-    FGates.push_back(std::move(gate));
+    if (i < 0 || size_t(i) >= FGates.Size())
+        throw std::out_of_range("TLogSchemeModel::LogElement");
+    return &FGates[size_t(i)];
+}
+
+TLogGate& TLogSchemeModel::AddGate(TLogGate& g, int line, const QString& kindWord, const TNameIndex::TProbe& name)
+{
+    FGates.Commit();
+    FGateIndex.Insert(name, int(FGates.Size() - 1));
     FGateLines.push_back(line);
     FGateKindWords << kindWord;
     if (FSchemeView)
@@ -613,25 +688,22 @@ TLogGate& TLogSchemeModel::AddGate(std::unique_ptr<TLogGate> gate, int line, con
 
 void TLogSchemeModel::RemoveGates()
 {
-    if (FGates.empty())
+    if (FGates.Size() == 0)
         return;
     if (FSchemeView)
         FSchemeView->AllGatesRemoving();
-    // Front to back as always, without shifting the rest of the list at every step.
-    std::vector<std::unique_ptr<TLogGate>> gates = std::move(FGates);
-    FGates.clear();
     // No name is looked up while the gates go: the index goes at once.
     FGateIndex.Clear();
     // The gates leave the network's list together: its holes are closed once, at the end.
     const TGateListHold hold(*this);
-    for (std::unique_ptr<TLogGate>& g : gates) {
+    // Front to back as always; the model lists none of them meanwhile.
+    FGates.Clear([this](TLogGate& g) {
         if (FSchemeView)
-            FSchemeView->GateRemoving(*g);
+            FSchemeView->GateRemoving(g);
         // The gate's destructor unlinks it from its networks, this one among them as a rule.
-        if (g->InPipes() != this && g->OutPipes() != this)
-            UnlinkGate(g.get());
-        g.reset();
-    }
+        if (g.InPipes() != this && g.OutPipes() != this)
+            UnlinkGate(&g);
+    });
     FGateLines.clear();
     FGateKindWords.clear();
 }
@@ -692,9 +764,9 @@ void TLogSchemeModel::RebuildSteps(bool build)
         TPipeNetwork::RebuildSteps(build);
     }
     const bool labels = FSchemeView && FSchemeView->GateLabels();
-    for (const auto& g : FGates) {
-        g->SetHasLabels(labels);
-        g->SetLabels(g->Name());
+    for (size_t i = 0; i < FGates.Size(); ++i) {
+        FGates[i].SetHasLabels(labels);
+        FGates[i].SetLabels(FGates[i].Name());
     }
     if (FSchemeView)
         FSchemeView->PaintGates();
@@ -735,8 +807,8 @@ void TLogSchemeModel::SetLogElHeight(int v)
 void TLogSchemeModel::SetOnCustomOp(const TCustomOpEvent& handler)
 {
     FOnCustomOp = handler;
-    for (const auto& g : FGates)
-        g->OnCustomOp = handler;
+    for (size_t i = 0; i < FGates.Size(); ++i)
+        FGates[i].OnCustomOp = handler;
 }
 
 void TLogSchemeModel::FrameChanged()

@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -50,8 +51,9 @@ public:
     const std::vector<int>& MapTags() const { return FTags; }
 
     // The gates in creation order; names are lowercase and looked up ignoring case.
-    int LogElementCount() const { return int(FGates.size()); }
-    TLogGate* LogElement(int i) const { return FGates.at(size_t(i)).get(); }
+    int LogElementCount() const { return int(FGates.Size()); }
+    // std::out_of_range for a place with no gate.
+    TLogGate* LogElement(int i) const;
     TLogGate* FindLogElement(const QString& name) const;
     // The scheme line of gate i's @ command, and the kind word written there (lower case).
     int LogElementLine(int i) const { return FGateLines.at(size_t(i)); }
@@ -84,11 +86,52 @@ private:
     // The gates' names as the name index reads them.
     struct TGateNames {
         const TLogSchemeModel* Model;
-        const QString& operator()(int i) const { return Model->FGates[size_t(i)]->Name(); }
+        const QString& operator()(int i) const { return Model->FGates[size_t(i)].Name(); }
     };
-    // Lists the gate, whose name a probe of the index just did not find.
-    TLogGate& AddGate(std::unique_ptr<TLogGate> gate, int line, const QString& kindWord,
-                      const TNameIndex::TProbe& name);
+    // The gates in creation order, in blocks kept from one scheme to the next: a scheme of many
+    // gates loaded again places them in the same memory, with no allocation per gate.
+    class TGateStore {
+    public:
+        TGateStore() = default;
+        TGateStore(const TGateStore&) = delete;
+        TGateStore& operator=(const TGateStore&) = delete;
+        ~TGateStore();
+
+        size_t Size() const { return FSize; }
+        TLogGate& operator[](size_t i) const { return *Slot(i); }
+        // A new gate after the last, not listed until Commit; DropDraft frees it instead.
+        TLogGate& Draft();
+        void Commit();
+        void DropDraft();
+        // Frees the gates front to back, before(gate) ahead of each; none is listed meanwhile.
+        template <class Before>
+        void Clear(const Before& before)
+        {
+            const size_t n = FSize;
+            FSize = 0;
+            for (size_t i = 0; i < n; ++i) {
+                TLogGate& g = *Slot(i);
+                before(g);
+                g.~TLogGate();
+            }
+        }
+        // Room for this many gates; with none listed, the blocks beyond it are given back.
+        void Reserve(size_t gates);
+
+    private:
+        static constexpr size_t BlockGates = 128;
+        struct TBlock {
+            alignas(TLogGate) std::byte Bytes[BlockGates * sizeof(TLogGate)];
+        };
+        TLogGate* Slot(size_t i) const;
+
+        std::vector<std::unique_ptr<TBlock>> FBlocks;
+        size_t FSize = 0;
+        bool FDraft = false;
+    };
+
+    // Lists the draft gate, whose name a probe of the index just did not find.
+    TLogGate& AddGate(TLogGate& draft, int line, const QString& kindWord, const TNameIndex::TProbe& name);
     void RemoveGates();
     void StoreMap(const QStringList& lines);
     // Translate, then Rebuild without building the network a second time.
@@ -99,7 +142,7 @@ private:
     std::vector<int> FTags;
     QStringList FStoredMap;   // the map the tags belong to
     bool FTagsValid = false;  // MapList is still that map
-    std::vector<std::unique_ptr<TLogGate>> FGates;
+    TGateStore FGates;
     TNameIndex FGateIndex;  // gate places by their (lower case) names
     std::vector<int> FGateLines;
     QStringList FGateKindWords;

@@ -384,6 +384,33 @@ private Q_SLOTS:
         QCOMPARE(got, digest);
     }
 
+    // Gates of a scheme longer than one block of the gates' storage, then of a short one, then
+    // of the long one again: each is found by name in its place, and past the last there is none.
+    void gatesAcrossLoads()
+    {
+        const auto scheme = [](int gates) {
+            QStringList s{QStringLiteral("s 0 10 a")};
+            for (int i = 0; i < gates; ++i)
+                s << QStringLiteral("@ G%1 %2").arg(i).arg(i % 2 ? QStringLiteral("and") : QStringLiteral("cell"));
+            return s;
+        };
+        TLogSchemeModel m;
+        for (const int gates : {300, 3, 300}) {
+            schemecheck::LoadLikeGame(m, scheme(gates));  // more terminals than a scheme may have
+            QCOMPARE(m.LogElementCount(), gates);
+            for (int i = 0; i < gates; ++i) {
+                TLogGate* g = m.LogElement(i);
+                QCOMPARE(m.FindLogElement(QStringLiteral("g%1").arg(i)), g);
+                QCOMPARE(g->Name(), QStringLiteral("g%1").arg(i));
+                QCOMPARE(g->Kind(), i % 2 ? leAnd : leCustom);
+                QCOMPARE(g->Left(), -1 + 40 * i);
+                QVERIFY(m.IsLinked(g));
+            }
+            QVERIFY_THROWS_EXCEPTION(std::out_of_range, m.LogElement(gates));
+            QVERIFY(!m.FindLogElement(QStringLiteral("g%1").arg(gates)));
+        }
+    }
+
     // Gates take their kind's caption in the language in force when the scheme is translated.
     void captionsFollowLanguage()
     {
