@@ -38,6 +38,18 @@ void TypeAndTakeBack(TgwMemo* memo)
     memo->repaint();
 }
 
+// The same keys one turn of the event loop each, as a user types them: each paints what it
+// changed (the row, and in the designer the gutter's row and the caret's place in the strip).
+// Not a goal: it shows what a key costs where the strip cannot wait for a later key.
+void TypeAndTakeBackTurns(TgwMemo* memo)
+{
+    Key(memo, Qt::Key_X, QStringLiteral("x"));
+    QApplication::processEvents();
+    Key(memo, Qt::Key_Backspace, QStringLiteral("\b"));
+    QApplication::processEvents();
+}
+
+template <void (*Type)(TgwMemo*)>
 void BM_DesignerTypeChar(benchmark::State& state)
 {
     const int lines = int(state.range(0));
@@ -64,13 +76,22 @@ void BM_DesignerTypeChar(benchmark::State& state)
     QApplication::processEvents();
 
     bench::RunInterleaved(
-        state, [&] { TypeAndTakeBack(design.Text); }, [&] { TypeAndTakeBack(&alone); });
+        state, [&] { Type(design.Text); }, [&] { Type(&alone); });
     state.counters["lines"] = lines;
 }
 
 }  // namespace
 
-BENCHMARK(BM_DesignerTypeChar)->Arg(1000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(BM_DesignerTypeChar, TypeAndTakeBack)
+    ->Name("BM_DesignerTypeChar")
+    ->Arg(1000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(BM_DesignerTypeChar, TypeAndTakeBackTurns)
+    ->Name("BM_DesignerTypeCharTurns")
+    ->Arg(1000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
