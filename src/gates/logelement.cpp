@@ -158,6 +158,25 @@ TgwLogElement::~TgwLogElement()
     }
 }
 
+void TgwLogElement::SetGate(TLogGate* gate)
+{
+    if (gate == FGate)
+        return;
+    if (FGate && FOwnHooks) {
+        FGate->OnInvalidate = nullptr;
+        FGate->OnDestroy = nullptr;
+    }
+    FGate = gate;
+    if (FGate) {
+        if (FOwnHooks) {
+            FGate->OnInvalidate = [this](TLogGate&) { GateChanged(); };
+            FGate->OnDestroy = [this](TLogGate&) { GateDestroyed(); };
+        }
+        SyncGeometry();
+    }
+    update();
+}
+
 void TgwLogElement::GateChanged()
 {
     SyncGeometry();

@@ -18,6 +18,8 @@ public:
     ~TgwLogElement() override;
 
     TLogGate* Gate() const { return FGate; }
+    // Shows another gate (or none) from now on; the control is otherwise as it was.
+    void SetGate(TLogGate* gate);
     // Something the gate draws, or its geometry, changed.
     void GateChanged();
     // The gate is being freed: the control shows the background alone from now on.

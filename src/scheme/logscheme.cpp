@@ -16,6 +16,9 @@ TgwLogScheme::~TgwLogScheme()
     for (const auto& [index, e] : FElements)
         delete e;
     FElements.clear();
+    for (TgwLogElement* e : FSpare)
+        delete e;
+    FSpare.clear();
 }
 
 bool TgwLogScheme::InPanel(const TLogGate& gate) const
@@ -40,7 +43,15 @@ TgwLogElement* TgwLogScheme::ElementOf(const TLogGate* gate)
 
 TgwLogElement* TgwLogScheme::MakeElement(int index)
 {
-    auto* e = new TgwLogElement(Model().LogElement(index), this, false);
+    TgwLogElement* e = nullptr;
+    if (!FSpare.empty()) {
+        e = FSpare.back();
+        FSpare.pop_back();
+        e->SetGate(Model().LogElement(index));
+        e->raise();  // on top of its siblings, as a control made now would be
+    } else {
+        e = new TgwLogElement(Model().LogElement(index), this, false);
+    }
     e->SetColor(FLogElColor);
     e->SetBkColor(FPlacedBkColor);
     e->SetBkBitmap(FPlacedBkBitmap);
@@ -90,6 +101,20 @@ void TgwLogScheme::GateAdded(TLogGate& gate)
         MakeElement(index);
 }
 
+void TgwLogScheme::Release(TgwLogElement* e)
+{
+    // A control the pointer is on, or that holds it, would go on as the same one under the
+    // pointer for another gate; made anew it is entered afresh, as before.
+    constexpr size_t MaxSpare = 256;
+    if (FSpare.size() >= MaxSpare || e->testAttribute(Qt::WA_UnderMouse) || QWidget::mouseGrabber() == e) {
+        delete e;
+        return;
+    }
+    e->hide();
+    e->SetGate(nullptr);  // hidden first: a shown control would ask for a repaint
+    FSpare.push_back(e);
+}
+
 void TgwLogScheme::GateRemoving(TLogGate& gate)
 {
     Unhook(gate);
@@ -97,7 +122,7 @@ void TgwLogScheme::GateRemoving(TLogGate& gate)
         if (it->second->Gate() == &gate) {
             TgwLogElement* e = it->second;
             FElements.erase(it);
-            delete e;
+            Release(e);
             return;
         }
     }
@@ -105,12 +130,13 @@ void TgwLogScheme::GateRemoving(TLogGate& gate)
 
 void TgwLogScheme::AllGatesRemoving()
 {
-    // All at once, oldest first: each control then leaves the front of its parent's list, and
-    // the gates' own notices find nothing left to look through.
+    // All at once: the gates' own notices find nothing left to look through. The last
+    // released is handed out first, so the oldest gate's control goes to the next scheme's
+    // first gate.
     std::map<int, TgwLogElement*> elements = std::move(FElements);
     FElements.clear();
-    for (const auto& [index, e] : elements)
-        delete e;
+    for (auto it = elements.rbegin(); it != elements.rend(); ++it)
+        Release(it->second);
 }
 
 void TgwLogScheme::PaintGates()

@@ -10,6 +10,7 @@
 #include <QColor>
 #include <QImage>
 #include <map>
+#include <vector>
 
 class TgwLogScheme : public TgwPipeline, public ISchemeView {
     Q_OBJECT
@@ -48,12 +49,17 @@ private:
     bool InPanel(const TLogGate& gate) const;
     void GateChanged(int index);
     TgwLogElement* MakeElement(int index);
+    // A control whose gate goes: kept hidden for the next gate that needs one, or deleted.
+    void Release(TgwLogElement* e);
     void Unhook(TLogGate& gate);
 
     QColor FLogElColor{255, 255, 255};
     QImage FLogElPicture;
     // The controls made so far, by gate index.
     std::map<int, TgwLogElement*> FElements;
+    // Hidden controls of gates gone, handed out again before any is made anew: a level load
+    // frees every gate and places the next level's at once.
+    std::vector<TgwLogElement*> FSpare;
     // The panel's background and gate picture as they were when the gates were placed: a
     // control made later looks as it would have looked made then.
     QColor FPlacedBkColor;

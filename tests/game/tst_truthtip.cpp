@@ -210,6 +210,13 @@ private Q_SLOTS:
         QVERIFY(!f.tip->isVisible());
         QVERIFY(!f.tip->Element());
         f.SetSource("a", true);
+        // A hover still waiting when the scheme goes shows nothing, whichever gate's control
+        // now stands where.
+        f.Enter(f.Gate("n1"));
+        f.panel->SetScheme(kScheme);
+        f.clock.Advance(1000);
+        QVERIFY(!f.tip->isVisible());
+        f.panel->SetScheme({"s 0 45 a", "r 30", "@ n1 not", "r 80", "t t1"});
         // The new gates are watched as well.
         QTest::mouseClick(f.Gate("n1"), Qt::RightButton, {}, QPoint(20, 20));
         QVERIFY(f.tip->isVisible());

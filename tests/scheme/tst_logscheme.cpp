@@ -4,6 +4,7 @@
 #include "platform/errors.h"
 #include "scheme/logscheme.h"
 
+#include <QPointer>
 #include <QTest>
 
 namespace {
@@ -15,9 +16,14 @@ QStringList Lines(const char* text)
 
 const char* const kTwoGates = "s 0 45 a\nr 30\n@ n1 not\nr 30\n@ A2 and\nr 30\nt";
 
+// The gate controls the panel shows; it keeps those of gates gone hidden, for the next gates.
 QList<TgwLogElement*> GateChildren(const TgwLogScheme& panel)
 {
-    return panel.findChildren<TgwLogElement*>(Qt::FindDirectChildrenOnly);
+    QList<TgwLogElement*> shown;
+    for (TgwLogElement* e : panel.findChildren<TgwLogElement*>(Qt::FindDirectChildrenOnly))
+        if (!e->isHidden())
+            shown << e;
+    return shown;
 }
 
 // Eight gates in a row, 41 apart; the first two 80 wide, so each overlaps the next.
@@ -103,6 +109,55 @@ private Q_SLOTS:
         moved.Model().LogElement(7)->SetLeft(10);
         QCOMPARE(Stack(moved), QString("g1 g2 g3 g4 g8").split(u' '));
         QCOMPARE(GateChildren(moved).last()->geometry().left(), 10);
+    }
+
+    // The controls of gates gone wait hidden and go to the next scheme's gates: the panel then
+    // shows, stacks and draws them as controls made anew, and holds no more than it showed.
+    void controlsHandedOnToNextGates()
+    {
+        const QStringList row = Lines(kGateRow);
+        TgwLogScheme fresh;
+        fresh.resize(400, 120);
+        fresh.SetScheme(row);
+
+        TgwLogScheme panel;
+        panel.resize(400, 120);
+        panel.SetScheme(Lines(kTwoGates));
+        const QPointer<TgwLogElement> first = panel.LogElement(0), second = panel.LogElement(1);
+        panel.SetScheme({});
+        QVERIFY(GateChildren(panel).isEmpty());
+        QVERIFY(first && first->isHidden() && !first->Gate());
+        panel.SetScheme(row);
+        QCOMPARE(panel.LogElement(0), first.data());
+        QCOMPARE(panel.LogElement(1), second.data());
+        QCOMPARE(Stack(panel), Stack(fresh));
+        QCOMPARE(panel.grab().toImage(), fresh.grab().toImage());
+        for (int i = 0; i < 3; ++i) {
+            panel.SetScheme(Lines(kTwoGates));
+            panel.SetScheme(row);
+        }
+        QCOMPARE(panel.findChildren<TgwLogElement*>(Qt::FindDirectChildrenOnly).size(), 8);
+        QCOMPARE(Stack(panel), Stack(fresh));
+
+        // One the pointer is on is not handed on: the next gate's control is entered afresh.
+        QPointer<TgwLogElement> hovered = panel.LogElement(2);
+        hovered->setAttribute(Qt::WA_UnderMouse);
+        panel.SetScheme(row);
+        QVERIFY(!hovered);
+        QCOMPARE(panel.grab().toImage(), fresh.grab().toImage());
+
+        // Spare controls made visible late, as the panel grows, stack as in a panel made wide.
+        TgwLogScheme grown;
+        grown.resize(150, 120);
+        grown.SetScheme(row);
+        grown.resize(400, 120);
+        grown.SetScheme(Lines(kTwoGates));
+        grown.resize(150, 120);
+        grown.SetScheme(row);
+        QCOMPARE(Stack(grown), QString("g1 g2 g3 g4").split(u' '));
+        grown.resize(400, 120);
+        QCOMPARE(grown.grab().toImage(), fresh.grab().toImage());
+        QCOMPARE(Stack(grown), Stack(fresh));
     }
 
     // Writing the gate colour recolours the gates there are, without a new translation.
