@@ -1,10 +1,12 @@
 // Loading a level as the game does (an empty scheme first, then the level's text, then the panel
-// painted), against splitting the same lines into words, interleaved in the same run.
+// painted and the load's posted events delivered), against splitting the same lines into words,
+// interleaved in the same run.
 #include "benchmain.h"
 #include "gamepanel.h"
 #include "pairs.h"
 #include "scheme/levels.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <memory>
 
@@ -58,6 +60,10 @@ void Run(benchmark::State& state, const QStringList& lines)
             gamepolygon::SetScheme(*game.model, {});
             gamepolygon::SetScheme(*game.model, lines);
             game.panel->repaint();
+            // What the load posted (repaint requests, the controls' show and hide notices) is
+            // delivered, as the game's event loop does after every load; left queued, the
+            // queue would grow with every run and each post would look through all of it.
+            QCoreApplication::sendPostedEvents();
         },
         [&] { benchmark::DoNotOptimize(SplitWords(lines)); });
     state.counters["lines"] = double(lines.size());
