@@ -23,9 +23,7 @@ void TgwGutter::Paint(QPainter& p, int lineHeight, int topLine, int lineCount, c
     }
     if (Width > 2)
         p.fillRect(rows, Color);
-    if (lineHeight <= 0 || drawRows)
-        return;
-    if (!drawLine)
+    if (lineHeight <= 0 || drawRows || !drawLine)
         return;
     int line = topLine;
     for (int y = Top; y < Top + Height && line < lineCount; y += lineHeight, ++line) {

@@ -128,7 +128,8 @@ public:
     void Paint(TgwMemo& memo, QPainter& canvas, int first, int count, const QRect& rows)
     {
         const QColor background = memo.View().GutterColor();
-        if (!CanCopyPixels(canvas, memo.Font()) || memo.Memo().LineHeight() <= 0) {
+        // A see-through colour blends with what lies beneath: drawn in place, row by row.
+        if (!CanCopyPixels(canvas, memo.Font()) || background.alpha() != 255 || memo.Memo().LineHeight() <= 0) {
             canvas.fillRect(rows, background);
             DrawEach(memo, canvas, first, count, rows);
             return;
