@@ -1,6 +1,6 @@
-// Loading a level as the game does (an empty scheme first, then the level's text, then the panel
-// painted and the load's posted events delivered), against splitting the same lines into words,
-// interleaved in the same run.
+// Loading a level as the game does (an empty scheme first, then the level's text, then the load's
+// posted events delivered, the whole panel's paint among them), against splitting the same lines
+// into words, interleaved in the same run.
 #include "benchmain.h"
 #include "gamepanel.h"
 #include "pairs.h"
@@ -59,10 +59,11 @@ void Run(benchmark::State& state, const QStringList& lines)
         [&] {
             gamepolygon::SetScheme(*game.model, {});
             gamepolygon::SetScheme(*game.model, lines);
-            game.panel->repaint();
-            // What the load posted (repaint requests, the controls' show and hide notices) is
-            // delivered, as the game's event loop does after every load; left queued, the
-            // queue would grow with every run and each post would look through all of it.
+            // Then the game's event loop delivers what the load posted, its paint request last:
+            // the whole panel and its gate controls are painted once, as for the screen. (A
+            // repaint first would paint a control shown again twice, which the game never does;
+            // left queued, the posts would pile up run after run.)
+            game.panel->update();
             QCoreApplication::sendPostedEvents();
         },
         [&] { benchmark::DoNotOptimize(SplitWords(lines)); });
