@@ -41,12 +41,20 @@ void TypeAndTakeBack(TgwMemo* memo)
 // The same keys one turn of the event loop each, as a user types them: each paints what it
 // changed (the row, and in the designer the gutter's row and the caret's place in the strip).
 // Not a goal: it shows what a key costs where the strip cannot wait for a later key.
+void Settle()
+{
+    // What a key posts may post more (the strip's text, then its layout, then its paint): a
+    // few passes leave nothing of one side's key to be paid for in the other's time.
+    for (int i = 0; i < 4; ++i)
+        QApplication::processEvents();
+}
+
 void TypeAndTakeBackTurns(TgwMemo* memo)
 {
     Key(memo, Qt::Key_X, QStringLiteral("x"));
-    QApplication::processEvents();
+    Settle();
     Key(memo, Qt::Key_Backspace, QStringLiteral("\b"));
-    QApplication::processEvents();
+    Settle();
 }
 
 template <void (*Type)(TgwMemo*)>
