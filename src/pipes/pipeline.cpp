@@ -894,11 +894,22 @@ void TgwPipeline::ShowPicture(bool clipped)
         // Values settle through many redraws after a click, each copying other pipes; the
         // covering is worked out once a copy repeats, as it does from the second tick on.
         const QRegion exact = FlowCopyRegion();
-        update(exact == FLastCopy ? FlowPaintRegion() : exact);
+        if (exact == FLastCopy) {
+            const QRegion cover = FlowPaintRegion();
+            update(cover);
+            if (cover != exact) {
+                FAskedCover += cover;
+                FAskedCopy += exact;
+            }
+        } else {
+            update(exact);
+            FAskedOther = true;
+        }
         FLastCopy = exact;
         FCopyAll = false;
     } else {
         update();
+        FAskedOther = true;
         FShownGeneration = FPictureGeneration;
     }
     FShownValues = FNetwork->SourceValues();
@@ -951,10 +962,18 @@ void TgwPipeline::paintEvent(QPaintEvent* event)
     QPainter p(this);
     const int m = FNetwork->Margin();
     const QRect inner(m, m, width() - 2 * m, height() - 2 * m);
+    // A paint of just the coverings asked for since the last paint finds the backdrop in the
+    // window's picture as the last full paint left it: only the copy regions need copying.
+    // Anything else asked for or exposed in between makes the region differ.
+    QRegion copy = event->region() & inner;
+    if (!FAskedOther && !FAskedCover.isEmpty() && event->region() == FAskedCover)
+        copy = FAskedCopy & inner;
+    FAskedCover = FAskedCopy = QRegion();
+    FAskedOther = false;
     if (!FPicture.isNull() && inner.width() > 0 && inner.height() > 0) {
         // Rectangle by rectangle: a flow redraw's region is many small pieces, and one clipped
         // copy of the whole picture costs far more than copying just those.
-        if (!CopyToDevice(p, event->region() & inner))
+        if (!CopyToDevice(p, copy))
             for (const QRect& r : event->region()) {
                 const QRect part = r & inner;
                 if (!part.isEmpty())

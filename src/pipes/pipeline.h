@@ -147,6 +147,10 @@ private:
     mutable quint64 FBackdropBase = ~quint64(0);
     mutable QRegion FCoverOf, FCover;
     QRegion FLastCopy;  // the copy region of the last flow redraw
+    // Since the last paint: the coverings asked for, their copy regions, and whether any other
+    // repaint was asked for.
+    QRegion FAskedCover, FAskedCopy;
+    bool FAskedOther = true;
     mutable quint64 FCoverBase = ~quint64(0);
 
     // The live pipes' pixels after a flow redraw, one copy for each phase met while nothing but

@@ -391,10 +391,31 @@ private Q_SLOTS:
             return std::any_of(gates.begin(), gates.end(),
                                [&](const TCounter* g) { return g->geometry().contains(x, y); });
         };
+        // The window itself: a covering's paint copies only what can have changed, the rest of
+        // the window's picture still holds the full paint.
+        for (int i = 0; i < 4; ++i) {
+            w.Network().Tick();
+            QCoreApplication::processEvents();
+        }
         for (int y = m; y < w.height() - m; ++y)
             for (int x = m; x < w.width() - m; ++x)
                 if (!underGate(x, y))
                     QCOMPARE(w.screen.pixel(x, y), w.Picture().pixel(x - m, y - m));
+        // The first pixel where the window differs from the picture, or none; a real X server
+        // may show a paint a moment later.
+        const auto mismatch = [&]() -> QString {
+            const QImage shown =
+                w.QWidget::screen()->grabWindow(w.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+            if (shown.size() != w.size())
+                return "size";
+            for (int y = m; y < w.height() - m; ++y)
+                for (int x = m; x < w.width() - m; ++x)
+                    if (!underGate(x, y) && shown.pixel(x, y) != w.Picture().pixel(x - m, y - m))
+                        return QString("%1,%2").arg(x).arg(y);
+            return {};
+        };
+        QString at;
+        QTRY_VERIFY2((at = mismatch()).isEmpty(), qPrintable(at));
         // Once the picture holds a background the screen has not shown, only the copy is painted.
         w.FillBackground();
         QCOMPARE(w.FlowPaintRegion(), w.FlowCopyRegion());
