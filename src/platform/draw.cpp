@@ -1,6 +1,7 @@
 #include "platform/draw.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -108,11 +109,32 @@ void SortByTopThenLeft(std::vector<QRect>& rs)
 
 QRegion UniteRects(const std::vector<QRect>& rects)
 {
+    // Rectangles of the same rows often lie side by side or overlap along the list (a pipe's
+    // pieces, the rows of joints and rings drawn close together). Each is joined to the last one
+    // kept of its rows when they touch, found through a small table by those rows, so they cost
+    // the sort and the sweep nothing. The slot is top + 2 bottom: rows near each other, which
+    // alternate along the list, never share one (a shared slot only misses a join).
+    constexpr quint32 slots = 1024;
+    std::array<qint32, slots> lastOfRows;
+    lastOfRows.fill(-1);
     std::vector<QRect> rs;
     rs.reserve(rects.size());
-    for (const QRect& r : rects)
-        if (!r.isEmpty())
-            rs.push_back(r);
+    for (const QRect& r : rects) {
+        if (r.isEmpty())
+            continue;
+        qint32& last = lastOfRows[(quint32(r.top()) + 2u * quint32(r.bottom())) % slots];
+        if (last >= 0) {
+            QRect& o = rs[size_t(last)];
+            if (o.top() == r.top() && o.bottom() == r.bottom() && qint64(r.left()) <= qint64(o.right()) + 1 &&
+                qint64(o.left()) <= qint64(r.right()) + 1) {
+                o.setLeft(std::min(o.left(), r.left()));
+                o.setRight(std::max(o.right(), r.right()));
+                continue;
+            }
+        }
+        last = qint32(rs.size());
+        rs.push_back(r);
+    }
     if (rs.size() <= 1)
         return rs.empty() ? QRegion() : QRegion(rs.front());
 

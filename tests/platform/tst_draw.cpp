@@ -152,20 +152,25 @@ private Q_SLOTS:
         QTest::addColumn<int>("count");
         QTest::addColumn<int>("span");  // where the rectangles lie
         QTest::addColumn<int>("size");  // how large they get
-        QTest::newRow("none") << 0 << 10 << 5;
-        QTest::newRow("one") << 1 << 10 << 5;
-        QTest::newRow("few, apart") << 6 << 200 << 8;
-        QTest::newRow("many, overlapping") << 400 << 60 << 20;
-        QTest::newRow("many, touching") << 300 << 40 << 3;
-        QTest::newRow("long bars") << 200 << 500 << 400;
-        QTest::newRow("far out") << 100 << 2000000 << 900000;
-        QTest::newRow("many long bars") << 3000 << 3000 << 2500;  // past the sweep's budget
+        // In rows: a few heights, the next one's left near the last one's (touching, overlapping,
+        // a pixel apart), as a pipe's pieces and close joints lie.
+        QTest::addColumn<bool>("rows");
+        QTest::newRow("none") << 0 << 10 << 5 << false;
+        QTest::newRow("one") << 1 << 10 << 5 << false;
+        QTest::newRow("few, apart") << 6 << 200 << 8 << false;
+        QTest::newRow("many, overlapping") << 400 << 60 << 20 << false;
+        QTest::newRow("many, touching") << 300 << 40 << 3 << false;
+        QTest::newRow("long bars") << 200 << 500 << 400 << false;
+        QTest::newRow("far out") << 100 << 2000000 << 900000 << false;
+        QTest::newRow("many long bars") << 3000 << 3000 << 2500 << false;  // past the sweep's budget
+        QTest::newRow("rows side by side") << 400 << 3 << 6 << true;
     }
     void unitedRectanglesMakeTheSameRegion()
     {
         QFETCH(int, count);
         QFETCH(int, span);
         QFETCH(int, size);
+        QFETCH(bool, rows);
         quint32 seed = 12345u + quint32(count);
         const auto next = [&](int n) {
             seed = seed * 1103515245u + 12345u;
@@ -174,9 +179,14 @@ private Q_SLOTS:
         for (int round = 0; round < 20; ++round) {
             std::vector<QRect> rects;
             QRegion oneByOne;
+            int x = 0;
             for (int i = 0; i < count; ++i) {
                 // Now and then an empty one, which adds nothing.
-                const QRect r(next(span) - span / 2, next(span) - span / 2, next(size + 1), next(size + 1));
+                QRect r(next(span) - span / 2, next(span) - span / 2, next(size + 1), next(size + 1));
+                if (rows) {
+                    x += next(size + 4) - size / 2 - 2;
+                    r = QRect(x, 7 * next(span) + (next(10) == 0), next(size + 1), 4);
+                }
                 rects.push_back(r);
                 oneByOne += r;
             }
