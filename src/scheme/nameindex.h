@@ -22,12 +22,31 @@ public:
     void Reserve(qsizetype names);
     qsizetype Count() const { return FCount; }
 
+    // The hash a probe of name uses.
+    static quint32 HashOf(QStringView name);
+    // Starts fetching the slot a probe with this hash reads first: a table of many names lies
+    // out of the cache, and the caller has other work to do meanwhile.
+    void Prefetch(quint32 hash) const
+    {
+#if defined(__GNUC__)
+        if (!FSlots.empty())
+            __builtin_prefetch(&FSlots[hash & (FSlots.size() - 1)]);
+#else
+        Q_UNUSED(hash);
+#endif
+    }
+
     // nameAt(place) is the name stored for place; names compare exactly.
     template <class NameAt>
     TProbe Probe(QStringView name, const NameAt& nameAt) const
     {
+        return Probe(name, HashOf(name), nameAt);
+    }
+    template <class NameAt>
+    TProbe Probe(QStringView name, quint32 hash, const NameAt& nameAt) const
+    {
         TProbe p;
-        p.Hash = HashOf(name);
+        p.Hash = hash;
         if (FSlots.empty())
             return p;
         const size_t mask = FSlots.size() - 1;
@@ -56,7 +75,6 @@ private:
         quint32 Hash = 0;
         qint32 Place = -1;
     };
-    static quint32 HashOf(QStringView name);
     void Rehash(size_t slots);
     size_t FreeSlot(quint32 hash) const;
 

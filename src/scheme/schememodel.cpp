@@ -329,19 +329,18 @@ private:
     void PlaceGate(QStringView rest)
     {
         const QStringView nameWord = TakeWord(rest);
+        const QString name = Lowered(nameWord);
+        // The name's slot is fetched while the rest of the line is read.
+        const quint32 nameHash = TNameIndex::HashOf(name);
+        m.FGateIndex.Prefetch(nameHash);
         const QStringView kindView = TakeWord(rest);
         const int pin = ReadNumber(TakeWord(rest), 1);
         const int w = ReadNumber(TakeWord(rest), 0);
         const int h = ReadNumber(TakeWord(rest), 0);
         const int inputs = ReadNumber(TakeWord(rest), 2);
         const int outputs = ReadNumber(TakeWord(rest), 1);
-        if (nameWord.isEmpty())
+        if (name.isEmpty())
             throw ELogSchemeError(kNoGateName);
-        const QString name = Lowered(nameWord);
-        // One look-up both refuses a name in use and finds the new name's place in the index.
-        const TNameIndex::TProbe place = m.FGateIndex.Probe(name, TLogSchemeModel::TGateNames{&m});
-        if (place.Found >= 0)
-            throw ELogSchemeError(FormatMsg(kGateExists, name));
 
         QString lowerKind;
         const TLogElementKind kind = KindOfWord(LowerKey(kindView, lowerKind));
@@ -369,6 +368,11 @@ private:
             gate->SetInputCount(inputs);
             gate->SetOutputCount(outputs);
         }
+        // One look-up both refuses a name in use and finds the new name's place in the index;
+        // nothing above can fail, so the errors come in their order.
+        const TNameIndex::TProbe place = m.FGateIndex.Probe(name, nameHash, TLogSchemeModel::TGateNames{&m});
+        if (place.Found >= 0)
+            throw ELogSchemeError(FormatMsg(kGateExists, name));
         if (pin < 1 || pin > gate->InputCount())
             throw ELogSchemeError(FormatMsg(kNoInput, pin));
 
