@@ -5,6 +5,33 @@
 #include <QLabel>
 
 namespace {
+// The caret's place: one line of plain text whose size QLabel would measure three times over for
+// each new text (the layout asks for both hints after every key); measured once here, the same.
+class TPositionLabel : public QLabel {
+public:
+    using QLabel::QLabel;
+    QSize sizeHint() const override
+    {
+        ensurePolished();
+        if (FHint.isValid() && FText == text() && FFont == font())
+            return FHint;
+        const QRect br = fontMetrics().boundingRect(0, 0, 2000, 2000, int(alignment()), text());
+        const QMargins m = contentsMargins();
+        FHint =
+            QSize(br.width() + 2 * margin() + m.left() + m.right(), br.height() + 2 * margin() + m.top() + m.bottom())
+                .expandedTo(minimumSize());
+        FText = text();
+        FFont = font();
+        return FHint;
+    }
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+private:
+    mutable QString FText;
+    mutable QFont FFont;
+    mutable QSize FHint;
+};
+
 QLabel* StripLabel(QWidget* parent, const char* name)
 {
     auto* l = new QLabel(parent);
@@ -29,7 +56,7 @@ TDesignStatus::TDesignStatus(QWidget* parent) : QWidget(parent)
 
     ResultLabel = StripLabel(this, "ResultLabel");
     connect(ResultLabel, &QLabel::linkActivated, this, [this] { ToggleClicks(); });
-    PositionLabel = new QLabel(this);
+    PositionLabel = new TPositionLabel(this);
     PositionLabel->setObjectName(QStringLiteral("PositionLabel"));
     PositionLabel->setAlignment(Qt::AlignRight | Qt::AlignTop);
     PositionLabel->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);

@@ -22,6 +22,8 @@
 #include <QTextBrowser>
 #include <QToolButton>
 #include <QWindow>
+#include <utility>
+#include <vector>
 
 using platform::TMsgKind;
 using platform::TMsgResult;
@@ -505,6 +507,31 @@ private Q_SLOTS:
         QVERIFY(grabbed != atEnd);
         QCoreApplication::processEvents();
         QCOMPARE(label->text(), QStringLiteral("1:1"));
+    }
+
+    // The position label asks the strip's layout for the room a plain label would, for every text
+    // and after a font change, so the strip is laid out as before.
+    void positionLabelSizedAsAPlainLabel()
+    {
+        TFixture f;
+        f.Form.show();
+        TDesignStatus& status = *f.Form.Status;
+        QLabel plain(&status);
+        plain.setAlignment(status.PositionLabel->alignment());
+        plain.setSizePolicy(status.PositionLabel->sizePolicy());
+        QFont big = status.font();
+        big.setPixelSize(17);
+        const QFont normal = status.font();
+        for (const auto& [line, column] : std::vector<std::pair<int, int>>{
+                 {1, 1}, {1, 4}, {9, 10}, {11, 11}, {71, 17}, {3, 333}, {12345, 678}, {100000, 1}}) {
+            status.SetPosition(line, column);
+            plain.setText(status.PositionText());
+            for (const QFont& font : {normal, big}) {
+                status.setFont(font);
+                QCOMPARE(status.PositionLabel->sizeHint(), plain.sizeHint());
+                QCOMPARE(status.PositionLabel->minimumSizeHint(), plain.minimumSizeHint());
+            }
+        }
     }
 
     // Ctrl+F opens the find bar under the editor; Enter finds, Escape closes.
