@@ -126,15 +126,25 @@ TPipeElementKind KindOf(QChar c)
     }
 }
 
+// The key of a name with letter case ignored: its case folding. A name of plain lower-case
+// letters, digits and signs is its own (folding changes only A-Z below U+0080), with no copy.
+QString FoldedKey(const QString& name)
+{
+    for (const QChar ch : name)
+        if (ch.unicode() >= 0x80 || (ch.unicode() >= u'A' && ch.unicode() <= u'Z'))
+            return name.toCaseFolded();
+    return name;
+}
+
 // Build-time name index: first entry per name, letter case ignored, so big maps build in linear time.
 class TNameIndex {
 public:
-    int Find(const QString& name) const { return FIndex.value(name.toCaseFolded(), -1); }
-    void Add(const QString& name, int i) { FIndex.insert(name.toCaseFolded(), i); }  // only after Find failed
+    int Find(const QString& name) const { return FIndex.value(FoldedKey(name), -1); }
+    void Add(const QString& name, int i) { FIndex.insert(FoldedKey(name), i); }  // only after Find failed
     // Adds unless present; false when the name was already there.
     bool TryAdd(const QString& name, int i)
     {
-        const QString key = name.toCaseFolded();
+        const QString key = FoldedKey(name);
         if (FIndex.contains(key))
             return false;
         FIndex.insert(key, i);

@@ -184,6 +184,8 @@ private Q_SLOTS:
         QTest::addColumn<int>("sourcesLeft");
         QTest::newRow("joint repeated in other case") << "s 0 0|j A|r 5|j a"
                                                       << "Узел 'a' уже есть в схеме" << 3 << 1;
+        QTest::newRow("Cyrillic joint repeated in other case") << "s 0 0|j Узел|r 5|j узел"
+                                                               << "Узел 'узел' уже есть в схеме" << 3 << 1;
         QTest::newRow("goto unknown") << "s 0 0|g zz"
                                       << "Узел 'zz' не найден в схеме" << 1 << 1;
         QTest::newRow("bare goto without unnamed joint") << "j a|g"
