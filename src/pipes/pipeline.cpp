@@ -957,6 +957,24 @@ bool TgwPipeline::CopyToDevice(QPainter& p, const QRegion& region) const
     return true;
 }
 
+// A control lying over the panel (a later sibling of it or of a control it lies in) is painted
+// over it after it, so the window's picture there holds more than the panel's own last paint.
+bool TgwPipeline::OverlappedFromAbove() const
+{
+    const QWidget* w = this;
+    QRect box = rect();
+    while (!w->isWindow() && w->parentWidget()) {
+        box = box.translated(w->pos()) & w->parentWidget()->rect();
+        const QObjectList& siblings = w->parentWidget()->children();
+        for (qsizetype i = siblings.indexOf(const_cast<QWidget*>(w)) + 1; i > 0 && i < siblings.size(); ++i)
+            if (auto* s = qobject_cast<const QWidget*>(siblings[i]);
+                s && !s->isWindow() && s->isVisible() && s->geometry().intersects(box))
+                return true;
+        w = w->parentWidget();
+    }
+    return false;
+}
+
 void TgwPipeline::paintEvent(QPaintEvent* event)
 {
     QPainter p(this);
@@ -966,7 +984,7 @@ void TgwPipeline::paintEvent(QPaintEvent* event)
     // window's picture as the last full paint left it: only the copy regions need copying.
     // Anything else asked for or exposed in between makes the region differ.
     QRegion copy = event->region() & inner;
-    if (!FAskedOther && !FAskedCover.isEmpty() && event->region() == FAskedCover)
+    if (!FAskedOther && !FAskedCover.isEmpty() && event->region() == FAskedCover && !OverlappedFromAbove())
         copy = FAskedCopy & inner;
     FAskedCover = FAskedCopy = QRegion();
     FAskedOther = false;

@@ -96,6 +96,7 @@ private:
     void DrawLabels();
     void NoteDrawn(const QRect& r);
     bool CopyToDevice(QPainter& p, const QRegion& region) const;
+    bool OverlappedFromAbove() const;
     struct TShotKey;
     TShotKey ShotKey() const;
     bool RestoreShot();

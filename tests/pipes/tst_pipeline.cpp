@@ -421,6 +421,50 @@ private Q_SLOTS:
         QCOMPARE(w.FlowPaintRegion(), w.FlowCopyRegion());
     }
 
+    // A half-transparent control lying over the panel is painted over each repaint of the panel:
+    // under it, a covered tick's paint must leave what a fresh paint of the window leaves.
+    void coveredTickUnderAnOverlayMatchesAFreshPaint()
+    {
+        QWidget window;
+        window.resize(220, 160);
+        TgwPipeline w(nullptr, &window);
+        w.setGeometry(10, 10, 200, 140);
+        w.Network().SetMapList({"s 20 10", "d 110", "t", "s 50 10", "d 110", "t", "s 0 30", "r 20", "t", "s 50 33",
+                                "r 140", "t", "s 0 60", "r 20", "t", "s 50 64", "r 60", "t"});
+        class TVeil : public QWidget {
+        public:
+            using QWidget::QWidget;
+
+        protected:
+            void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), QColor(255, 0, 0, 100)); }
+        };
+        auto* veil = new TVeil(&window);
+        veil->setGeometry(0, 0, 220, 160);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        for (int k = 0; k < 6; ++k)
+            w.Network().SetInputs(k, true);
+        for (int i = 0; i < 8; ++i) {
+            w.Network().Tick();
+            QCoreApplication::processEvents();
+        }
+        QVERIFY(w.FlowPaintRegion() != w.FlowCopyRegion());
+        const QImage fresh = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const auto mismatch = [&]() -> QString {
+            const QImage shown =
+                window.screen()->grabWindow(window.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+            if (shown.size() != fresh.size())
+                return "size";
+            for (int y = 0; y < fresh.height(); ++y)
+                for (int x = 0; x < fresh.width(); ++x)
+                    if (shown.pixel(x, y) != fresh.pixel(x, y))
+                        return QString("%1,%2").arg(x).arg(y);
+            return {};
+        };
+        QString at;
+        QTRY_VERIFY2((at = mismatch()).isEmpty(), qPrintable(at));
+    }
+
     // The covering of plain regions: a gap is filled only where allowed and where it pays.
     void coverRegionFillsGapsThatPay()
     {
