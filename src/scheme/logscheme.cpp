@@ -48,7 +48,14 @@ TgwLogElement* TgwLogScheme::MakeElement(int index)
         e = FSpare.back();
         FSpare.pop_back();
         e->SetGate(Model().LogElement(index));
-        e->raise();  // on top of its siblings, as a control made now would be
+        // On top of the shown controls, as one made now would be. Those released after it
+        // wait hidden above it as a rule, and then it is on top already.
+        const QObjectList& children = this->children();
+        for (auto it = children.crbegin(); it != children.crend() && *it != e; ++it)
+            if ((*it)->isWidgetType() && !static_cast<QWidget*>(*it)->isHidden()) {
+                e->raise();
+                break;
+            }
     } else {
         e = new TgwLogElement(Model().LogElement(index), this, false);
     }
