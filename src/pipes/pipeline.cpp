@@ -303,6 +303,7 @@ void TgwPipeline::EnsurePicture()
 {
     if (FPicture.size() != size()) {
         FPicture = QImage(size(), QImage::Format_RGB32);
+        FPendingShot = -1;
         FDrawnAll = true;
         ++FPictureGeneration;
     }
@@ -325,6 +326,7 @@ void TgwPipeline::NoteDrawn(const QRect& r)
 void TgwPipeline::FillBackground()
 {
     EnsurePicture();
+    SettleShot();
     ++FPictureGeneration;
     // Tiling the whole panel is most of a level's load; the tiled picture is kept and copied
     // until the size, the tile or the colour changes.
@@ -580,10 +582,12 @@ void DrawDashedFill(TPass& pass, const TPipeElement& e, bool carries)
 void TgwPipeline::DrawNetwork(bool full)
 {
     EnsurePicture();
+    // A shot restored under the same key replaces the one pending; drawing needs the picture whole.
     if (full)
         ++FPictureGeneration;
     else if (RestoreShot())
         return;
+    SettleShot();
     TPass pass{platform::TPixelCanvas(FPicture),
                FPicture.rect(),
                FPipeWidth / 2,
@@ -646,7 +650,22 @@ bool TgwPipeline::RestoreShot()
     const auto shot = std::find_if(FShots.begin(), FShots.end(), [&](const TShot& s) { return s.Phase == phase; });
     if (shot == FShots.end())
         return false;
-    const QRgb* from = shot->Pixels.data();
+    FPendingShot = shot - FShots.begin();
+    return true;
+}
+
+const QImage& TgwPipeline::Picture() const
+{
+    SettleShot();
+    return FPicture;
+}
+
+void TgwPipeline::SettleShot() const
+{
+    if (FPendingShot < 0)
+        return;
+    const QRgb* from = FShots[size_t(FPendingShot)].Pixels.data();
+    FPendingShot = -1;
     uchar* bits = FPicture.bits();
     const qsizetype stride = FPicture.bytesPerLine();
     for (const QRect& r : FShotRects)
@@ -654,6 +673,58 @@ bool TgwPipeline::RestoreShot()
             std::memcpy(bits + y * stride + qsizetype(r.left()) * 4, from, size_t(r.width()) * 4);
             from += r.width();
         }
+}
+
+// Copies the pending shot's pixels of `writes` (device coordinates; `from` takes them to the
+// picture's) when they all lie in the shot; false leaves the device as it was. A tick's region
+// repeats, so how it maps onto the shot is kept; a few rectangles of another paint are looked
+// up in the shot's rectangles directly.
+bool TgwPipeline::CopyShotToDevice(uchar* to, qsizetype toStride, const QRegion& writes, const QPoint& from) const
+{
+    if (FPendingShot < 0)
+        return false;
+    const QRegion inPicture = writes.translated(from);
+    const std::vector<TShotPiece>* plan = &FShotPlan;
+    std::vector<TShotPiece> direct;
+    if (FShotPlanLayout != FShotLayout || FShotPlanRegion != inPicture) {
+        const bool few = inPicture.rectCount() <= 16;
+        std::vector<TShotPiece>& into = few ? direct : FShotPlan;
+        into.clear();
+        // The shot's rectangles do not overlap: a rectangle lies in them when their parts of it
+        // add up to its area.
+        qint64 missing = 0;
+        for (const QRect& q : inPicture) {
+            missing += qint64(q.width()) * q.height();
+            qsizetype offset = 0;
+            for (const QRect& r : FShotRects) {
+                if (const QRect part = q & r; !part.isEmpty()) {
+                    into.push_back({part,
+                                    offset + qsizetype(part.top() - r.top()) * r.width() + (part.left() - r.left()),
+                                    r.width()});
+                    missing -= qint64(part.width()) * part.height();
+                }
+                offset += qsizetype(r.width()) * r.height();
+            }
+        }
+        if (few) {
+            if (missing != 0)
+                return false;
+            plan = &direct;
+        } else {
+            FShotPlanFits = missing == 0;
+            FShotPlanRegion = inPicture;
+            FShotPlanLayout = FShotLayout;
+        }
+    }
+    if (plan == &FShotPlan && !FShotPlanFits)
+        return false;
+    const QRgb* pixels = FShots[size_t(FPendingShot)].Pixels.data();
+    for (const TShotPiece& piece : *plan) {
+        const QRect r = piece.To.translated(-from);
+        const QRgb* row = pixels + piece.From;
+        for (int y = 0; y < r.height(); ++y, row += piece.Stride)
+            std::memcpy(to + (r.top() + y) * toStride + qsizetype(r.left()) * 4, row, size_t(r.width()) * 4);
+    }
     return true;
 }
 
@@ -666,6 +737,7 @@ void TgwPipeline::CaptureShot()
         // Values settle through many redraws after a click; keeping starts with the second
         // redraw under one key, which in play is the first tick after them.
         FShotKey = std::make_unique<TShotKey>(key);
+        FPendingShot = -1;
         FShots.clear();
         FShotRects.clear();
         FShotArea = -1;
@@ -678,6 +750,7 @@ void TgwPipeline::CaptureShot()
                 live.push_back(b.Rect);
         const QRegion region = platform::UniteRects(live).intersected(FPicture.rect());
         FShotRects.assign(region.begin(), region.end());
+        ++FShotLayout;
         FShotArea = 0;
         for (const QRect& r : FShotRects)
             FShotArea += qint64(r.width()) * r.height();
@@ -947,6 +1020,10 @@ bool TgwPipeline::CopyToDevice(QPainter& p, const QRegion& region) const
     const QPoint from = -shift - QPoint(m, m);
     const qsizetype toStride = target->bytesPerLine(), fromStride = FPicture.bytesPerLine();
     uchar* to = target->bits();
+    // A tick's paint copies the phase's kept pixels straight from where they are kept.
+    if (CopyShotToDevice(to, toStride, writes, from))
+        return true;
+    SettleShot();
     const uchar* bits = FPicture.constBits();
     for (const QRect& r : writes) {
         const QRect src = r.translated(from);
@@ -991,12 +1068,14 @@ void TgwPipeline::paintEvent(QPaintEvent* event)
     if (!FPicture.isNull() && inner.width() > 0 && inner.height() > 0) {
         // Rectangle by rectangle: a flow redraw's region is many small pieces, and one clipped
         // copy of the whole picture costs far more than copying just those.
-        if (!CopyToDevice(p, copy))
+        if (!CopyToDevice(p, copy)) {
+            SettleShot();
             for (const QRect& r : event->region()) {
                 const QRect part = r & inner;
                 if (!part.isEmpty())
                     p.drawImage(part.topLeft(), FPicture, part.translated(-m, -m));
             }
+        }
     } else {
         p.fillRect(inner, FBkColor);
     }

@@ -55,7 +55,7 @@ public:
     void SetColor(const QColor& v);
 
     // The off-screen picture (control size) and the pipe region of the last full draw.
-    const QImage& Picture() const { return FPicture; }
+    const QImage& Picture() const;
     const QRegion& PipeRegion() const { return FRegion; }
     // Where the flow redraw copies to the screen: the pipe region in control coordinates,
     // without the child controls lying over it.
@@ -101,6 +101,8 @@ private:
     TShotKey ShotKey() const;
     bool RestoreShot();
     void CaptureShot();
+    void SettleShot() const;
+    bool CopyShotToDevice(uchar* to, qsizetype toStride, const QRegion& writes, const QPoint& from) const;
 
     std::unique_ptr<TPipeNetwork> FNetwork;
     int FPipeWidth = 7;
@@ -111,7 +113,7 @@ private:
     QImage FBkBitmap;
     bool FHasLabels = false;
     QColor FColor;
-    QImage FPicture;
+    mutable QImage FPicture;
     QImage FBackground;  // the picture's background alone, as FillBackground last made it
     qint64 FBackgroundKey = 0;
     QColor FBackgroundColor;
@@ -164,5 +166,21 @@ private:
     std::vector<TShot> FShots;
     std::vector<QRect> FShotRects;  // the live bands inside the picture, in the shots' order
     qint64 FShotArea = -1;          // their pixel count, worked out at the first shot under a key
+    quint64 FShotLayout = 0;        // counts the times FShotRects was laid out
+    // The shot the picture stands at but does not hold yet over FShotRects (-1: none): a tick's
+    // paint copies it straight to the window, and anything else that reads the picture copies
+    // it in first.
+    mutable qsizetype FPendingShot = -1;
+    // How the last region painted from a shot maps onto the shots: window rectangles, each with
+    // its first pixel's place in a shot and the shot's row length there.
+    struct TShotPiece {
+        QRect To;
+        qsizetype From;
+        int Stride;
+    };
+    mutable std::vector<TShotPiece> FShotPlan;
+    mutable QRegion FShotPlanRegion;
+    mutable quint64 FShotPlanLayout = ~quint64(0);
+    mutable bool FShotPlanFits = false;
     std::unique_ptr<TShotKey> FShotKey;
 };

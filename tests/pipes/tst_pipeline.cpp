@@ -532,6 +532,11 @@ private Q_SLOTS:
         state.Flow = QColor(0, 0, 200);
         ticked.w.SetFlowColor(state.Flow);
         ticks("flow colour");
+        // Ticks nobody looks at, then a change of value: the picture still follows.
+        for (int i = 0; i < 7; ++i)
+            ticked.w.Network().Tick();
+        input(1, true);
+        QVERIFY(ticked.w.Picture() == fresh(ticked.w.Network().Phase()));
     }
 
     // What reaches the window itself, with the panel placed inside another control: the
