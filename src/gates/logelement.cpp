@@ -3,7 +3,9 @@
 #include "pipes/pipeline.h"
 #include "platform/draw.h"
 
+#include <QCoreApplication>
 #include <QEvent>
+#include <QHideEvent>
 #include <QHashFunctions>
 #include <QPaintEvent>
 #include <QPainter>
@@ -177,6 +179,25 @@ void TgwLogElement::SetGate(TLogGate* gate)
     update();
 }
 
+void TgwLogElement::SetAside(bool aside)
+{
+    if (aside == FAside)
+        return;
+    FAside = aside;
+    setAttribute(Qt::WA_OpaquePaintEvent, !aside);
+    setAttribute(Qt::WA_TransparentForMouseEvents, aside);
+    if (aside) {
+        if (FGate && FOwnHooks) {
+            FGate->OnInvalidate = nullptr;
+            FGate->OnDestroy = nullptr;
+        }
+        FGate = nullptr;
+        // As for a hide: a truth table shown for it, or a hover waiting on it, goes.
+        QHideEvent notice;
+        QCoreApplication::sendEvent(this, &notice);
+    }
+}
+
 void TgwLogElement::GateChanged()
 {
     SyncGeometry();
@@ -272,6 +293,8 @@ qint64 TgwLogElement::KeptPaints()
 
 void TgwLogElement::paintEvent(QPaintEvent*)
 {
+    if (FAside)
+        return;
     const QPoint origin = TileOrigin();
     TKeptPictures& kept = Kept();
     const int W = width(), H = height();

@@ -24,6 +24,11 @@ public:
     void GateChanged();
     // The gate is being freed: the control shows the background alone from now on.
     void GateDestroyed() { FGate = nullptr; }
+    // Put aside, still shown, until its panel hides it or hands it to another gate: it drops its
+    // gate without asking for a repaint, paints nothing (the panel shows through), takes no
+    // pointer and tells those watching it for hiding that it shows nothing now.
+    void SetAside(bool aside);
+    bool Aside() const { return FAside; }
 
     const QColor& Color() const { return FColor; }
     void SetColor(const QColor& v);
@@ -64,6 +69,7 @@ private:
 
     TLogGate* FGate;
     bool FOwnHooks;
+    bool FAside = false;
     QColor FColor{255, 255, 255};
     QColor FBkColor;
     QImage FBkBitmap;

@@ -1,5 +1,6 @@
 #include "scheme/logscheme.h"
 
+#include <QCursor>
 #include <QResizeEvent>
 
 TgwLogScheme::TgwLogScheme(QWidget* parent) : TgwPipeline(std::make_unique<TLogSchemeModel>(), parent)
@@ -19,7 +20,20 @@ TgwLogScheme::~TgwLogScheme()
     for (TgwLogElement* e : FSpare)
         delete e;
     FSpare.clear();
+    for (TgwLogElement* e : FAside)
+        delete e;
+    FAside.clear();
 }
+
+namespace {
+
+bool IsAside(const QWidget* w)
+{
+    const auto* e = qobject_cast<const TgwLogElement*>(w);
+    return e && e->Aside();
+}
+
+}  // namespace
 
 bool TgwLogScheme::InPanel(const TLogGate& gate) const
 {
@@ -44,15 +58,21 @@ TgwLogElement* TgwLogScheme::ElementOf(const TLogGate* gate)
 TgwLogElement* TgwLogScheme::MakeElement(int index)
 {
     TgwLogElement* e = nullptr;
-    if (!FSpare.empty()) {
-        e = FSpare.back();
-        FSpare.pop_back();
+    std::vector<TgwLogElement*>& from = FAside.empty() ? FSpare : FAside;
+    if (!from.empty()) {
+        e = from.back();
+        from.pop_back();
+        const bool aside = e->Aside();
+        e->SetAside(false);
         e->SetGate(Model().LogElement(index));
+        // Shown where the pointer rests, it is entered at once (Qt does that on a show).
+        if (aside && PointerOn(e->geometry()))
+            e->hide();
         // On top of the shown controls, as one made now would be. Those released after it
-        // wait hidden above it as a rule, and then it is on top already.
+        // wait hidden or aside above it as a rule, and then it is on top already.
         const QObjectList& children = this->children();
         for (auto it = children.crbegin(); it != children.crend() && *it != e; ++it)
-            if ((*it)->isWidgetType() && !static_cast<QWidget*>(*it)->isHidden()) {
+            if (const auto* w = qobject_cast<const QWidget*>(*it); w && !w->isHidden() && !IsAside(w)) {
                 e->raise();
                 break;
             }
@@ -113,13 +133,47 @@ void TgwLogScheme::Release(TgwLogElement* e)
     // A control the pointer is on, or that holds it, would go on as the same one under the
     // pointer for another gate; made anew it is entered afresh, as before.
     constexpr size_t MaxSpare = 256;
-    if (FSpare.size() >= MaxSpare || e->testAttribute(Qt::WA_UnderMouse) || QWidget::mouseGrabber() == e) {
+    if (FSpare.size() + FAside.size() >= MaxSpare || e->testAttribute(Qt::WA_UnderMouse) ||
+        QWidget::mouseGrabber() == e) {
         delete e;
         return;
     }
-    e->hide();
-    e->SetGate(nullptr);  // hidden first: a shown control would ask for a repaint
-    FSpare.push_back(e);
+    if (e->isHidden()) {
+        e->SetGate(nullptr);
+        FSpare.push_back(e);
+        return;
+    }
+    e->SetAside(true);
+    FAside.push_back(e);
+    if (!FHideAsidePosted) {
+        FHideAsidePosted = true;
+        QMetaObject::invokeMethod(this, &TgwLogScheme::HideAside, Qt::QueuedConnection);
+    }
+}
+
+bool TgwLogScheme::PointerOn(const QRect& box)
+{
+    if (!window()->underMouse())
+        return false;
+    // The pointer stays put within the turn; asking the window system once is enough.
+    if (!FPointerKnown) {
+        FPointer = mapFromGlobal(QCursor::pos());
+        FPointerKnown = true;
+    }
+    return box.contains(FPointer);
+}
+
+void TgwLogScheme::HideAside()
+{
+    FHideAsidePosted = false;
+    FPointerKnown = false;
+    // Hidden first: a control made opaque again while shown would cover the panel unpainted.
+    for (TgwLogElement* e : FAside) {
+        e->hide();
+        e->SetAside(false);
+        FSpare.push_back(e);  // in the order released, so the last released is still first out
+    }
+    FAside.clear();
 }
 
 void TgwLogScheme::GateRemoving(TLogGate& gate)

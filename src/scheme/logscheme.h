@@ -51,6 +51,10 @@ private:
     TgwLogElement* MakeElement(int index);
     // A control whose gate goes: kept hidden for the next gate that needs one, or deleted.
     void Release(TgwLogElement* e);
+    // Hides the controls put aside this turn that no gate took again.
+    void HideAside();
+    // Whether the pointer is on box, when it is in the window at all.
+    bool PointerOn(const QRect& box);
     void Unhook(TLogGate& gate);
 
     QColor FLogElColor{255, 255, 255};
@@ -60,6 +64,13 @@ private:
     // Hidden controls of gates gone, handed out again before any is made anew: a level load
     // frees every gate and places the next level's at once.
     std::vector<TgwLogElement*> FSpare;
+    // Released ones not hidden yet: a load frees the gates and places the next scheme's in one
+    // turn of the event loop, and a control handed out again within it need not be hidden and
+    // shown. They are put aside (painting nothing, taking no pointer) until the turn's end.
+    std::vector<TgwLogElement*> FAside;
+    bool FHideAsidePosted = false;
+    bool FPointerKnown = false;
+    QPoint FPointer;
     // The panel's background and gate picture as they were when the gates were placed: a
     // control made later looks as it would have looked made then.
     QColor FPlacedBkColor;

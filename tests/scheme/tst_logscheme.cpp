@@ -4,6 +4,7 @@
 #include "platform/errors.h"
 #include "scheme/logscheme.h"
 
+#include <QCursor>
 #include <QPointer>
 #include <QTest>
 
@@ -16,12 +17,13 @@ QStringList Lines(const char* text)
 
 const char* const kTwoGates = "s 0 45 a\nr 30\n@ n1 not\nr 30\n@ A2 and\nr 30\nt";
 
-// The gate controls the panel shows; it keeps those of gates gone hidden, for the next gates.
+// The gate controls the panel shows; it keeps those of gates gone aside, then hidden, for the
+// next gates.
 QList<TgwLogElement*> GateChildren(const TgwLogScheme& panel)
 {
     QList<TgwLogElement*> shown;
     for (TgwLogElement* e : panel.findChildren<TgwLogElement*>(Qt::FindDirectChildrenOnly))
-        if (!e->isHidden())
+        if (!e->isHidden() && !e->Aside())
             shown << e;
     return shown;
 }
@@ -126,18 +128,44 @@ private Q_SLOTS:
         const QPointer<TgwLogElement> first = panel.LogElement(0), second = panel.LogElement(1);
         panel.SetScheme({});
         QVERIFY(GateChildren(panel).isEmpty());
-        QVERIFY(first && first->isHidden() && !first->Gate());
+        // Until the turn ends the released controls wait aside: nothing of them shows or
+        // takes the pointer, then they are hidden.
+        TgwLogScheme empty;
+        empty.resize(400, 120);
+        empty.SetScheme({});
+        QVERIFY(first && !first->Gate() && first->Aside());
+        QCOMPARE(panel.grab().toImage(), empty.grab().toImage());
+        QCOMPARE(panel.childAt(first->geometry().center()), nullptr);
+        QCoreApplication::sendPostedEvents();
+        QVERIFY(first && first->isHidden() && !first->Gate() && !first->Aside());
+        QCOMPARE(panel.grab().toImage(), empty.grab().toImage());
         panel.SetScheme(row);
         QCOMPARE(panel.LogElement(0), first.data());
         QCOMPARE(panel.LogElement(1), second.data());
         QCOMPARE(Stack(panel), Stack(fresh));
         QCOMPARE(panel.grab().toImage(), fresh.grab().toImage());
+        // Handed out again within the turn, as a level load does, and after it.
+        TgwLogScheme two;
+        two.resize(400, 120);
+        two.SetScheme(Lines(kTwoGates));
         for (int i = 0; i < 3; ++i) {
             panel.SetScheme(Lines(kTwoGates));
+            QCOMPARE(panel.grab().toImage(), two.grab().toImage());
+            if (i == 1)
+                QCoreApplication::sendPostedEvents();
             panel.SetScheme(row);
+            QCOMPARE(Stack(panel), Stack(fresh));
+            QCOMPARE(panel.grab().toImage(), fresh.grab().toImage());
+            for (int g = 0; g < 8; ++g) {
+                const TgwLogElement* e = panel.LogElement(g);
+                QVERIFY(!e->Aside() && !e->isHidden());
+                QCOMPARE(panel.childAt(e->pos() + QPoint(2, 5)), e);
+            }
         }
+        QCoreApplication::sendPostedEvents();
         QCOMPARE(panel.findChildren<TgwLogElement*>(Qt::FindDirectChildrenOnly).size(), 8);
         QCOMPARE(Stack(panel), Stack(fresh));
+        QCOMPARE(panel.grab().toImage(), fresh.grab().toImage());
 
         // One the pointer is on is not handed on: the next gate's control is entered afresh.
         QPointer<TgwLogElement> hovered = panel.LogElement(2);
@@ -158,6 +186,28 @@ private Q_SLOTS:
         grown.resize(400, 120);
         QCOMPARE(grown.grab().toImage(), fresh.grab().toImage());
         QCOMPARE(Stack(grown), Stack(fresh));
+    }
+
+    // A control handed out within the turn to a gate where the pointer rests is entered at
+    // once, as a shown one is; the others are not.
+    void controlHandedOutUnderThePointerIsEntered()
+    {
+        const QStringList row = Lines(kGateRow);
+        TgwLogScheme panel;
+        panel.resize(400, 120);
+        panel.SetScheme(row);
+        panel.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&panel));
+        const QPoint at = panel.LogElement(5)->pos() + QPoint(2, 5);
+        QCursor::setPos(panel.mapToGlobal(at));
+        QTest::mouseMove(&panel, at);
+        QCoreApplication::processEvents();
+        if (!panel.LogElement(5)->underMouse())
+            QSKIP("the platform sends no enter for a pointer moved over a control");
+        panel.SetScheme(Lines(kTwoGates));
+        panel.SetScheme(row);
+        for (int g = 0; g < 8; ++g)
+            QCOMPARE(panel.LogElement(g)->underMouse(), g == 5);
     }
 
     // Writing the gate colour recolours the gates there are, without a new translation.
