@@ -2,6 +2,7 @@
 
 #include "platform/errors.h"
 #include "platform/translate.h"
+#include "platform/trim.h"
 
 #include <QHash>
 #include <algorithm>
@@ -87,16 +88,6 @@ qint32 ReadInt(QStringView word)
 // Splits off the first word of s (already trimmed); rest gets at most 999 characters after the
 // separator, trimmed.
 // Views, not copies: a long map reads every line twice (its own and the line before's look ahead).
-QStringView Trimmed(QStringView s)
-{
-    qsizetype b = 0, e = s.size();
-    while (b < e && s[b].unicode() <= u' ')
-        ++b;
-    while (e > b && s[e - 1].unicode() <= u' ')
-        --e;
-    return s.sliced(b, e - b);
-}
-
 QStringView TakeWord(QStringView& s)
 {
     const qsizetype sp = s.indexOf(u' ');
@@ -106,7 +97,7 @@ QStringView TakeWord(QStringView& s)
         return w;
     }
     const QStringView w = s.first(sp);
-    s = Trimmed(s.sliced(sp + 1).first(std::min<qsizetype>(999, s.size() - sp - 1)));
+    s = platform::TrimmedView(s.sliced(sp + 1).first(std::min<qsizetype>(999, s.size() - sp - 1)));
     return w;
 }
 
@@ -174,11 +165,11 @@ qint32 PackPos(qint32 x, qint32 y)
 TPipeMapLine ReadPipeMapLine(const QString& line)
 {
     TPipeMapLine r;
-    const QStringView t = Trimmed(line);
+    const QStringView t = platform::TrimmedView(line);
     if (t.isEmpty())
         return r;
     r.Kind = KindOf(t[0]);
-    const QStringView after = Trimmed(t.sliced(1));
+    const QStringView after = platform::TrimmedView(t.sliced(1));
     QStringView rest = after;
     r.A = ReadInt(TakeWord(rest));
     r.B = ReadInt(TakeWord(rest));
@@ -286,7 +277,7 @@ void TPipeNetwork::Build()
         if (OnProcessLine)
             OnProcessLine(*this, i);
         const TPipeMapLine ml = ReadPipeMapLine(FMapList[i]);
-        const bool endsAtTerminal = i + 1 < n && Trimmed(FMapList[i + 1]).startsWith(u't');
+        const bool endsAtTerminal = i + 1 < n && platform::TrimmedView(FMapList[i + 1]).startsWith(u't');
         BuildLine(walk, ml, i, endsAtTerminal);
         walk.PrevKind = ml.Kind;
     }

@@ -37,28 +37,18 @@ qint32 Checked(qint64 v)
     return qint32(v);
 }
 
-// v without the spaces and control characters at either end, as platform::TrimControls.
-QStringView Trimmed(QStringView v)
-{
-    qsizetype b = 0, e = v.size();
-    while (b < e && v[b].unicode() <= u' ')
-        ++b;
-    while (e > b && v[e - 1].unicode() <= u' ')
-        --e;
-    return v.sliced(b, e - b);
-}
 
 // Splits the first word off rest: words are separated by spaces, the rest is trimmed each step.
 // A view: a line's words are read with no copies.
 QStringView TakeWord(QStringView& rest)
 {
-    rest = Trimmed(rest);
+    rest = platform::TrimmedView(rest);
     // Words are short: a plain walk finds the blank sooner than a call that searches.
     qsizetype sp = 0;
     while (sp < rest.size() && rest[sp] != u' ')
         ++sp;
     const QStringView word = rest.first(sp);
-    rest = sp < rest.size() ? Trimmed(rest.sliced(sp + 1)) : QStringView();
+    rest = sp < rest.size() ? platform::TrimmedView(rest.sliced(sp + 1)) : QStringView();
     return word;
 }
 
@@ -219,7 +209,7 @@ public:
             if (c == u'u' || c == u'd' || c == u'l' || c == u'r' || c == u's')
                 Pipe(c, QStringView(line).sliced(1));  // numbers only: no lower case needed
             else if (c == u'@' || c == u'#' || c == u'$' || c == u'g' || c == u'j')
-                Step(c, Trimmed(QStringView(line).sliced(1)));  // names lower-cased as read
+                Step(c, platform::TrimmedView(QStringView(line).sliced(1)));  // names lower-cased as read
             else
                 Step(c, {});  // t, rings, comments and the rest read nothing after the letter
             if (FCurrent) {
