@@ -36,57 +36,15 @@ struct TLook {
     quint64 BkColor = 0;
     QString Caption;
     QString Labels;  // empty when the gate shows none
-    // The control's font, property by property (the caption's is made from it).
-    QStringList Families;
-    QString StyleName;
-    qreal PointSize = 0;
-    int PixelSize = 0;
-    int Weight = 0;
-    int Style = 0;
-    int StyleHint = 0;
-    int StyleStrategy = 0;
-    int Hinting = 0;
-    int Capitalization = 0;
-    int Stretch = 0;
-    int SpacingType = 0;
-    qreal LetterSpacing = 0;
-    qreal WordSpacing = 0;
-    quint8 Flags = 0;  // underline, overline, strike-out, fixed pitch, kerning
+    QFont Font;      // the control's, which the caption's is made from
     size_t Hash = 0;
-
-    void SetFont(const QFont& f)
-    {
-        Families = f.families();
-        StyleName = f.styleName();
-        PointSize = f.pointSizeF();
-        PixelSize = f.pixelSize();
-        Weight = f.weight();
-        Style = f.style();
-        StyleHint = f.styleHint();
-        StyleStrategy = f.styleStrategy();
-        Hinting = f.hintingPreference();
-        Capitalization = f.capitalization();
-        Stretch = f.stretch();
-        SpacingType = f.letterSpacingType();
-        LetterSpacing = f.letterSpacing();
-        WordSpacing = f.wordSpacing();
-        Flags = quint8(f.underline() | f.overline() << 1 | f.strikeOut() << 2 | f.fixedPitch() << 3 | f.kerning() << 4);
-    }
-    bool SameFont(const TLook& o) const
-    {
-        return PointSize == o.PointSize && PixelSize == o.PixelSize && Weight == o.Weight && Style == o.Style &&
-               StyleHint == o.StyleHint && StyleStrategy == o.StyleStrategy && Hinting == o.Hinting &&
-               Capitalization == o.Capitalization && Stretch == o.Stretch && SpacingType == o.SpacingType &&
-               LetterSpacing == o.LetterSpacing && WordSpacing == o.WordSpacing && Flags == o.Flags &&
-               Families == o.Families && StyleName == o.StyleName;
-    }
 
     bool operator==(const TLook& o) const
     {
         return Hash == o.Hash && Kind == o.Kind && Width == o.Width && Height == o.Height && Inputs == o.Inputs &&
                Outputs == o.Outputs && Symbol == o.Symbol && HasColor == o.HasColor && Color == o.Color &&
                Picture == o.Picture && Tile == o.Tile && TileAt == o.TileAt && HasBkColor == o.HasBkColor &&
-               BkColor == o.BkColor && Caption == o.Caption && Labels == o.Labels && SameFont(o);
+               BkColor == o.BkColor && Caption == o.Caption && Labels == o.Labels && Font == o.Font;
     }
 };
 
@@ -281,11 +239,6 @@ void TgwLogElement::SetKeepPictures(bool on)
     }
 }
 
-bool TgwLogElement::KeepPictures()
-{
-    return Kept().On;
-}
-
 qint64 TgwLogElement::KeptPaints()
 {
     return Kept().Hits;
@@ -327,10 +280,10 @@ void TgwLogElement::paintEvent(QPaintEvent*)
     look.Caption = FGate->Caption();
     if (FGate->HasLabels())
         look.Labels = FGate->Labels();
-    look.SetFont(font());
+    look.Font = font();
     look.Hash = qHashMulti(0, look.Kind, look.Width, look.Height, look.Inputs, look.Outputs, look.Symbol, look.Color,
                            look.Picture, look.Tile, look.TileAt.x(), look.TileAt.y(), look.BkColor, look.Caption,
-                           look.Labels, look.PointSize, look.PixelSize, look.Weight);
+                           look.Labels, look.Font.pointSizeF(), look.Font.pixelSize(), look.Font.weight());
 
     TKeptPicture* found = nullptr;
     for (TKeptPicture& k : kept.Pictures)

@@ -52,7 +52,6 @@ public:
     // Whether paints copy a kept picture of an equal look instead of drawing again (on by
     // default; off, every paint draws).
     static void SetKeepPictures(bool on);
-    static bool KeepPictures();
     // How many paints so far copied a kept picture.
     static qint64 KeptPaints();
 
