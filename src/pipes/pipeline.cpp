@@ -200,10 +200,6 @@ QRegion CoverRegion(const QRegion& exact, const QRegion& allowedRegion, const TC
     return platform::UniteRects(rects);
 }
 
-namespace {
-
-}  // namespace
-
 // What the shots of the live pipes depend on besides the phase.
 struct TgwPipeline::TShotKey {
     quint64 Generation;
@@ -935,9 +931,8 @@ QRegion TgwPipeline::FlowCopyRegion() const
     return FMoving;
 }
 
-QRegion TgwPipeline::FlowPaintRegion() const
+QRegion TgwPipeline::FlowPaintRegion(const QRegion& exact) const
 {
-    const QRegion exact = FlowCopyRegion();
     // Outside the pipes the picture may hold what the screen does not show yet (a build that
     // failed half-way, elements built since the last full draw).
     if (exact.isEmpty() || FShownGeneration != FPictureGeneration || FDrawnBuild != FNetwork->BuildCount())
@@ -968,7 +963,7 @@ void TgwPipeline::ShowPicture(bool clipped)
         // covering is worked out once a copy repeats, as it does from the second tick on.
         const QRegion exact = FlowCopyRegion();
         if (exact == FLastCopy) {
-            const QRegion cover = FlowPaintRegion();
+            const QRegion cover = FlowPaintRegion(exact);
             update(cover);
             if (cover != exact) {
                 FAskedCover += cover;

@@ -70,7 +70,7 @@ public:
     // and outside the pipe region, the controls over it and the labels: no flow redraw changes
     // a pixel there (pipe edges are drawn the same each time), so the screen already shows it.
     // It is used only while the screen shows the whole of the picture last drawn from scratch.
-    QRegion FlowPaintRegion() const;
+    QRegion FlowPaintRegion() const { return FlowPaintRegion(FlowCopyRegion()); }
     // The backdrop as FlowPaintRegion last used it.
     const QRegion& Backdrop() const { return FBackdrop; }
 
@@ -89,6 +89,7 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    QRegion FlowPaintRegion(const QRegion& exact) const;
     void EnsurePicture();
     void RebuildGuarded();
     void DrawSegmentsAndRings(TPass& pass);

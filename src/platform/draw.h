@@ -18,12 +18,11 @@ QRect ExclRect(int left, int top, int right, int bottom);
 QRegion EllipseRegion(int left, int top, int right, int bottom);
 // Unites many rectangles at once (pairwise, so the cost stays near n log n).
 QRegion UniteRects(const std::vector<QRect>& rects);
-// A raised or lowered frame of width pixels just inside r: top and left lines in topLeft, bottom
-// and right lines in bottomRight (which owns the corners it shares). Returns what is left inside.
 // The painter puts pixels where they are: no scaling or turning, a move by whole pixels, one
 // device pixel for each pixel. A copy of pixels can then stand for painting them.
 bool PaintsPixelForPixel(const QPainter& p);
-
+// A raised or lowered frame of width pixels just inside r: top and left lines in topLeft, bottom
+// and right lines in bottomRight (which owns the corners it shares). Returns what is left inside.
 QRect Frame3D(QPainter& p, QRect r, const QColor& topLeft, const QColor& bottomRight, int width = 1);
 
 class TCanvas {
