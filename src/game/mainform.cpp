@@ -79,9 +79,24 @@ TMainForm::~TMainForm()
     FGame.reset();
 }
 
+namespace {
+QString GameBitmapName(const QString& name)
+{
+    return QStringLiteral("R") + name.toUpper();
+}
+}  // namespace
+
 QImage TMainForm::LoadGameBitmap(const QString& name)
 {
-    return platform::LoadResourceBitmap(QStringLiteral("R") + name.toUpper());
+    return platform::LoadResourceBitmap(GameBitmapName(name));
+}
+
+QList<QImage> TMainForm::LoadGameBitmaps(const QStringList& names)
+{
+    QStringList resources;
+    for (const QString& name : names)
+        resources << GameBitmapName(name);
+    return platform::LoadResourceBitmaps(resources);
 }
 
 void TMainForm::DrawGameBitmap(QPainter& target, int x, int y, const QImage& bitmap)
@@ -167,8 +182,8 @@ void TMainForm::LoadPictures()
         wanted.emplace_back(&FPics.DigitBitmaps[d], QString::number(d));
     QStringList names;
     for (const auto& [picture, name] : wanted)
-        names << QStringLiteral("R") + name.toUpper();
-    const QList<QImage> pictures = platform::LoadResourceBitmaps(names);
+        names << name;
+    const QList<QImage> pictures = LoadGameBitmaps(names);
     for (size_t i = 0; i < wanted.size(); ++i)
         *wanted[i].first = pictures[qsizetype(i)];
 }
@@ -321,9 +336,11 @@ void TMainForm::SetMsgForm(TWindowRef<TMsgForm> form)
     FMsgForm.WhenMade([this](TMsgForm& f) {
         KeepOverGameWindow(&f);
         // Only the notices show the level digits; they are loaded with their window.
-        QList<QImage> digits(11);
+        QStringList names;
         for (int d = 1; d <= 10; ++d)
-            digits[d] = LoadGameBitmap(QStringLiteral("%1b").arg(d));
+            names << QStringLiteral("%1b").arg(d);
+        QList<QImage> digits = LoadGameBitmaps(names);
+        digits.prepend(QImage());  // no level 0
         f.SetLevelDigitBitmaps(digits);
         f.SetZoom(ShownFactor());
     });

@@ -128,6 +128,8 @@ public:
 
     // Pictures: "R" + name in upper case from the resources, and the opaque copy of a picture.
     static QImage LoadGameBitmap(const QString& name);
+    // Several at once, decoded side by side.
+    static QList<QImage> LoadGameBitmaps(const QStringList& names);
     static void DrawGameBitmap(QPainter& target, int x, int y, const QImage& bitmap);
 
     // Level flow, for the menu, the settings and the designer.
