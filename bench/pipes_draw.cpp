@@ -56,6 +56,25 @@ void BM_LevelTick(benchmark::State& state)
     state.counters["copyRects"] = p.panel->FlowCopyRegion().rectCount();
 }
 
+// The least any repaint of the panel costs here: an update of one pixel of a pipe, painted. A
+// tick is this plus its own work, so it bounds how small a tick can be beside a rebuild.
+void BM_LevelRepaintFloor(benchmark::State& state)
+{
+    TLevelPanel p(int(state.range(0)));
+    p.model->Tick();
+    QCoreApplication::processEvents();
+    const QRegion pipes = p.panel->FlowCopyRegion();
+    if (pipes.isEmpty()) {
+        state.SkipWithError("no pipe carries current");
+        return;
+    }
+    const QRect pixel(pipes.begin()->center(), QSize(1, 1));
+    for (auto _ : state) {
+        p.panel->update(pixel);
+        QCoreApplication::processEvents();
+    }
+}
+
 // The drawing pass of a tick alone, without the copy to the screen.
 void BM_LevelFlowDraw(benchmark::State& state)
 {
@@ -128,6 +147,7 @@ BENCHMARK(BM_LevelFlowRegion)->DenseRange(1, 10, 3)->Unit(benchmark::kMicrosecon
 BENCHMARK(BM_LevelFlowDraw)->DenseRange(1, 10, 3)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LevelRebuild)->DenseRange(1, 10)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LevelTick)->DenseRange(1, 10)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LevelRepaintFloor)->DenseRange(1, 10)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
