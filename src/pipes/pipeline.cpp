@@ -679,10 +679,10 @@ bool TgwPipeline::CopyShotToDevice(uchar* to, qsizetype toStride, const QRegion&
 {
     if (FPendingShot < 0)
         return false;
-    const QRegion inPicture = writes.translated(from);
     const std::vector<TShotPiece>* plan = &FShotPlan;
     std::vector<TShotPiece> direct;
-    if (FShotPlanLayout != FShotLayout || FShotPlanRegion != inPicture) {
+    if (FShotPlanLayout != FShotLayout || FShotPlanFrom != from || FShotPlanRegion != writes) {
+        const QRegion inPicture = writes.translated(from);
         const bool few = inPicture.rectCount() <= 16;
         std::vector<TShotPiece>& into = few ? direct : FShotPlan;
         into.clear();
@@ -708,7 +708,8 @@ bool TgwPipeline::CopyShotToDevice(uchar* to, qsizetype toStride, const QRegion&
             plan = &direct;
         } else {
             FShotPlanFits = missing == 0;
-            FShotPlanRegion = inPicture;
+            FShotPlanRegion = writes;
+            FShotPlanFrom = from;
             FShotPlanLayout = FShotLayout;
         }
     }
@@ -1008,10 +1009,20 @@ bool TgwPipeline::CopyToDevice(QPainter& p, const QRegion& region) const
     if (!FPicture.rect().contains(region.boundingRect().translated(-m, -m)))
         return false;
     const QPoint shift(int(t.dx()), int(t.dy()));
-    // Where the painter may write: the system clip, in the device's own coordinates.
-    QRegion writes = region.translated(shift) & target->rect();
-    if (!engine->systemClip().isEmpty())
-        writes &= engine->systemClip();
+    // Where the painter may write: the system clip, in the device's own coordinates. A tick
+    // paints the same region under the same clip every time, and intersecting two regions of
+    // many rectangles costs more than comparing them.
+    const QRegion clip = engine->systemClip();
+    if (FWritesOf != region || FWritesClip != clip || FWritesShift != shift || FWritesBounds != target->rect()) {
+        FWrites = region.translated(shift) & target->rect();
+        if (!clip.isEmpty())
+            FWrites &= clip;
+        FWritesOf = region;
+        FWritesClip = clip;
+        FWritesShift = shift;
+        FWritesBounds = target->rect();
+    }
+    const QRegion writes = FWrites;
     const QPoint from = -shift - QPoint(m, m);
     const qsizetype toStride = target->bytesPerLine(), fromStride = FPicture.bytesPerLine();
     uchar* to = target->bits();

@@ -180,8 +180,14 @@ private:
         int Stride;
     };
     mutable std::vector<TShotPiece> FShotPlan;
-    mutable QRegion FShotPlanRegion;
+    mutable QRegion FShotPlanRegion;  // in the device's coordinates, with the offset to the picture's
+    mutable QPoint FShotPlanFrom;
     mutable quint64 FShotPlanLayout = ~quint64(0);
     mutable bool FShotPlanFits = false;
     std::unique_ptr<TShotKey> FShotKey;
+    // The last copy to a device: the region asked for, the device's clip, the shift to it and
+    // its bounds, and where that let the copy write.
+    mutable QRegion FWritesOf, FWritesClip, FWrites;
+    mutable QPoint FWritesShift;
+    mutable QRect FWritesBounds;
 };
