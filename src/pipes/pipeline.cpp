@@ -2,6 +2,7 @@
 
 #include "platform/draw.h"
 #include "platform/errorreport.h"
+#include "platform/windowcopy.h"
 
 #include <QEvent>
 #include <QPaintEngine>
@@ -965,10 +966,12 @@ void TgwPipeline::ShowPicture(bool clipped)
         const QRegion exact = FlowCopyRegion();
         if (exact == FLastCopy) {
             const QRegion cover = FlowPaintRegion(exact);
-            update(cover);
-            if (cover != exact) {
-                FAskedCover += cover;
-                FAskedCopy += exact;
+            if (!CopyAtOnce(cover, exact)) {
+                update(cover);
+                if (cover != exact) {
+                    FAskedCover += cover;
+                    FAskedCopy += exact;
+                }
             }
         } else {
             update(exact);
@@ -1022,13 +1025,19 @@ bool TgwPipeline::CopyToDevice(QPainter& p, const QRegion& region) const
         FWritesShift = shift;
         FWritesBounds = target->rect();
     }
-    const QRegion writes = FWrites;
-    const QPoint from = -shift - QPoint(m, m);
-    const qsizetype toStride = target->bytesPerLine(), fromStride = FPicture.bytesPerLine();
-    uchar* to = target->bits();
-    // A tick's paint copies the phase's kept pixels straight from where they are kept.
+    CopyPixels(*target, FWrites, -shift - QPoint(m, m));
+    return true;
+}
+
+// Copies the picture's pixels of `writes` (the target's coordinates; `from` takes them to the
+// picture's) into a 32-bit target.
+void TgwPipeline::CopyPixels(QImage& target, const QRegion& writes, const QPoint& from) const
+{
+    const qsizetype toStride = target.bytesPerLine(), fromStride = FPicture.bytesPerLine();
+    uchar* to = target.bits();
+    // A tick copies the phase's kept pixels straight from where they are kept.
     if (CopyShotToDevice(to, toStride, writes, from))
-        return true;
+        return;
     SettleShot();
     const uchar* bits = FPicture.constBits();
     for (const QRect& r : writes) {
@@ -1037,6 +1046,31 @@ bool TgwPipeline::CopyToDevice(QPainter& p, const QRegion& region) const
             std::memcpy(to + (r.top() + y) * toStride + qsizetype(r.left()) * 4,
                         bits + (src.top() + y) * fromStride + qsizetype(src.left()) * 4, size_t(r.width()) * 4);
     }
+}
+
+// A repeated flow redraw is copied to the window at once, as a copy to the screen is: asking
+// Qt for a paint costs a tick more than the copy itself (the window's controls and their
+// regions are walked again for every paint). Outside `exact` the covering holds backdrop the
+// window's picture already shows, as long as nothing else was asked for since the last paint.
+bool TgwPipeline::CopyAtOnce(const QRegion& cover, const QRegion& exact)
+{
+    if (cover.isEmpty() || FPicture.format() != QImage::Format_RGB32)
+        return false;
+    platform::TWindowCopy copy(*this);
+    if (!copy || FAskedOther || !FAskedCover.isEmpty() || OverlappedFromAbove())
+        return false;
+    const int m = FNetwork->Margin();
+    if (!FPicture.rect().contains(cover.boundingRect().translated(-m, -m)))
+        return false;
+    QImage& target = copy.Begin(cover);
+    const QPoint shift = copy.Shift();
+    if (FAtOnceOf != exact || FAtOnceShift != shift) {
+        FAtOnce = exact.translated(shift);
+        FAtOnceOf = exact;
+        FAtOnceShift = shift;
+    }
+    CopyPixels(target, FAtOnce, -shift - QPoint(m, m));
+    CopiedAtOnce(cover);
     return true;
 }
 

@@ -87,6 +87,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
+    // A flow redraw's copy reached the window at once, outside a paint event, over `region`.
+    virtual void CopiedAtOnce(const QRegion& region) { Q_UNUSED(region); }
 
 private:
     QRegion FlowPaintRegion(const QRegion& exact) const;
@@ -97,6 +99,8 @@ private:
     void DrawLabels();
     void NoteDrawn(const QRect& r);
     bool CopyToDevice(QPainter& p, const QRegion& region) const;
+    void CopyPixels(QImage& target, const QRegion& writes, const QPoint& from) const;
+    bool CopyAtOnce(const QRegion& cover, const QRegion& exact);
     bool OverlappedFromAbove() const;
     struct TShotKey;
     TShotKey ShotKey() const;
@@ -190,4 +194,7 @@ private:
     mutable QRegion FWritesOf, FWritesClip, FWrites;
     mutable QPoint FWritesShift;
     mutable QRect FWritesBounds;
+    // The last copy at once's region, its shift to the window and the two together.
+    QRegion FAtOnceOf, FAtOnce;
+    QPoint FAtOnceShift;
 };

@@ -7,6 +7,7 @@
 #include "game/settings.h"
 #include "game/truthtip.h"
 #include "gates/logelement.h"
+#include "pipes/pipeline.h"
 #include "platform/dialogs.h"
 #include "platform/resourcebitmap.h"
 #include "testmain.h"
@@ -86,6 +87,17 @@ private Q_SLOTS:
         const QImage after = f.ZoomView().Picture();
         QVERIFY(after != own);
         QCOMPARE(w.Shown(), Enlarged(after, zoom));
+        // The flow's ticks, too: the window the panel is kept in while enlarged is never
+        // looked at, so no tick may go to it alone.
+        auto& pipes = static_cast<TgwPipeline&>(*f.Controls().Polygon);
+        for (int i = 0; i < 4; ++i) {
+            pipes.Network().Tick();
+            QCoreApplication::processEvents();
+        }
+        const QImage ticked = f.Client()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QVERIFY(ticked != after);
+        QCOMPARE(f.ZoomView().Picture(), ticked);
+        QCOMPARE(w.Shown(), Enlarged(ticked, zoom));
         // Back at 1 the client area is in the window again, as it was, the game going on.
         f.SetZoom(1);
         QCOMPARE(f.centralWidget(), f.Client());

@@ -53,7 +53,7 @@ struct TPanel {
     }
 };
 
-// A panel that notes where it was painted.
+// A panel that notes where it was painted or copied to at once.
 class TRecorder : public TgwPipeline {
 public:
     QRegion painted;
@@ -64,9 +64,11 @@ protected:
         painted += e->region();
         TgwPipeline::paintEvent(e);
     }
+    void CopiedAtOnce(const QRegion& region) override { painted += region; }
 };
 
-// A panel that keeps what its paints put on the screen: the picture inside each painted region.
+// A panel that keeps what its paints and copies put on the screen: the picture inside each
+// region painted or copied to.
 class TScreen : public TgwPipeline {
 public:
     QImage screen;
@@ -76,11 +78,18 @@ protected:
     void paintEvent(QPaintEvent* e) override
     {
         TgwPipeline::paintEvent(e);
+        Shown(e->region());
+    }
+    void CopiedAtOnce(const QRegion& region) override { Shown(region); }
+
+private:
+    void Shown(const QRegion& region)
+    {
         if (screen.size() != size())
             screen = QImage(size(), QImage::Format_RGB32);
-        painted += e->region();
+        painted += region;
         const int m = Network().Margin();
-        for (const QRect& r : e->region())
+        for (const QRect& r : region)
             for (int y = r.top(); y <= r.bottom(); ++y)
                 for (int x = r.left(); x <= r.right(); ++x)
                     if (QRect(m, m, width() - 2 * m, height() - 2 * m).contains(x, y))
@@ -101,6 +110,19 @@ protected:
         ++paints;
         if (fill.isValid())
             QPainter(this).fillRect(rect(), fill);
+    }
+};
+
+// A panel inside a window, its six pipes running close together.
+struct TInWindow {
+    QWidget window;
+    TgwPipeline w{nullptr, &window};
+    TInWindow()
+    {
+        window.resize(220, 160);
+        w.setGeometry(10, 10, 200, 140);
+        w.Network().SetMapList({"s 20 10", "d 110", "t", "s 50 10", "d 110", "t", "s 0 30", "r 20", "t", "s 50 33",
+                                "r 140", "t", "s 0 60", "r 20", "t", "s 50 64", "r 60", "t"});
     }
 };
 
@@ -421,16 +443,60 @@ private Q_SLOTS:
         QCOMPARE(w.FlowPaintRegion(), w.FlowCopyRegion());
     }
 
+    // A repeated tick reaches the window at once, without waiting for a paint. A control over
+    // the panel hidden just before it, whose repaint is still to come, leaves nothing behind in
+    // what the copy shows; while it lies over the panel, ticks are painted under it.
+    void repeatedTickReachesTheWindowAtOnce()
+    {
+        TInWindow f;
+        QWidget& window = f.window;
+        TgwPipeline& w = f.w;
+        auto* gate = new TCounter(&w);
+        gate->fill = QColor(255, 0, 255);
+        gate->setGeometry(120, 40, 30, 40);
+        auto* lid = new TCounter(&window);
+        lid->fill = QColor(255, 0, 0);
+        lid->setGeometry(40, 30, 120, 90);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        for (int k = 0; k < 6; ++k)
+            w.Network().SetInputs(k, true);
+        const int m = w.Network().Margin();
+        const auto mismatch = [&](bool withLid) -> QString {
+            const QImage shown =
+                window.screen()->grabWindow(window.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+            for (int y = m; y < w.height() - m; ++y)
+                for (int x = m; x < w.width() - m; ++x) {
+                    const QPoint at = w.mapTo(&window, QPoint(x, y));
+                    const QRgb want = withLid && lid->geometry().contains(at) ? lid->fill.rgb()
+                                      : gate->geometry().contains(x, y)       ? gate->fill.rgb()
+                                                                              : w.Picture().pixel(x - m, y - m);
+                    if (shown.pixel(at) != want)
+                        return QString("%1,%2").arg(x).arg(y);
+                }
+            return {};
+        };
+        for (int i = 0; i < 4; ++i) {
+            w.Network().Tick();
+            QCoreApplication::processEvents();
+            QString at;
+            QVERIFY2((at = mismatch(true)).isEmpty(), qPrintable(at));
+        }
+        lid->hide();
+        for (int i = 0; i < 3; ++i) {
+            w.Network().Tick();  // no events between: only a copy at once shows it
+            QString at;
+            QVERIFY2((at = mismatch(false)).isEmpty(), qPrintable(QString("tick %1 at %2").arg(i).arg(at)));
+        }
+    }
+
     // A half-transparent control lying over the panel is painted over each repaint of the panel:
     // under it, a covered tick's paint must leave what a fresh paint of the window leaves.
     void coveredTickUnderAnOverlayMatchesAFreshPaint()
     {
-        QWidget window;
-        window.resize(220, 160);
-        TgwPipeline w(nullptr, &window);
-        w.setGeometry(10, 10, 200, 140);
-        w.Network().SetMapList({"s 20 10", "d 110", "t", "s 50 10", "d 110", "t", "s 0 30", "r 20", "t", "s 50 33",
-                                "r 140", "t", "s 0 60", "r 20", "t", "s 50 64", "r 60", "t"});
+        TInWindow f;
+        QWidget& window = f.window;
+        TgwPipeline& w = f.w;
         class TVeil : public QWidget {
         public:
             using QWidget::QWidget;

@@ -1,0 +1,44 @@
+// Drawing onto a control's part of its window at once, outside a paint event, as onto a
+// window's own canvas: a Qt window otherwise changes only in the paints Qt schedules itself,
+// each of which walks the window's controls and their regions again.
+#pragma once
+
+#include <QImage>
+#include <QPoint>
+#include <QRegion>
+
+class QBackingStore;
+class QWidget;
+class QWindow;
+
+namespace platform {
+
+class TWindowCopy {
+public:
+    // Paints the window still owes are done first, so its picture holds every control as it
+    // last painted itself.
+    explicit TWindowCopy(QWidget& control);
+    ~TWindowCopy();  // shows what Begin named
+    TWindowCopy(const TWindowCopy&) = delete;
+    TWindowCopy& operator=(const TWindowCopy&) = delete;
+
+    // False when the window takes no copy at once (not shown, never on the screen, scaled,
+    // translucent, the control native, clipped by its parents or under an effect): the caller
+    // asks for a paint instead.
+    explicit operator bool() const { return FStore != nullptr; }
+    // From the control's coordinates to the picture's.
+    QPoint Shift() const { return FShift; }
+    // The window's picture, 32 bits a pixel (RGB, or ARGB kept opaque) at one pixel per pixel,
+    // ready for pixels of `region` (the control's coordinates, inside its rectangle). Once only.
+    QImage& Begin(const QRegion& region);
+
+private:
+    QBackingStore* FStore = nullptr;
+    QWindow* FWindow = nullptr;
+    QImage* FTarget = nullptr;
+    QPoint FShift;
+    QRect FBox;
+    QRegion FShown;
+};
+
+}  // namespace platform
