@@ -1,6 +1,7 @@
 // For every built-in level: a full Rebuild (background, build, draw, region, gates, screen) against
 // one animation tick (flow redraw copied to the screen through the pipe region), both painted.
 #include "benchmain.h"
+#include "pairs.h"
 #include "gates/logelement.h"
 #include "pipes/pipeline.h"
 #include "scheme/levels.h"
@@ -54,6 +55,27 @@ void BM_LevelTick(benchmark::State& state)
         QCoreApplication::processEvents();
     }
     state.counters["copyRects"] = p.panel->FlowCopyRegion().rectCount();
+}
+
+// A steady tick beside a full rebuild of the same level, in turn: two panels, so every tick is
+// one of play and not the first after a rebuild.
+void BM_TickOverRebuild(benchmark::State& state)
+{
+    TLevelPanel ticking(int(state.range(0))), rebuilt(int(state.range(0)));
+    for (int i = 0; i < 3; ++i) {
+        ticking.model->Tick();
+        QCoreApplication::processEvents();
+    }
+    bench::RunInterleaved(
+        state,
+        [&] {
+            ticking.model->Tick();
+            QCoreApplication::processEvents();
+        },
+        [&] {
+            rebuilt.model->Rebuild();
+            QCoreApplication::processEvents();
+        });
 }
 
 // The least any repaint of the panel costs here: an update of one pixel of a pipe, painted. A
@@ -147,6 +169,7 @@ BENCHMARK(BM_LevelFlowRegion)->DenseRange(1, 10, 3)->Unit(benchmark::kMicrosecon
 BENCHMARK(BM_LevelFlowDraw)->DenseRange(1, 10, 3)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LevelRebuild)->DenseRange(1, 10)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LevelTick)->DenseRange(1, 10)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TickOverRebuild)->DenseRange(1, 10)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LevelRepaintFloor)->DenseRange(1, 10)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
