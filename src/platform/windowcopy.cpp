@@ -11,13 +11,12 @@ namespace platform {
 
 namespace {
 
+// Whether the window shows its picture as it is, one pixel for each.
 bool TakesCopy(const QWidget& top, const QBackingStore* store, const QWindow* window)
 {
     // A translucent window's picture is cleared wherever a paint begins.
     return store && window && window->isExposed() && window->surfaceType() == QSurface::RasterSurface &&
-           !window->format().hasAlpha() && !top.testAttribute(Qt::WA_DontShowOnScreen) &&
-           !top.testAttribute(Qt::WA_TranslucentBackground) && top.devicePixelRatio() == 1.0 &&
-           store->size() == top.size();
+           !window->format().hasAlpha() && store->size() == top.size() && top.devicePixelRatio() == 1.0;
 }
 
 }  // namespace
@@ -35,9 +34,8 @@ TWindowCopy::TWindowCopy(QWidget& control)
             return;
         box = box.translated(w->pos()) & w->parentWidget()->rect();
     }
-    if (top->graphicsEffect() || !top->mask().isEmpty())
-        return;
-    if (!TakesCopy(*top, top->backingStore(), top->windowHandle()))
+    if (top->graphicsEffect() || !top->mask().isEmpty() || top->testAttribute(Qt::WA_DontShowOnScreen) ||
+        top->testAttribute(Qt::WA_TranslucentBackground) || !top->backingStore())
         return;
     // A control hidden, moved or changed since the last paint leaves the picture stale until
     // the repaint already asked for; that repaint is done now, before the copy.
