@@ -878,14 +878,22 @@ void TgwPipeline::DrawLabels()
 QRegion TgwPipeline::FlowUpdateRegion() const
 {
     const int m = FNetwork->Margin();
-    std::vector<QRect> covered;
-    for (QObject* o : children())
-        if (auto* w = qobject_cast<QWidget*>(o); w && !w->isHidden())
-            covered.push_back(w->geometry());
     // Every tick asks for it; work it out again only when the pipes, the frame or the
-    // controls over them have changed.
+    // controls over them have changed. The controls are compared in place, without a list.
     const QRect inner(m, m, width() - 2 * m, height() - 2 * m);
-    if (!FFlowCacheValid || covered != FFlowCovered || inner != FFlowInner) {
+    bool same = FFlowCacheValid && inner == FFlowInner;
+    size_t seen = 0;
+    for (QObject* o : children()) {
+        if (!same)
+            break;
+        if (auto* w = qobject_cast<QWidget*>(o); w && !w->isHidden())
+            same = seen < FFlowCovered.size() && FFlowCovered[seen++] == w->geometry();
+    }
+    if (!same || seen != FFlowCovered.size()) {
+        std::vector<QRect> covered;
+        for (QObject* o : children())
+            if (auto* w = qobject_cast<QWidget*>(o); w && !w->isHidden())
+                covered.push_back(w->geometry());
         QRegion r = FRegion.translated(m, m).intersected(inner);
         for (const QRect& c : covered)
             r -= c;
