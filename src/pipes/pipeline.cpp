@@ -675,8 +675,9 @@ void TgwPipeline::SettleShot() const
 // Copies the pending shot's pixels of `writes` (device coordinates; `from` takes them to the
 // picture's) when they all lie in the shot; false leaves the device as it was. A tick's region
 // repeats, so how it maps onto the shot is kept; a few rectangles of another paint are looked
-// up in the shot's rectangles directly.
-bool TgwPipeline::CopyShotToDevice(uchar* to, qsizetype toStride, const QRegion& writes, const QPoint& from) const
+// up in the shot's rectangles directly, unless `keep` says they are a tick's.
+bool TgwPipeline::CopyShotToDevice(uchar* to, qsizetype toStride, const QRegion& writes, const QPoint& from,
+                                   bool keep) const
 {
     if (FPendingShot < 0)
         return false;
@@ -684,7 +685,7 @@ bool TgwPipeline::CopyShotToDevice(uchar* to, qsizetype toStride, const QRegion&
     std::vector<TShotPiece> direct;
     if (FShotPlanLayout != FShotLayout || FShotPlanFrom != from || FShotPlanRegion != writes) {
         const QRegion inPicture = writes.translated(from);
-        const bool few = inPicture.rectCount() <= 16;
+        const bool few = !keep && inPicture.rectCount() <= 16;
         std::vector<TShotPiece>& into = few ? direct : FShotPlan;
         into.clear();
         // The shot's rectangles do not overlap: a rectangle lies in them when their parts of it
@@ -1033,18 +1034,18 @@ bool TgwPipeline::CopyToDevice(QPainter& p, const QRegion& region) const
         FWritesShift = shift;
         FWritesBounds = target->rect();
     }
-    CopyPixels(*target, FWrites, -shift - QPoint(m, m));
+    CopyPixels(*target, FWrites, -shift - QPoint(m, m), false);
     return true;
 }
 
 // Copies the picture's pixels of `writes` (the target's coordinates; `from` takes them to the
-// picture's) into a 32-bit target.
-void TgwPipeline::CopyPixels(QImage& target, const QRegion& writes, const QPoint& from) const
+// picture's) into a 32-bit target; `tick` when they are a repeated tick's.
+void TgwPipeline::CopyPixels(QImage& target, const QRegion& writes, const QPoint& from, bool tick) const
 {
     const qsizetype toStride = target.bytesPerLine(), fromStride = FPicture.bytesPerLine();
     uchar* to = target.bits();
     // A tick copies the phase's kept pixels straight from where they are kept.
-    if (CopyShotToDevice(to, toStride, writes, from))
+    if (CopyShotToDevice(to, toStride, writes, from, tick))
         return;
     SettleShot();
     const uchar* bits = FPicture.constBits();
@@ -1077,7 +1078,7 @@ bool TgwPipeline::CopyAtOnce(const QRegion& cover, const QRegion& exact)
         FAtOnceOf = exact;
         FAtOnceShift = shift;
     }
-    CopyPixels(target, FAtOnce, -shift - QPoint(m, m));
+    CopyPixels(target, FAtOnce, -shift - QPoint(m, m), true);
     CopiedAtOnce(cover);
     return true;
 }

@@ -99,7 +99,7 @@ private:
     void DrawLabels();
     void NoteDrawn(const QRect& r);
     bool CopyToDevice(QPainter& p, const QRegion& region) const;
-    void CopyPixels(QImage& target, const QRegion& writes, const QPoint& from) const;
+    void CopyPixels(QImage& target, const QRegion& writes, const QPoint& from, bool tick) const;
     bool CopyAtOnce(const QRegion& cover, const QRegion& exact);
     bool OverlappedFromAbove() const;
     struct TShotKey;
@@ -107,7 +107,7 @@ private:
     bool RestoreShot();
     void CaptureShot();
     void SettleShot() const;
-    bool CopyShotToDevice(uchar* to, qsizetype toStride, const QRegion& writes, const QPoint& from) const;
+    bool CopyShotToDevice(uchar* to, qsizetype toStride, const QRegion& writes, const QPoint& from, bool keep) const;
 
     std::unique_ptr<TPipeNetwork> FNetwork;
     int FPipeWidth = 7;
