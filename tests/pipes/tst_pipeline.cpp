@@ -490,6 +490,36 @@ private Q_SLOTS:
         }
     }
 
+    // A panel reaching past the control it lies in: no tick shows it beyond that control, where
+    // a control beside it, painted before it, stays as it painted itself.
+    void tickStaysInsideTheControlsAroundThePanel()
+    {
+        QWidget window;
+        window.resize(220, 160);
+        auto* beside = new TCounter(&window);
+        beside->fill = QColor(0, 200, 0);
+        beside->setGeometry(120, 0, 100, 160);
+        auto* holder = new QWidget(&window);
+        holder->setGeometry(0, 0, 120, 160);
+        TgwPipeline w(nullptr, holder);
+        w.setGeometry(10, 10, 200, 140);
+        w.Network().SetMapList({"s 0 30", "r 190", "t", "s 0 60", "r 190", "t"});
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        w.Network().SetInputs(0, true);
+        w.Network().SetInputs(1, true);
+        for (int i = 0; i < 6; ++i) {
+            w.Network().Tick();
+            if (i % 2)
+                QCoreApplication::processEvents();
+            const QImage shown =
+                window.screen()->grabWindow(window.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+            for (int y = 0; y < 160; ++y)
+                for (int x = 120; x < 220; ++x)
+                    QVERIFY2(shown.pixel(x, y) == beside->fill.rgb(), qPrintable(QString("%1,%2").arg(x).arg(y)));
+        }
+    }
+
     // A half-transparent control lying over the panel is painted over each repaint of the panel:
     // under it, a covered tick's paint must leave what a fresh paint of the window leaves.
     void coveredTickUnderAnOverlayMatchesAFreshPaint()
