@@ -1066,7 +1066,7 @@ bool TgwPipeline::CopyAtOnce(const QRegion& cover, const QRegion& exact)
     if (cover.isEmpty() || FPicture.format() != QImage::Format_RGB32)
         return false;
     platform::TWindowCopy copy(*this);
-    if (!copy || FAskedOther || !FAskedCover.isEmpty() || OverlappedFromAbove())
+    if (!copy || FAskedOther || !FAskedCover.isEmpty())
         return false;
     const int m = FNetwork->Margin();
     if (!FPicture.rect().contains(cover.boundingRect().translated(-m, -m)))
@@ -1083,24 +1083,6 @@ bool TgwPipeline::CopyAtOnce(const QRegion& cover, const QRegion& exact)
     return true;
 }
 
-// A control lying over the panel (a later sibling of it or of a control it lies in) is painted
-// over it after it, so the window's picture there holds more than the panel's own last paint.
-bool TgwPipeline::OverlappedFromAbove() const
-{
-    const QWidget* w = this;
-    QRect box = rect();
-    while (!w->isWindow() && w->parentWidget()) {
-        box = box.translated(w->pos()) & w->parentWidget()->rect();
-        const QObjectList& siblings = w->parentWidget()->children();
-        for (qsizetype i = siblings.indexOf(const_cast<QWidget*>(w)) + 1; i > 0 && i < siblings.size(); ++i)
-            if (auto* s = qobject_cast<const QWidget*>(siblings[i]);
-                s && !s->isWindow() && s->isVisible() && s->geometry().intersects(box))
-                return true;
-        w = w->parentWidget();
-    }
-    return false;
-}
-
 void TgwPipeline::paintEvent(QPaintEvent* event)
 {
     QPainter p(this);
@@ -1110,7 +1092,8 @@ void TgwPipeline::paintEvent(QPaintEvent* event)
     // window's picture as the last full paint left it: only the copy regions need copying.
     // Anything else asked for or exposed in between makes the region differ.
     QRegion copy = event->region() & inner;
-    if (!FAskedOther && !FAskedCover.isEmpty() && event->region() == FAskedCover && !OverlappedFromAbove())
+    if (!FAskedOther && !FAskedCover.isEmpty() && event->region() == FAskedCover &&
+        !platform::OverlappedFromAbove(*this))
         copy = FAskedCopy & inner;
     FAskedCover = FAskedCopy = QRegion();
     FAskedOther = false;

@@ -101,7 +101,6 @@ private:
     bool CopyToDevice(QPainter& p, const QRegion& region) const;
     void CopyPixels(QImage& target, const QRegion& writes, const QPoint& from, bool tick) const;
     bool CopyAtOnce(const QRegion& cover, const QRegion& exact);
-    bool OverlappedFromAbove() const;
     struct TShotKey;
     TShotKey ShotKey() const;
     bool RestoreShot();

@@ -21,21 +21,38 @@ bool TakesCopy(const QWidget& top, const QBackingStore* store, const QWindow* wi
 
 }  // namespace
 
+bool OverlappedFromAbove(const QWidget& control, QRect* shown)
+{
+    const QWidget* w = &control;
+    QRect box = control.rect();
+    while (!w->isWindow() && w->parentWidget()) {
+        box = box.translated(w->pos()) & w->parentWidget()->rect();
+        const QObjectList& siblings = w->parentWidget()->children();
+        for (qsizetype i = siblings.indexOf(const_cast<QWidget*>(w)) + 1; i > 0 && i < siblings.size(); ++i)
+            if (auto* s = qobject_cast<const QWidget*>(siblings[i]);
+                s && !s->isWindow() && s->isVisible() && s->geometry().intersects(box))
+                return true;
+        w = w->parentWidget();
+    }
+    if (shown)
+        *shown = box;
+    return false;
+}
+
 TWindowCopy::TWindowCopy(QWidget& control)
 {
     if (!control.isVisible() || !control.updatesEnabled())
         return;
     QWidget* top = control.window();
-    // Only a control painted straight into its top window's picture, whole: a native control
-    // has a picture of its own, an effect paints it elsewhere first.
-    QRect box = control.rect();
-    for (const QWidget* w = &control; w != top; w = w->parentWidget()) {
+    // Only a control painted straight into its top window's picture, whole and uncovered: a
+    // native control has a picture of its own, an effect paints it elsewhere first.
+    for (const QWidget* w = &control; w != top; w = w->parentWidget())
         if (w->internalWinId() || w->graphicsEffect() || !w->mask().isEmpty())
             return;
-        box = box.translated(w->pos()) & w->parentWidget()->rect();
-    }
-    if (top->graphicsEffect() || !top->mask().isEmpty() || top->testAttribute(Qt::WA_DontShowOnScreen) ||
-        top->testAttribute(Qt::WA_TranslucentBackground) || !top->backingStore())
+    QRect box;
+    if (OverlappedFromAbove(control, &box) || top->graphicsEffect() || !top->mask().isEmpty() ||
+        top->testAttribute(Qt::WA_DontShowOnScreen) || top->testAttribute(Qt::WA_TranslucentBackground) ||
+        !top->backingStore())
         return;
     // A control hidden, moved or changed since the last paint leaves the picture stale until
     // the repaint already asked for; that repaint is done now, before the copy.

@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <QPoint>
+#include <QRect>
 #include <QRegion>
 
 class QBackingStore;
@@ -12,6 +13,12 @@ class QWidget;
 class QWindow;
 
 namespace platform {
+
+// Whether a control lies over `control` (a later sibling of it or of a control it lies in): it
+// is painted over it after it, so the window's picture there holds more than control's own
+// last paint. Otherwise `shown`, when given, is where control shows inside the controls it lies
+// in, in its window's coordinates.
+bool OverlappedFromAbove(const QWidget& control, QRect* shown = nullptr);
 
 class TWindowCopy {
 public:
@@ -23,8 +30,8 @@ public:
     TWindowCopy& operator=(const TWindowCopy&) = delete;
 
     // False when the window takes no copy at once (not shown, never on the screen, scaled,
-    // translucent, the control native, clipped by its parents or under an effect): the caller
-    // asks for a paint instead.
+    // translucent, the control native, covered, clipped by its parents or under an effect):
+    // the caller asks for a paint instead.
     explicit operator bool() const { return FStore != nullptr; }
     // From the control's coordinates to the picture's.
     QPoint Shift() const { return FShift; }
