@@ -38,6 +38,16 @@ void BM_SolveLadderDeadEnd(benchmark::State& state)
     state.counters["states_per_s"] = benchmark::Counter(r.states, benchmark::Counter::kIsIterationInvariantRate);
 }
 
+void BM_SolveLimits(benchmark::State& state)
+{
+    const QStringList scheme = testsupport::LimitScene();
+    gamesolver::TSolveResult r;
+    for (auto _ : state)
+        r = gamesolver::SolveLevel(scheme);
+    Report(state, r);
+    state.counters["states_per_s"] = benchmark::Counter(r.states, benchmark::Counter::kIsIterationInvariantRate);
+}
+
 void BM_SolveLevel(benchmark::State& state)
 {
     const QStringList scheme = levels::LevelLines(int(state.range(0)));
@@ -59,7 +69,8 @@ void BM_SolveVsReplay(benchmark::State& state)
 }  // namespace
 
 BENCHMARK(BM_SolveLadder)->Arg(8)->Arg(14)->Arg(20)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SolveLadderDeadEnd)->Arg(8)->Arg(10)->Arg(12)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SolveLadderDeadEnd)->Arg(8)->Arg(10)->Arg(12)->Arg(14)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SolveLimits)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_SolveLevel)->DenseRange(1, 10)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SolveVsReplay)->Arg(6)->Arg(8)->Unit(benchmark::kMillisecond)->Iterations(5);
 

@@ -68,8 +68,10 @@ enum class TSolveOutcome { Solved, Unsolvable, BudgetExhausted, Cancelled };
 struct TSolveOptions {
     // Played first from the level's start, as the player clicked them: the state to solve from.
     QStringList startClicks;
-    // At most this many distinct states are looked at; beyond it the search gives up and says so.
-    int maxStates = 1000000;
+    // At most this many distinct states are looked at (and at most about a million settings of
+    // the network); beyond it the search gives up and says so. Enough for every state of the
+    // game's largest levels, 20 switches and 20 mechanisms.
+    int maxStates = 1 << 24;
     // Polled often; once set, the search ends soon with Cancelled.
     const std::atomic<bool>* cancel = nullptr;
 };

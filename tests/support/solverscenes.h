@@ -25,6 +25,17 @@ inline QStringList NotLadder(int n, bool deadEnd = false)
     return lines;
 }
 
+// The game's limits, 20 switches and 20 mechanisms, with no way down: 19 NOT rungs, a switch
+// that moves no platform and, at the bottom, a platform that never moves out. Every switch
+// setting is reached on every platform the crystal can get to.
+inline QStringList LimitScene()
+{
+    QStringList lines = NotLadder(19);
+    lines << QStringLiteral("s 0 354 idle") << QStringLiteral("r 20") << QStringLiteral("t")
+          << QStringLiteral("s 0 370") << QStringLiteral("r 100") << QStringLiteral("t dead");
+    return lines;
+}
+
 // The shortest solution's length found the plain way, as the search once was and as an
 // independent check: breadth first, every state reached again by replaying its path on a fresh
 // level. -1 when there is none.
