@@ -12,13 +12,14 @@
 
 namespace {
 
-// A long scheme of n lines: rows of pipe chains with joints, ring marks and comments, each
-// ending in a gate whose second input comes back from a joint of its own row.
+// A long scheme of n lines that the game accepts: 20 rows of pipe chains with joints, ring
+// marks and comments, each ending in a gate whose second input comes back from a joint of its
+// own row, and in a mechanism (the game takes at most 20 switches and 20 mechanisms).
 QStringList GeneratedScheme(int n)
 {
     static const char* const kinds[] = {"and", "or", "xor", "imp", "eq", "hsum", "trig"};
     QStringList s;
-    const int rows = 30;
+    const int rows = 20;
     const int perRow = n / rows;
     for (int r = 0; r < rows && s.size() < n; ++r) {
         const int start = int(s.size());
@@ -74,9 +75,28 @@ void BM_LevelLoad(benchmark::State& state)
 {
     Run(state, levels::LevelLines(int(state.range(0))));
 }
+// The long scheme through the game window's own load, as the designer's test hands it over.
 void BM_LevelLoadLines(benchmark::State& state)
 {
-    Run(state, GeneratedScheme(int(state.range(0))));
+    const QStringList lines = GeneratedScheme(int(state.range(0)));
+    TMainForm form;
+    form.show();
+    QCoreApplication::processEvents();
+    try {
+        form.LoadScheme(lines, true);
+    } catch (const std::exception& e) {
+        state.SkipWithError((std::string("the game refuses the scheme: ") + e.what()).c_str());
+        return;
+    }
+    bench::RunInterleaved(
+        state,
+        [&] {
+            form.LoadScheme({}, true);
+            form.LoadScheme(lines, true);
+            QCoreApplication::sendPostedEvents();
+        },
+        [&] { benchmark::DoNotOptimize(SplitWords(lines)); });
+    state.counters["lines"] = double(lines.size());
 }
 
 }  // namespace

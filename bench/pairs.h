@@ -26,9 +26,9 @@ double SecondsOf(F&& f)
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
 }
 
-// Each iteration runs both, the order swapped every time so neither always runs warm. The
-// ratio is the median project time over the median baseline time; ratio_lo and ratio_hi are
-// the quartiles of the ratios of single pairs.
+// Each iteration runs both, the order swapped every time so neither always runs warm. A goal is
+// judged on the pairs: ratio is the median of the ratios of single pairs, ratio_lo and ratio_hi
+// their quartiles; ratio_of_medians is the median project time over the median baseline time.
 template <class Project, class Baseline>
 void RunInterleaved(benchmark::State& state, Project&& project, Baseline&& baseline)
 {
@@ -52,7 +52,8 @@ void RunInterleaved(benchmark::State& state, Project&& project, Baseline&& basel
     const double p = Quantile(projectTimes, 0.5), b = Quantile(baselineTimes, 0.5);
     state.counters["project"] = p * 1e6;
     state.counters["baseline"] = b * 1e6;
-    state.counters["ratio"] = b > 0 ? p / b : 0;
+    state.counters["ratio"] = Quantile(ratios, 0.5);
+    state.counters["ratio_of_medians"] = b > 0 ? p / b : 0;
     state.counters["ratio_lo"] = Quantile(ratios, 0.25);
     state.counters["ratio_hi"] = Quantile(ratios, 0.75);
 }
