@@ -714,6 +714,60 @@
     </message>
 </context>
 <context>
+    <name>course</name>
+    <message>
+        <source>нет такого файла</source>
+        <translation>no such file</translation>
+    </message>
+    <message>
+        <source>файл слишком велик</source>
+        <translation>the file is too large</translation>
+    </message>
+    <message>
+        <source>ошибка в описании курса, позиция %1: %2</source>
+        <translation>error in the course index, position %1: %2</translation>
+    </message>
+    <message>
+        <source>у уровня %1 нет файла схемы в папке курса</source>
+        <translation>level %1 has no scheme file in the course folder</translation>
+    </message>
+    <message>
+        <source>уровень %1, формула &apos;%2&apos;: %3</source>
+        <translation>level %1, formula &apos;%2&apos;: %3</translation>
+    </message>
+    <message>
+        <source>в курсе нет уровней</source>
+        <translation>the course has no levels</translation>
+    </message>
+</context>
+<context>
+    <name>logformula</name>
+    <message>
+        <source>неожиданный знак &apos;%1&apos; в позиции %2</source>
+        <translation>unexpected &apos;%1&apos; at position %2</translation>
+    </message>
+    <message>
+        <source>слишком глубокая вложенность</source>
+        <translation>nested too deeply</translation>
+    </message>
+    <message>
+        <source>нужна &apos;)&apos; в позиции %1</source>
+        <translation>&apos;)&apos; expected at position %1</translation>
+    </message>
+    <message>
+        <source>в конце нужно имя или &apos;(&apos;</source>
+        <translation>a name or &apos;(&apos; expected at the end</translation>
+    </message>
+    <message>
+        <source>имя не может начинаться с цифры: &apos;%1&apos;</source>
+        <translation>a name cannot start with a digit: &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>нужна &apos;,&apos; в позиции %1</source>
+        <translation>&apos;,&apos; expected at position %1</translation>
+    </message>
+</context>
+<context>
     <name>schemecheck</name>
     <message>
         <source>у элемента &apos;%1&apos; не указан вид: в игре он без логики, его выходы всегда 0</source>

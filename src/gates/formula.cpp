@@ -1,5 +1,6 @@
 #include "gates/formula.h"
 
+#include <QCoreApplication>
 #include <QStringView>
 
 namespace logformula {
@@ -141,7 +142,9 @@ public:
         const int root = Equivalence();
         Skip();
         if (root >= 0 && FAt < FText.size())
-            Fail(QStringLiteral("unexpected '%1' at %2").arg(FText[FAt]).arg(FAt + 1));
+            Fail(QCoreApplication::translate("logformula", "неожиданный знак '%1' в позиции %2")
+                     .arg(FText[FAt])
+                     .arg(FAt + 1));
         if (!FError.isEmpty()) {
             if (error)
                 *error = FError;
@@ -190,7 +193,7 @@ private:
     {
         const TDepth depth(*this);
         if (FDepth > MaxDepth)
-            return Fail(QStringLiteral("too deeply nested"));
+            return Fail(QCoreApplication::translate("logformula", "слишком глубокая вложенность"));
         const int a = Or();
         if (a >= 0 && Take(u"->"))
             return Combine(TOp::Imp, a, Implication());
@@ -222,7 +225,7 @@ private:
     {
         const TDepth depth(*this);
         if (FDepth > MaxDepth)
-            return Fail(QStringLiteral("too deeply nested"));
+            return Fail(QCoreApplication::translate("logformula", "слишком глубокая вложенность"));
         if (Take(u"!")) {
             const int a = Unary();
             return a < 0 ? -1 : FF.Not(a);
@@ -231,7 +234,8 @@ private:
             const int a = Equivalence();
             if (a < 0)
                 return -1;
-            return Take(u")") ? a : Fail(QStringLiteral("')' expected at %1").arg(FAt + 1));
+            return Take(u")") ? a
+                              : Fail(QCoreApplication::translate("logformula", "нужна ')' в позиции %1").arg(FAt + 1));
         }
         Skip();
         const qsizetype start = FAt;
@@ -239,22 +243,26 @@ private:
             ++FAt;
         const QStringView word = FText.mid(start, FAt - start);
         if (word.isEmpty())
-            return Fail(FAt < FText.size() ? QStringLiteral("unexpected '%1' at %2").arg(FText[FAt]).arg(FAt + 1)
-                                           : QStringLiteral("a name or '(' expected at the end"));
+            return Fail(FAt < FText.size()
+                            ? QCoreApplication::translate("logformula", "неожиданный знак '%1' в позиции %2")
+                                  .arg(FText[FAt])
+                                  .arg(FAt + 1)
+                            : QCoreApplication::translate("logformula", "в конце нужно имя или '('"));
         if (word == u"0" || word == u"1")
             return FF.Const(word == u"1");
         if (word[0].isDigit())
-            return Fail(QStringLiteral("a name cannot start with a digit: '%1'").arg(word));
+            return Fail(QCoreApplication::translate("logformula", "имя не может начинаться с цифры: '%1'").arg(word));
         if (word == u"rs" && Take(u"(")) {
             const int s = Equivalence();
             if (s < 0)
                 return -1;
             if (!Take(u","))
-                return Fail(QStringLiteral("',' expected at %1").arg(FAt + 1));
+                return Fail(QCoreApplication::translate("logformula", "нужна ',' в позиции %1").arg(FAt + 1));
             const int r = Equivalence();
             if (r < 0)
                 return -1;
-            return Take(u")") ? FF.Rs(s, r, false) : Fail(QStringLiteral("')' expected at %1").arg(FAt + 1));
+            return Take(u")") ? FF.Rs(s, r, false)
+                              : Fail(QCoreApplication::translate("logformula", "нужна ')' в позиции %1").arg(FAt + 1));
         }
         return FF.Var(word.toString());
     }
