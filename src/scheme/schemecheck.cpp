@@ -84,9 +84,7 @@ bool Click(TLogSchemeModel& model, const QString& name, TLoadResult& result)
 
 QString KindName(TLogElementKind kind)
 {
-    static const char* const names[] = {"leNot", "leAnd",  "leOr",  "leXor",  "leImp",
-                                        "leEq",  "leHSum", "leSum", "leTrig", "leCustom"};
-    return QString::fromLatin1(names[std::min<int>(kind, leCustom)]);
+    return LogKindMember(kind);
 }
 
 QJsonObject Report(const TLogSchemeModel& model, const TLoadResult& result)
@@ -167,7 +165,7 @@ QList<TWarning> Warnings(const TLogSchemeModel& model)
 
     for (int i = 0; i < model.LogElementCount(); ++i) {
         const TLogGate& g = *model.LogElement(i);
-        if (g.Kind() != leCustom)
+        if (g.KindRow())
             continue;
         const QString word = model.LogElementKindWord(i);
         warnings << TWarning{

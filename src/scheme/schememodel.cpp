@@ -37,7 +37,6 @@ qint32 Checked(qint64 v)
     return qint32(v);
 }
 
-
 // Splits the first word off rest: words are separated by spaces, the rest is trimmed each step.
 // A view: a line's words are read with no copies.
 QStringView TakeWord(QStringView& rest)
@@ -110,25 +109,6 @@ int ReadNumber(QStringView word, int def)
     if (v > std::numeric_limits<qint32>::max())
         return def;
     return int(v);
-}
-
-// The kind words of the fixed kinds, in lower case, by kind.
-const std::array<QString, leTrig + 1>& KindWords()
-{
-    static const std::array<QString, leTrig + 1> words{
-        QStringLiteral("not"),  QStringLiteral("and"), QStringLiteral("or"),
-        QStringLiteral("xor"),  QStringLiteral("imp"), QStringLiteral("eq"),
-        QStringLiteral("hsum"), QStringLiteral("sum"), QStringLiteral("trig")};
-    return words;
-}
-
-// word in lower case.
-TLogElementKind KindOfWord(QStringView word)
-{
-    for (int k = 0; k <= int(leTrig); ++k)
-        if (word == KindWords()[size_t(k)])
-            return TLogElementKind(k);
-    return leCustom;
 }
 
 // The index character of a pin: the index plus the code of '0'.
@@ -306,11 +286,13 @@ private:
     }
 
     // The caption of a fixed kind in the language now in force, looked up once per translation.
-    const QString& Caption(TLogElementKind kind)
+    const QString& Caption(const TLogKind& kind)
     {
-        QString& c = FCaptions[size_t(kind)];
+        if (FCaptions.empty())
+            FCaptions.resize(LogKinds().size());
+        QString& c = FCaptions[size_t(kind.Kind)];
         if (c.isNull())
-            LogKindInfo(kind, &c, nullptr, nullptr);
+            c = kind.Caption.Text();
         return c;
     }
 
@@ -333,11 +315,9 @@ private:
             throw ELogSchemeError(kNoGateName);
 
         QString lowerKind;
-        const TLogElementKind kind = KindOfWord(LowerKey(kindView, lowerKind));
+        const TLogKind* const kind = LogKindOfWord(LowerKey(kindView, lowerKind));
         // The fixed kinds' words are shared; another is kept as written, in lower case.
-        const QString kindWord = kind != leCustom     ? KindWords()[size_t(kind)]
-                                 : lowerKind.isNull() ? kindView.toString()
-                                                      : lowerKind;
+        const QString kindWord = kind ? kind->Keyword : lowerKind.isNull() ? kindView.toString() : lowerKind;
         // A draft until it is listed: an error below frees it.
         struct TDraft {
             TLogSchemeModel::TGateStore& Store;
@@ -351,8 +331,8 @@ private:
         } draft{m.FGates, m.FGates.Draft()};
         TLogGate* const gate = &draft.Gate;
         gate->SetUpdating(true);
-        if (kind != leCustom) {
-            gate->SetKind(kind, Caption(kind));
+        if (kind) {
+            gate->SetKind(kind->Kind, Caption(*kind));
         } else {
             gate->SetCaption(name);
             gate->SetInputCount(inputs);
@@ -525,7 +505,7 @@ private:
     };
     TNameIndex FJointIndex;
     TLogGate* FLastGate = nullptr;
-    std::array<QString, leTrig + 1> FCaptions;
+    std::vector<QString> FCaptions;  // by kind, filled as used
 };
 
 // Turns the network's map line reports into scheme line reports while it builds.
