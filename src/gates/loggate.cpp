@@ -138,6 +138,25 @@ void TLogGate::SetOutIndices(const QString& v)
         Recalculate();
 }
 
+void TLogGate::SetInputRouted(int pin, bool v)
+{
+    if (pin < 1 || pin > MaxPins || InputRouted(pin) == v)
+        return;
+    FUnroutedIn ^= quint16(1u << pin);
+    if (MapNotEmpty(FInPipes))
+        Recalculate();
+}
+
+void TLogGate::SetOutputRouted(int pin, bool v)
+{
+    if (pin < 1 || pin > MaxPins || OutputRouted(pin) == v)
+        return;
+    FUnroutedOut ^= quint16(1u << pin);
+    FOutputsSent = false;
+    if (MapNotEmpty(FOutPipes))
+        Recalculate();
+}
+
 void TLogGate::SetCaption(const QString& v)
 {
     if (v == FCaption)
@@ -226,7 +245,7 @@ void TLogGate::Recalculate()
     const int outPins = std::min<int>(FOutIndices.size(), MaxPins);
 
     for (int p = 1; p <= inPins; ++p)
-        FInValues[p] = FInPipes->Outputs(FInIndices[p - 1].unicode() - u'0');
+        FInValues[p] = InputRouted(p) && FInPipes->Outputs(FInIndices[p - 1].unicode() - u'0');
 
     if (FKindRow) {
         FKindRow->Truth(FInValues, FOutValues, FNewOutputs);
@@ -255,7 +274,8 @@ void TLogGate::Recalculate()
         return;
     if (FOutPipes) {
         for (int p = 1; p <= outPins; ++p)
-            FOutPipes->SetInputs(FOutIndices[p - 1].unicode() - u'0', FOutValues[p]);
+            if (OutputRouted(p))
+                FOutPipes->SetInputs(FOutIndices[p - 1].unicode() - u'0', FOutValues[p]);
         FOutputsSent = outPins == FOutputCount;
     }
     if (OnChange)

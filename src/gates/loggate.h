@@ -54,6 +54,14 @@ public:
     const QString& OutIndices() const { return FOutIndices; }
     void SetOutIndices(const QString& v);
 
+    // A pin that no route reaches: an input that reads no current, an output that sends
+    // nowhere, whatever its index says. A pin is routed until told otherwise (a scheme's
+    // translation tells which are not).
+    bool InputRouted(int pin) const { return !Unrouted(FUnroutedIn, pin); }
+    void SetInputRouted(int pin, bool v);
+    bool OutputRouted(int pin) const { return !Unrouted(FUnroutedOut, pin); }
+    void SetOutputRouted(int pin, bool v);
+
     const QString& Caption() const { return FCaption; }
     void SetCaption(const QString& v);
     const QString& Labels() const { return FLabels; }
@@ -106,6 +114,7 @@ public:
     std::function<void(TLogGate&)> OnDestroy;
 
 private:
+    static bool Unrouted(quint16 mask, int pin) { return pin >= 1 && pin <= MaxPins && (mask >> pin & 1u); }
     void Invalidate();
     bool MapNotEmpty(const TPipeNetwork* net) const;
 
@@ -118,6 +127,8 @@ private:
     TPipeNetwork* FOutPipes = nullptr;
     QString FInIndices;
     QString FOutIndices;
+    quint16 FUnroutedIn = 0;  // bit p: pin p is not routed
+    quint16 FUnroutedOut = 0;
     QString FCaption;
     QString FLabels;
     bool FHasLabels = false;

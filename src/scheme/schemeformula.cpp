@@ -21,6 +21,8 @@ public:
             const TLogGate* gate = scheme.LogElement(g);
             const QString& out = gate->OutIndices();
             for (int p = 1; p <= std::min<int>(out.size(), TLogGate::MaxPins); ++p) {
+                if (!gate->OutputRouted(p))
+                    continue;
                 const int k = out[p - 1].unicode() - u'0';
                 if (!FWriter.contains(k))
                     FWriter.insert(k, {g, p});
@@ -74,7 +76,8 @@ private:
         TPinValues held{};
         const QString& pins = gate.InIndices();
         for (int p = 1; p <= std::min(gate.InputCount(), TLogGate::MaxPins); ++p) {
-            const int node = p <= pins.size() ? Terminal(pins[p - 1].unicode() - u'0', depth) : FF.Const(false);
+            const int node = p <= pins.size() && gate.InputRouted(p) ? Terminal(pins[p - 1].unicode() - u'0', depth)
+                                                                     : FF.Const(false);
             if (node < 0)
                 return -1;
             in[size_t(p)] = node;

@@ -362,6 +362,11 @@ private:
         gate->SetBounds(left, top, width, height);
         gate->SetInIndices(WithIndex(Zeros(gate->InputCount()), pin, FTerminalCounter + 1));
         gate->SetOutIndices(Zeros(gate->OutputCount()));
+        // Only the pin at the cursor has a route yet; the index "0" of the others is no route.
+        for (int p = 1; p <= gate->InputCount(); ++p)
+            gate->SetInputRouted(p, p == pin);
+        for (int p = 1; p <= gate->OutputCount(); ++p)
+            gate->SetOutputRouted(p, false);
         gate->OnCustomOp = m.FOnCustomOp;
         draft.Listed = true;
         TLogGate& g = m.AddGate(*gate, FCurrent->Tag, kindWord, place);
@@ -400,6 +405,7 @@ private:
             route << QStringLiteral("r %1").arg(Checked(qint64(tx) - FX));
         route << QStringLiteral("t");
         g.SetInIndices(WithIndex(g.InIndices(), pin, FTerminalCounter + 1));
+        g.SetInputRouted(pin, true);
         g.SetUpdating(false);
 
         ReadNext(route, false);
@@ -419,6 +425,7 @@ private:
         const qint32 x = Checked(qint64(g.Left()) + g.Width() - margin);
         const qint32 y = Checked(qint64(g.Top()) - margin + LogPinPos(g.Height(), g.OutputCount(), pin));
         g.SetOutIndices(WithIndex(g.OutIndices(), pin, FSourceCounter + 1));
+        g.SetOutputRouted(pin, true);
         g.SetUpdating(false);
 
         FX = x;
@@ -436,6 +443,7 @@ private:
             if (FGateJustPlaced && FLastGate) {
                 FLastGate->SetUpdating(true);
                 FLastGate->SetOutIndices(WithIndex(FLastGate->OutIndices(), 1, FSourceCounter + 1));
+                FLastGate->SetOutputRouted(1, true);
                 FLastGate->SetUpdating(false);
             }
             FGateJustPlaced = false;
