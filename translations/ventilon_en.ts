@@ -825,6 +825,14 @@
         <source>элементов</source>
         <translation>gates</translation>
     </message>
+    <message>
+        <source>вход %1 элемента &apos;%2&apos; ни к чему не подключён</source>
+        <translation>input %1 of gate &apos;%2&apos; is not connected to anything</translation>
+    </message>
+    <message>
+        <source>выход %1 элемента &apos;%2&apos; никуда не ведёт</source>
+        <translation>output %1 of gate &apos;%2&apos; leads nowhere</translation>
+    </message>
 </context>
 <context>
     <name>ventilon-check</name>

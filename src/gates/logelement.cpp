@@ -364,7 +364,8 @@ void TgwLogElement::Paint(QPaintDevice* device, QPoint tileOrigin) const
     QFont captionFont = CaptionFont();
     int captionRight = W - 4;
     const QString caption = CaptionText();
-    if (FGate->Kind() == leNot) {
+    const bool inverted = FGate->KindRow() && FGate->KindRow()->InvertedOutput;
+    if (inverted) {
         // A longer label (another language's) would run under the inversion circle: it then
         // keeps left of it, made smaller where it must.
         auto advance = [&] { return QFontMetrics(captionFont).horizontalAdvance(caption); };
@@ -394,7 +395,7 @@ void TgwLogElement::Paint(QPaintDevice* device, QPoint tileOrigin) const
         for (int i = 0; i < 4; ++i)
             c.Line(W - 4 + i, y - 3 + i, W - 4 + i, y + 4 - i, kBlack);
     }
-    if (FGate->Kind() == leNot) {
+    if (inverted) {
         const int y = LogPinPos(H, FGate->OutputCount(), 1);
         c.Ellipse(W - 12, y - 6, W, y + 6, kBlack, kWhite);
     }

@@ -1,5 +1,5 @@
 // The gate's view: a child control of the scheme panel that paints one TLogGate with its body,
-// caption, pin arrowheads, the NOT bubble and the name label.
+// caption, pin arrowheads, the inversion circle and the name label.
 #pragma once
 
 #include "gates/loggate.h"

@@ -1,7 +1,5 @@
 #include "gates/loggate.h"
 
-#include <QCoreApplication>
-
 int LogPinPos(int height, int count, int pin)
 {
     if (count <= 0)
@@ -18,34 +16,6 @@ int LogPinPos(int height, int count, int pin)
     if (2 * rem > den || (2 * rem == den && (q & 1)))
         ++q;
     return int(q);
-}
-
-bool LogKindInfo(TLogElementKind kind, QString* caption, int* inputs, int* outputs)
-{
-    struct TInfo {
-        const char* caption;  // translated when asked for
-        int in, out;
-    };
-    static const TInfo info[] = {
-        {QT_TRANSLATE_NOOP("TLogGate", "НЕ"), 1, 1},
-        {QT_TRANSLATE_NOOP("TLogGate", "И"), 2, 1},
-        {QT_TRANSLATE_NOOP("TLogGate", "ИЛИ"), 2, 1},
-        {"XOR", 2, 1},
-        {"1->2", 2, 1},
-        {"<->", 2, 1},
-        {"S", 2, 2},
-        {"S", 3, 2},
-        {"R-S", 2, 2},
-    };
-    if (kind > leTrig)
-        return false;
-    if (caption)
-        *caption = QCoreApplication::translate("TLogGate", info[kind].caption);
-    if (inputs)
-        *inputs = info[kind].in;
-    if (outputs)
-        *outputs = info[kind].out;
-    return true;
 }
 
 TLogGate::TLogGate() = default;
@@ -75,9 +45,8 @@ void TLogGate::SetKind(TLogElementKind v)
 {
     if (v == FKind)
         return;
-    QString caption;
-    LogKindInfo(v, &caption, nullptr, nullptr);
-    SetKind(v, caption);
+    const TLogKind* row = FindLogKind(v);
+    SetKind(v, row ? row->Caption.Text() : QString());
 }
 
 void TLogGate::SetKind(TLogElementKind v, const QString& caption)
@@ -85,10 +54,14 @@ void TLogGate::SetKind(TLogElementKind v, const QString& caption)
     if (v == FKind)
         return;
     FKind = v;
-    if (LogKindInfo(v, nullptr, &FInputCount, &FOutputCount))
+    FKindRow = FindLogKind(v);
+    if (FKindRow) {
         FCaption = caption;
-    if (v == leHSum || v == leSum)
-        FSymbolFont = true;
+        FInputCount = FKindRow->Inputs;
+        FOutputCount = FKindRow->Outputs;
+        if (FKindRow->SumSign)
+            FSymbolFont = true;
+    }
     Invalidate();
 }
 
@@ -165,6 +138,25 @@ void TLogGate::SetOutIndices(const QString& v)
         Recalculate();
 }
 
+void TLogGate::SetInputRouted(int pin, bool v)
+{
+    if (pin < 1 || pin > MaxPins || InputRouted(pin) == v)
+        return;
+    FUnroutedIn ^= quint16(1u << pin);
+    if (MapNotEmpty(FInPipes))
+        Recalculate();
+}
+
+void TLogGate::SetOutputRouted(int pin, bool v)
+{
+    if (pin < 1 || pin > MaxPins || OutputRouted(pin) == v)
+        return;
+    FUnroutedOut ^= quint16(1u << pin);
+    FOutputsSent = false;
+    if (MapNotEmpty(FOutPipes))
+        Recalculate();
+}
+
 void TLogGate::SetCaption(const QString& v)
 {
     if (v == FCaption)
@@ -235,6 +227,15 @@ void TLogGate::RestoreState(quint32 state)
     FOutputsSent = get();
 }
 
+bool TLogGate::Evaluate(const TPinValues& in, const TPinValues& held, TPinValues& out) const
+{
+    if (!FKindRow)
+        return false;
+    out = held;
+    FKindRow->Truth(in, held, out);
+    return true;
+}
+
 void TLogGate::Recalculate()
 {
     if (!FInPipes || FUpdating)
@@ -244,51 +245,21 @@ void TLogGate::Recalculate()
     const int outPins = std::min<int>(FOutIndices.size(), MaxPins);
 
     for (int p = 1; p <= inPins; ++p)
-        FInValues[p] = FInPipes->Outputs(FInIndices[p - 1].unicode() - u'0');
+        FInValues[p] = InputRouted(p) && FInPipes->Outputs(FInIndices[p - 1].unicode() - u'0');
 
-    const bool i1 = FInValues[1], i2 = FInValues[2], i3 = FInValues[3];
-    bool& o1 = FNewOutputs[1];
-    bool& o2 = FNewOutputs[2];
-    switch (FKind) {
-    case leNot: o1 = !i1; break;
-    case leAnd: o1 = i1 && i2; break;
-    case leOr: o1 = i1 || i2; break;
-    case leXor: o1 = i1 != i2; break;
-    case leImp: o1 = !i1 || i2; break;
-    case leEq: o1 = i1 == i2; break;
-    case leHSum:
-        o1 = i1 != i2;
-        o2 = i1 && i2;
-        break;
-    case leSum: {
-        const int n = int(i1) + int(i2) + int(i3);
-        o1 = n % 2 == 1;
-        o2 = n / 2 == 1;
-        break;
-    }
-    case leTrig:
-        if (i1 || i2) {
-            o1 = i1;
-            o2 = i2;
-        } else {
-            o1 = FOutValues[1];
-            o2 = FOutValues[2];
-        }
-        break;
-    default:
-        if (OnCustomOp) {
-            // The strings are built only here: the fixed kinds recompute on every change.
-            QString sInVal, sOldState, sOutVal;
-            for (int p = 1; p <= inPins; ++p)
-                sInVal += FInValues[p] ? u'1' : u'0';
-            for (int p = 1; p <= outPins; ++p)
-                sOldState += FOutValues[p] ? u'1' : u'0';
-            OnCustomOp(*this, sOldState, sInVal, sOutVal);
-            // Characters missing from the answer count as false.
-            for (int p = 1; p <= FOutputCount; ++p)
-                FNewOutputs[p] = p <= sOutVal.size() && sOutVal[p - 1] == u'1';
-        }
-        break;
+    if (FKindRow) {
+        FKindRow->Truth(FInValues, FOutValues, FNewOutputs);
+    } else if (OnCustomOp) {
+        // The strings are built only here: the fixed kinds recompute on every change.
+        QString sInVal, sOldState, sOutVal;
+        for (int p = 1; p <= inPins; ++p)
+            sInVal += FInValues[p] ? u'1' : u'0';
+        for (int p = 1; p <= outPins; ++p)
+            sOldState += FOutValues[p] ? u'1' : u'0';
+        OnCustomOp(*this, sOldState, sInVal, sOutVal);
+        // Characters missing from the answer count as false.
+        for (int p = 1; p <= FOutputCount; ++p)
+            FNewOutputs[p] = p <= sOutVal.size() && sOutVal[p - 1] == u'1';
     }
 
     bool changed = false;
@@ -303,7 +274,8 @@ void TLogGate::Recalculate()
         return;
     if (FOutPipes) {
         for (int p = 1; p <= outPins; ++p)
-            FOutPipes->SetInputs(FOutIndices[p - 1].unicode() - u'0', FOutValues[p]);
+            if (OutputRouted(p))
+                FOutPipes->SetInputs(FOutIndices[p - 1].unicode() - u'0', FOutValues[p]);
         FOutputsSent = outPins == FOutputCount;
     }
     if (OnChange)

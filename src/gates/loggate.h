@@ -1,13 +1,12 @@
-// The gate model: kind, pins bound to a pipe network, the truth functions and the recompute step.
+// The gate model: its kind, pins bound to a pipe network and the recompute step.
 #pragma once
 
+#include "gates/logkinds.h"
 #include "pipes/pipenetwork.h"
 
 #include <QString>
 #include <array>
 #include <functional>
-
-enum TLogElementKind : quint8 { leNot, leAnd, leOr, leXor, leImp, leEq, leHSum, leSum, leTrig, leCustom };
 
 class TLogGate;
 
@@ -18,12 +17,9 @@ using TCustomOpEvent =
 // Pin k (from 1) of n pins on a side of height h: h / n * (k - 1/2), halves to the even neighbour.
 int LogPinPos(int height, int count, int pin);
 
-// The fixed caption, input and output counts of a kind (leCustom has none: false).
-bool LogKindInfo(TLogElementKind kind, QString* caption, int* inputs, int* outputs);
-
 class TLogGate : public IPipeGate {
 public:
-    static constexpr int MaxPins = 10;
+    static constexpr int MaxPins = LogMaxPins;
 
     TLogGate();
     ~TLogGate() override;
@@ -31,12 +27,14 @@ public:
     TLogGate& operator=(const TLogGate&) = delete;
 
     TLogElementKind Kind() const { return FKind; }
-    // Sets caption and pin counts from the kind (leCustom keeps them).
+    // The kind's row; nullptr for a custom gate.
+    const TLogKind* KindRow() const { return FKindRow; }
+    // Sets caption and pin counts from the kind's row (leCustom keeps them).
     void SetKind(TLogElementKind v);
-    // The same with the kind's caption as LogKindInfo gives it now, for a caller that places many
-    // gates of a kind and looks it up once.
+    // The same with the row's caption as translated now, for a caller that places many gates of
+    // a kind and translates it once.
     void SetKind(TLogElementKind v, const QString& caption);
-    // True once the kind was set to an adder: the caption is drawn as a summation sign.
+    // True once the kind was set to one whose caption is a summation sign (the adders).
     bool SymbolFont() const { return FSymbolFont; }
 
     int InputCount() const { return FInputCount; }
@@ -55,6 +53,14 @@ public:
     void SetInIndices(const QString& v);
     const QString& OutIndices() const { return FOutIndices; }
     void SetOutIndices(const QString& v);
+
+    // A pin that no route reaches: an input that reads no current, an output that sends
+    // nowhere, whatever its index says. A pin is routed until told otherwise (a scheme's
+    // translation tells which are not).
+    bool InputRouted(int pin) const { return !Unrouted(FUnroutedIn, pin); }
+    void SetInputRouted(int pin, bool v);
+    bool OutputRouted(int pin) const { return !Unrouted(FUnroutedOut, pin); }
+    void SetOutputRouted(int pin, bool v);
 
     const QString& Caption() const { return FCaption; }
     void SetCaption(const QString& v);
@@ -92,6 +98,10 @@ public:
     // Puts a saved state back as it was, with no recompute and no event.
     void RestoreState(quint32 state);
 
+    // What this gate's kind makes of the inputs in while its outputs are held, as a recompute
+    // would; nothing of the gate changes. False for a custom gate: its handler is its logic.
+    bool Evaluate(const TPinValues& in, const TPinValues& held, TPinValues& out) const;
+
     void Recalculate() override;
     void PipesRemoved(TPipeNetwork* net) override;
 
@@ -104,10 +114,12 @@ public:
     std::function<void(TLogGate&)> OnDestroy;
 
 private:
+    static bool Unrouted(quint16 mask, int pin) { return pin >= 1 && pin <= MaxPins && (mask >> pin & 1u); }
     void Invalidate();
     bool MapNotEmpty(const TPipeNetwork* net) const;
 
     TLogElementKind FKind = leCustom;
+    const TLogKind* FKindRow = nullptr;
     bool FSymbolFont = false;
     int FInputCount = 2;
     int FOutputCount = 1;
@@ -115,6 +127,8 @@ private:
     TPipeNetwork* FOutPipes = nullptr;
     QString FInIndices;
     QString FOutIndices;
+    quint16 FUnroutedIn = 0;  // bit p: pin p is not routed
+    quint16 FUnroutedOut = 0;
     QString FCaption;
     QString FLabels;
     bool FHasLabels = false;
@@ -123,9 +137,9 @@ private:
     int FTop = 0;
     int FWidth = 40;
     int FHeight = 50;
-    std::array<bool, MaxPins + 1> FInValues{};
-    std::array<bool, MaxPins + 1> FNewOutputs{};
-    std::array<bool, MaxPins + 1> FOutValues{};
+    TPinValues FInValues{};
+    TPinValues FNewOutputs{};
+    TPinValues FOutValues{};
     bool FOutputsSent = false;
     bool FUpdating = false;
 };

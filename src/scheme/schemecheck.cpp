@@ -84,9 +84,7 @@ bool Click(TLogSchemeModel& model, const QString& name, TLoadResult& result)
 
 QString KindName(TLogElementKind kind)
 {
-    static const char* const names[] = {"leNot", "leAnd",  "leOr",  "leXor",  "leImp",
-                                        "leEq",  "leHSum", "leSum", "leTrig", "leCustom"};
-    return QString::fromLatin1(names[std::min<int>(kind, leCustom)]);
+    return LogKindMember(kind);
 }
 
 QJsonObject Report(const TLogSchemeModel& model, const TLoadResult& result)
@@ -167,15 +165,21 @@ QList<TWarning> Warnings(const TLogSchemeModel& model)
 
     for (int i = 0; i < model.LogElementCount(); ++i) {
         const TLogGate& g = *model.LogElement(i);
-        if (g.Kind() != leCustom)
-            continue;
-        const QString word = model.LogElementKindWord(i);
-        warnings << TWarning{
-            model.LogElementLine(i),
-            word.isEmpty()
-                ? tr("у элемента '%1' не указан вид: в игре он без логики, его выходы всегда 0").arg(g.Name())
-                : tr("неизвестный вид элемента '%1' у '%2': в игре он без логики, его выходы всегда 0")
-                      .arg(word, g.Name())};
+        const int line = model.LogElementLine(i);
+        if (!g.KindRow()) {
+            const QString word = model.LogElementKindWord(i);
+            warnings << TWarning{
+                line, word.isEmpty()
+                          ? tr("у элемента '%1' не указан вид: в игре он без логики, его выходы всегда 0").arg(g.Name())
+                          : tr("неизвестный вид элемента '%1' у '%2': в игре он без логики, его выходы всегда 0")
+                                .arg(word, g.Name())};
+        }
+        for (int p = 1; p <= g.InputCount(); ++p)
+            if (!g.InputRouted(p))
+                warnings << TWarning{line, tr("вход %1 элемента '%2' ни к чему не подключён").arg(p).arg(g.Name())};
+        for (int p = 1; p <= g.OutputCount(); ++p)
+            if (!g.OutputRouted(p))
+                warnings << TWarning{line, tr("выход %1 элемента '%2' никуда не ведёт").arg(p).arg(g.Name())};
     }
 
     int named = 0;

@@ -41,8 +41,9 @@ struct TWarning {
 };
 
 // The warnings for a translated scheme, in line order: a gate of unknown kind (it has no logic
-// in the game), a named terminal beyond the 20 the game has mechanisms for, two switches at
-// the same height, two switch names the game cannot tell apart (letter case, blanks around).
+// in the game), a gate input no route reaches or output that leads nowhere (on the gate's
+// line), a named terminal beyond the 20 the game has mechanisms for, two switches at the same
+// height, two switch names the game cannot tell apart (letter case, blanks around).
 QList<TWarning> Warnings(const TLogSchemeModel& model);
 
 // Switches (named sources) and mechanisms (named terminals) as the game counts them.

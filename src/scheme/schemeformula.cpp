@@ -10,8 +10,6 @@ namespace schemeformula {
 
 namespace {
 
-using logformula::TOp;
-
 // Deeper chains are left unwritten: their text would be past reading anyway.
 constexpr int MaxDepth = 200;
 
@@ -23,6 +21,8 @@ public:
             const TLogGate* gate = scheme.LogElement(g);
             const QString& out = gate->OutIndices();
             for (int p = 1; p <= std::min<int>(out.size(), TLogGate::MaxPins); ++p) {
+                if (!gate->OutputRouted(p))
+                    continue;
                 const int k = out[p - 1].unicode() - u'0';
                 if (!FWriter.contains(k))
                     FWriter.insert(k, {g, p});
@@ -69,32 +69,22 @@ private:
 
     int Gate(const TLogGate& gate, int pin, int depth)
     {
-        std::vector<int> in;
+        const TLogKind* kind = gate.KindRow();
+        if (!kind)
+            return -1;
+        TPinNodes in{};
+        TPinValues held{};
         const QString& pins = gate.InIndices();
-        for (int p = 1; p <= gate.InputCount(); ++p) {
-            const int node = p <= pins.size() ? Terminal(pins[p - 1].unicode() - u'0', depth) : FF.Const(false);
+        for (int p = 1; p <= std::min(gate.InputCount(), TLogGate::MaxPins); ++p) {
+            const int node = p <= pins.size() && gate.InputRouted(p) ? Terminal(pins[p - 1].unicode() - u'0', depth)
+                                                                     : FF.Const(false);
             if (node < 0)
                 return -1;
-            in.push_back(node);
+            in[size_t(p)] = node;
         }
-        const auto a = [&](int i) { return in.at(size_t(i)); };
-        switch (gate.Kind()) {
-        case leNot: return FF.Not(a(0));
-        case leAnd: return FF.Binary(TOp::And, a(0), a(1));
-        case leOr: return FF.Binary(TOp::Or, a(0), a(1));
-        case leXor: return FF.Binary(TOp::Xor, a(0), a(1));
-        case leImp: return FF.Binary(TOp::Imp, a(0), a(1));
-        case leEq: return FF.Binary(TOp::Eq, a(0), a(1));
-        case leHSum: return FF.Binary(pin == 1 ? TOp::Xor : TOp::And, a(0), a(1));
-        case leSum:
-            if (pin == 1)
-                return FF.Binary(TOp::Xor, FF.Binary(TOp::Xor, a(0), a(1)), a(2));
-            return FF.Binary(TOp::Or, FF.Binary(TOp::And, a(0), a(1)),
-                             FF.Binary(TOp::And, a(2), FF.Binary(TOp::Xor, a(0), a(1))));
-        case leTrig: return pin == 1 ? FF.Rs(a(0), a(1), gate.OutValues(1)) : FF.Rs(a(1), a(0), gate.OutValues(2));
-        default: break;
-        }
-        return -1;
+        for (int p = 1; p <= std::min(gate.OutputCount(), TLogGate::MaxPins); ++p)
+            held[size_t(p)] = gate.OutValues(p);
+        return kind->Formula(FF, in, pin, held);
     }
 
     const TLogSchemeModel& FScheme;

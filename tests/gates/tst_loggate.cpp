@@ -151,6 +151,55 @@ private Q_SLOTS:
         QCOMPARE(repaints, before);
     }
 
+    // Row k is kind k, its keyword finds it again (in lower case only) and its pins fit a gate;
+    // the kind words and member names are those schemes and reports have always used.
+    void kindTableRows()
+    {
+        QStringList words, members;
+        for (size_t k = 0; k < LogKinds().size(); ++k) {
+            const TLogKind& row = LogKinds()[k];
+            QCOMPARE(int(row.Kind), int(k));
+            QCOMPARE(FindLogKind(row.Kind), &row);
+            QCOMPARE(LogKindOfWord(row.Keyword), &row);
+            QVERIFY(!LogKindOfWord(row.Keyword.toUpper()));
+            QCOMPARE(LogKindMember(row.Kind), QString::fromLatin1(row.Member));
+            QVERIFY(row.Truth);
+            QVERIFY(row.Formula);
+            QVERIFY(row.Inputs >= 1 && row.Inputs <= TLogGate::MaxPins);
+            QVERIFY(row.Outputs >= 1 && row.Outputs <= TLogGate::MaxPins);
+            words << row.Keyword;
+            members << row.Member;
+        }
+        QCOMPARE(words.join(u' '), QString("not and or xor imp eq hsum sum trig"));
+        QCOMPARE(members.join(u' '), QString("leNot leAnd leOr leXor leImp leEq leHSum leSum leTrig"));
+        QVERIFY(!FindLogKind(leCustom));
+        QVERIFY(!LogKindOfWord(u"maj"));
+        QCOMPARE(LogKindMember(leCustom), QString("leCustom"));
+    }
+
+    // Asking a gate what its kind makes of some inputs leaves the gate as it was; a custom gate
+    // has no answer.
+    void evaluateTouchesNothing()
+    {
+        TBench b{leTrig};
+        b.Set("10");
+        const quint32 state = b.gate.State();
+        TPinValues in{}, held{}, out{};
+        held[1] = false;
+        held[2] = true;
+        QVERIFY(b.gate.Evaluate(in, held, out));
+        QCOMPARE(out[1], false);
+        QCOMPARE(out[2], true);
+        in[2] = true;
+        QVERIFY(b.gate.Evaluate(in, held, out));
+        QCOMPARE(out[1], false);
+        QCOMPARE(out[2], true);
+        QCOMPARE(b.gate.State(), state);
+        QCOMPARE(b.Out(), QString("10"));
+        TLogGate custom;
+        QVERIFY(!custom.Evaluate(in, held, out));
+    }
+
     void pinCountLimits()
     {
         TLogGate g;

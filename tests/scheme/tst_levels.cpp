@@ -73,8 +73,9 @@ private Q_SLOTS:
             QTest::newRow(qPrintable(QString::number(n))) << n;
     }
 
-    // Every gate input reads a terminal that lies on its pin, every output drives a source that starts
-    // at its pin, and the gates fit the game's 341 x 383 panel (pipes may run on under its right edge).
+    // Every gate input is routed and reads a terminal that lies on its pin, every output is
+    // routed and drives a source that starts at its pin, and the gates fit the game's 341 x 383
+    // panel (pipes may run on under its right edge).
     void loads()
     {
         QFETCH(int, level);
@@ -111,6 +112,7 @@ private Q_SLOTS:
                      qPrintable(who));
             QCOMPARE(g.InIndices().size(), g.InputCount());
             for (int p = 1; p <= g.InputCount(); ++p) {
+                QVERIFY2(g.InputRouted(p), qPrintable(who));
                 const int t = g.InIndices()[p - 1].unicode() - u'0';
                 QVERIFY2(t >= 0 && t < int(m.Terminals().size()), qPrintable(who));
                 // A gate's own input chain ends one pixel inside it, a route at its edge.
@@ -120,6 +122,7 @@ private Q_SLOTS:
             }
             QCOMPARE(g.OutIndices().size(), g.OutputCount());
             for (int q = 1; q <= g.OutputCount(); ++q) {
+                QVERIFY2(g.OutputRouted(q), qPrintable(who));
                 const int s = g.OutIndices()[q - 1].unicode() - u'0';
                 QVERIFY2(s >= 0 && s < int(m.Sources().size()), qPrintable(who));
                 const int x = m.Sources()[s].X();

@@ -72,6 +72,11 @@ void TstSchemeFormula::text_data()
                                   << "¬a ∧ b";
     QTest::newRow("unnamed source") << QStringLiteral("s 0 45\nr 30\n@ n not\nr 40\nt t\n") << "!0"
                                     << "¬0";
+    // A pin no route reaches reads nothing and writes nothing, whatever its index.
+    QTest::newRow("input not connected") << QStringLiteral("s 0 45 a\nr 30\n@ g and\nr 40\nt t\n") << "a & 0"
+                                         << "a ∧ 0";
+    QTest::newRow("output leading nowhere") << QStringLiteral("s 0 45 a\nr 300\nt t\ns 0 110 b\nr 30\n@ g or\n") << "a"
+                                            << "a";
 }
 
 void TstSchemeFormula::text()

@@ -450,6 +450,64 @@ private Q_SLOTS:
         QVERIFY(calls > 0);
         QVERIFY(m.Outputs(out));
     }
+
+    // A gate output with no pipe sends nowhere and an input no route reaches reads no current,
+    // though both carry index 0; pins routed to the first terminal or from the first source
+    // still read and drive them.
+    void unroutedPinsCarryNothing()
+    {
+        // Source values outlive a scheme: each case loads into a panel of its own.
+        schemecheck::TLoadResult r;
+        const auto load = [&r](TLogSchemeModel& m, const char* text) {
+            schemecheck::ApplyGameSettings(m);
+            r = schemecheck::LoadLikeGame(m, Lines(text));
+            return r.Ok;
+        };
+        {
+            TLogSchemeModel m;
+            QVERIFY(load(m, "s 0 45 s1\nr 300\nt t1\ns 0 110 s2\nr 30\n@ a1 or"));
+            const TLogGate& a1 = *m.FindLogElement(QStringLiteral("a1"));
+            QCOMPARE(a1.InIndices(), QStringLiteral("10"));
+            QCOMPARE(a1.OutIndices(), QStringLiteral("0"));
+            QVERIFY(a1.InputRouted(1) && !a1.InputRouted(2) && !a1.OutputRouted(1));
+            QVERIFY(schemecheck::Click(m, QStringLiteral("s2"), r) && r.Ok);
+            QVERIFY(a1.OutValues(1));
+            QVERIFY(!m.Inputs(0));
+            QVERIFY(!m.Outputs(m.TerminalIndex(QStringLiteral("t1"))));
+            QVERIFY(schemecheck::Click(m, QStringLiteral("s2"), r) && r.Ok);
+            QVERIFY(schemecheck::Click(m, QStringLiteral("s1"), r) && r.Ok);
+            QVERIFY(m.Outputs(m.TerminalIndex(QStringLiteral("t1"))));
+            QVERIFY(!a1.InValues(2));
+            QVERIFY(!a1.OutValues(1));
+        }
+        {
+            // Half the README's example: a NOT gate whose output is not continued yet is no loop.
+            TLogSchemeModel m;
+            QVERIFY2(load(m, "s 0 45 s1\nr 30\n@ n1 not"), qPrintable(r.Message));
+            QVERIFY(m.LogElement(0)->OutValues(1));
+            QVERIFY(schemecheck::Click(m, QStringLiteral("s1"), r) && r.Ok);
+            QVERIFY(m.Inputs(0));
+            QVERIFY(!m.LogElement(0)->OutValues(1));
+        }
+        {
+            // Routed to terminal 0.
+            TLogSchemeModel m;
+            QVERIFY(load(m, kNotChain));
+            QCOMPARE(m.LogElement(0)->InIndices(), QStringLiteral("0"));
+            QVERIFY(m.Outputs(m.TerminalIndex(QStringLiteral("out"))));
+            QVERIFY(schemecheck::Click(m, QStringLiteral("a"), r) && r.Ok);
+            QVERIFY(!m.Outputs(m.TerminalIndex(QStringLiteral("out"))));
+        }
+        {
+            // Routed from source 0.
+            TLogSchemeModel m;
+            QVERIFY(load(m, "@ g not\nr 5\nt x"));
+            QCOMPARE(m.LogElement(0)->OutIndices(), QStringLiteral("0"));
+            QVERIFY(m.LogElement(0)->OutputRouted(1));
+            QVERIFY(m.Inputs(0));
+            QVERIFY(m.Outputs(m.TerminalIndex(QStringLiteral("x"))));
+        }
+    }
 };
 
 VENTILON_TEST(TestSchemeModel)

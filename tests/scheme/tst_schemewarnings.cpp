@@ -45,9 +45,25 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("expected");  // line and the start of the text
         QTest::newRow("clean") << QStringLiteral("s 0 45 a\nr 30\n@ n not\nr 30\nt x") << QStringList();
         QTest::newRow("misspelt kind") << QStringLiteral("s 0 45 a\nr 30\n\n@ n1 nto\nr 30\nt x")
-                                       << QStringList{QStringLiteral("4:неизвестный вид элемента 'nto' у 'n1'")};
+                                       << QStringList{QStringLiteral("4:неизвестный вид элемента 'nto' у 'n1'"),
+                                                      QStringLiteral("4:вход 2 элемента 'n1' ни к чему не подключён")};
         QTest::newRow("no kind") << QStringLiteral("s 0 45 a\nr 30\n@ g\nr 30\nt x")
-                                 << QStringList{QStringLiteral("3:у элемента 'g' не указан вид")};
+                                 << QStringList{QStringLiteral("3:у элемента 'g' не указан вид"),
+                                                QStringLiteral("3:вход 2 элемента 'g' ни к чему не подключён")};
+        // Pins no route reaches, each on its gate's line in pin order; a pin routed to the first
+        // terminal or from the first source is no such pin.
+        QTest::newRow("output leads nowhere") << QStringLiteral("s 0 45 s1\nr 30\n@ n1 not")
+                                              << QStringList{QStringLiteral("3:выход 1 элемента 'n1' никуда не ведёт")};
+        QTest::newRow("input and output")
+            << QStringLiteral("s 0 45 s1\nr 300\nt t1\ns 0 110 s2\nr 30\n@ A1 or")
+            << QStringList{QStringLiteral("6:вход 2 элемента 'a1' ни к чему не подключён"),
+                           QStringLiteral("6:выход 1 элемента 'a1' никуда не ведёт")};
+        QTest::newRow("adder's carry") << QStringLiteral("s 0 45 a\nr 30\nt x\ns 0 100 b\nr 30\n@ h hsum\nr 30\nt "
+                                                         "sum\ns 0 200 c\nr 5\n@ g and\n$ h 2\nr 5\nt")
+                                       << QStringList{QStringLiteral("6:вход 2 элемента 'h' ни к чему не подключён"),
+                                                      QStringLiteral("11:вход 2 элемента 'g' ни к чему не подключён"),
+                                                      QStringLiteral("11:выход 1 элемента 'g' никуда не ведёт")};
+        QTest::newRow("first terminal and source") << QStringLiteral("@ g not\nr 5\nt") << QStringList();
         // Twenty mechanisms are fine; the 21st terminal with a name is not, on its own line.
         QTest::newRow("20 terminals") << Terminals(20) << QStringList();
         QTest::newRow("21st terminal") << Terminals(21)

@@ -289,11 +289,12 @@ private Q_SLOTS:
         const TRun r = Check({file});
         QCOMPARE(r.Code, 0);
         const QStringList lines = r.Err.split(u'\n', Qt::SkipEmptyParts);
-        QCOMPARE(lines.size(), 2);
+        QCOMPARE(lines.size(), 3);
         QVERIFY2(lines[0].startsWith(file + QStringLiteral(":3: предупреждение: неизвестный вид элемента 'nto'")),
                  qPrintable(lines[0]));
-        QVERIFY2(lines[1].startsWith(file + QStringLiteral(":6: предупреждение: переключатели 'a' и 'b'")),
-                 qPrintable(lines[1]));
+        QCOMPARE(lines[1], file + QStringLiteral(":3: предупреждение: вход 2 элемента 'n1' ни к чему не подключён"));
+        QVERIFY2(lines[2].startsWith(file + QStringLiteral(":6: предупреждение: переключатели 'a' и 'b'")),
+                 qPrintable(lines[2]));
         QVERIFY(r.Out.startsWith(file + QStringLiteral(": ")));
     }
 
