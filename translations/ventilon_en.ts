@@ -741,6 +741,29 @@
     </message>
 </context>
 <context>
+    <name>levelgen</name>
+    <message>
+        <source>Неизвестный вид элемента: &apos;%1&apos;</source>
+        <translation>Unknown gate kind: &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Переключателей должно быть от 3 до 8</source>
+        <translation>The number of switches must be 3 to 8</translation>
+    </message>
+    <message>
+        <source>Нужен хотя бы один из видов not, imp, eq: иначе в начале не выдвинута ни одна платформа</source>
+        <translation>At least one of the kinds not, imp, eq is needed: otherwise no platform is out at the start</translation>
+    </message>
+    <message>
+        <source>Неверный диапазон длины решения: %1-%2</source>
+        <translation>Wrong range of the solution length: %1-%2</translation>
+    </message>
+    <message>
+        <source>Не удалось составить схему с такими условиями</source>
+        <translation>No scheme could be made with these choices</translation>
+    </message>
+</context>
+<context>
     <name>logformula</name>
     <message>
         <source>неожиданный знак &apos;%1&apos; в позиции %2</source>

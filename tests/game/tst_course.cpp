@@ -1,5 +1,6 @@
 // The built-in course: every level reads, is solvable in a few clicks and needs the gate it
 // introduces; and indexes a teacher might get wrong are refused with their reason.
+#include "game/levelgen.h"
 #include "game/solver.h"
 #include "scheme/course.h"
 #include "scheme/schememodel.h"
@@ -58,6 +59,10 @@ void TstCourse::everyLevelTeachesItsGate()
     const auto& level = c.Levels[size_t(index)];
     QStringList lines;
     QVERIFY2(course::LevelLines(c, index, lines, error), qPrintable(error));
+    TLogSchemeModel look;
+    look.SetScheme(lines);
+    const QStringList faults = levelgen::LayoutFaults(look);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
     const auto result = gamesolver::SolveLevel(lines);
     QCOMPARE(result.outcome, gamesolver::TSolveOutcome::Solved);
     QVERIFY2(result.clicks.size() >= 3 && result.clicks.size() <= 14, qPrintable(result.clicks.join(u' ')));

@@ -1,0 +1,46 @@
+// Levels made to order: schemes in the style of the built-in levels (switches in the left column,
+// gates in rows, mechanisms on the right), drawn from a seed, kept only when the solver finds
+// their shortest solution in the range asked for and every gate in them matters.
+#pragma once
+
+#include "gates/logkinds.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class TLogSchemeModel;
+
+namespace levelgen {
+
+struct TGenOptions {
+    quint32 Seed = 1;
+    int Switches = 5;  // 3 to 8
+    // The gate kinds a level may use; none of them gives plain switches only.
+    QList<TLogElementKind> Kinds{leNot, leAnd, leOr};
+    int MinMoves = 4;  // the shortest solution's length, at least and at most
+    int MaxMoves = 10;
+};
+
+struct TGenResult {
+    bool Ok = false;
+    QString Error;         // why no level was made
+    QStringList Lines;     // the scheme, its first line a comment naming the seed and the length
+    QStringList Solution;  // a shortest solution
+    int Attempts = 0;      // candidates drawn until one was kept
+};
+
+// The kinds of the scheme language by their keywords ("not,and,..."; "all" for every kind);
+// false with the unknown word in error.
+bool ParseKinds(const QString& list, QList<TLogElementKind>& kinds, QString& error);
+
+// A level for these options; the same options always give the same level.
+TGenResult Generate(const TGenOptions& options);
+
+// What spoils a scheme's look: two pipes of different chains crossing or running over each other
+// without a joint, a gate over another gate or over a pipe that does not end at its pins, two
+// switches less than 26 pixels apart, anything outside the play field, a mechanism's terminal that
+// does not reach the mechanism column. One line each.
+QStringList LayoutFaults(const TLogSchemeModel& scheme);
+
+}  // namespace levelgen
