@@ -11,6 +11,8 @@ namespace platform {
 
 namespace {
 
+bool copies = true;
+
 // Whether the window shows its picture as it is, one pixel for each.
 bool TakesCopy(const QWidget& top, const QBackingStore* store, const QWindow* window)
 {
@@ -39,9 +41,14 @@ bool OverlappedFromAbove(const QWidget& control, QRect* shown)
     return false;
 }
 
+void SetWindowCopies(bool on)
+{
+    copies = on;
+}
+
 TWindowCopy::TWindowCopy(QWidget& control)
 {
-    if (!control.isVisible() || !control.updatesEnabled())
+    if (!copies || !control.isVisible() || !control.updatesEnabled())
         return;
     QWidget* top = control.window();
     // Only a control painted straight into its top window's picture, whole and uncovered: a

@@ -20,6 +20,10 @@ namespace platform {
 // in, in its window's coordinates.
 bool OverlappedFromAbove(const QWidget& control, QRect* shown = nullptr);
 
+// Whether copies at once are taken at all (on unless turned off): the tick benchmark turns
+// them off and on to time the paint path against them in one run.
+void SetWindowCopies(bool on);
+
 class TWindowCopy {
 public:
     // Paints the window still owes are done first, so its picture holds every control as it
