@@ -29,10 +29,8 @@ double SecondsOf(F&& f)
 // Each iteration runs both, the order swapped every time so neither always runs warm. A goal is
 // judged on the pairs: ratio is the median of the ratios of single pairs, ratio_lo and ratio_hi
 // their quartiles; ratio_of_medians is the median project time over the median baseline time.
-// `between`, when given, runs after each of them, untimed.
-template <class Project, class Baseline, class Between = void (*)()>
-void RunInterleaved(
-    benchmark::State& state, Project&& project, Baseline&& baseline, Between&& between = [] {})
+template <class Project, class Baseline>
+void RunInterleaved(benchmark::State& state, Project&& project, Baseline&& baseline)
 {
     std::vector<double> projectTimes, baselineTimes, ratios;
     bool projectFirst = false;
@@ -40,14 +38,11 @@ void RunInterleaved(
         double p = 0, b = 0;
         if (projectFirst) {
             p = SecondsOf(project);
-            between();
             b = SecondsOf(baseline);
         } else {
             b = SecondsOf(baseline);
-            between();
             p = SecondsOf(project);
         }
-        between();
         projectFirst = !projectFirst;
         projectTimes.push_back(p);
         baselineTimes.push_back(b);

@@ -2,7 +2,6 @@
 
 #include "platform/draw.h"
 #include "platform/errorreport.h"
-#include "platform/windowcopy.h"
 
 #include <QEvent>
 #include <QPaintEngine>
@@ -675,9 +674,8 @@ void TgwPipeline::SettleShot() const
 // Copies the pending shot's pixels of `writes` (device coordinates; `from` takes them to the
 // picture's) when they all lie in the shot; false leaves the device as it was. A tick's region
 // repeats, so how it maps onto the shot is kept; a few rectangles of another paint are looked
-// up in the shot's rectangles directly, unless `keep` says they are a tick's.
-bool TgwPipeline::CopyShotToDevice(uchar* to, qsizetype toStride, const QRegion& writes, const QPoint& from,
-                                   bool keep) const
+// up in the shot's rectangles directly.
+bool TgwPipeline::CopyShotToDevice(uchar* to, qsizetype toStride, const QRegion& writes, const QPoint& from) const
 {
     if (FPendingShot < 0)
         return false;
@@ -685,7 +683,7 @@ bool TgwPipeline::CopyShotToDevice(uchar* to, qsizetype toStride, const QRegion&
     std::vector<TShotPiece> direct;
     if (FShotPlanLayout != FShotLayout || FShotPlanFrom != from || FShotPlanRegion != writes) {
         const QRegion inPicture = writes.translated(from);
-        const bool few = !keep && inPicture.rectCount() <= 16;
+        const bool few = inPicture.rectCount() <= 16;
         std::vector<TShotPiece>& into = few ? direct : FShotPlan;
         into.clear();
         // The shot's rectangles do not overlap: a rectangle lies in them when their parts of it
@@ -975,12 +973,10 @@ void TgwPipeline::ShowPicture(bool clipped)
         const QRegion exact = FlowCopyRegion();
         if (exact == FLastCopy) {
             const QRegion cover = FlowPaintRegion(exact);
-            if (!CopyAtOnce(cover, exact)) {
-                update(cover);
-                if (cover != exact) {
-                    FAskedCover += cover;
-                    FAskedCopy += exact;
-                }
+            update(cover);
+            if (cover != exact) {
+                FAskedCover += cover;
+                FAskedCopy += exact;
             }
         } else {
             update(exact);
@@ -1034,18 +1030,18 @@ bool TgwPipeline::CopyToDevice(QPainter& p, const QRegion& region) const
         FWritesShift = shift;
         FWritesBounds = target->rect();
     }
-    CopyPixels(*target, FWrites, -shift - QPoint(m, m), false);
+    CopyPixels(*target, FWrites, -shift - QPoint(m, m));
     return true;
 }
 
 // Copies the picture's pixels of `writes` (the target's coordinates; `from` takes them to the
-// picture's) into a 32-bit target; `tick` when they are a repeated tick's.
-void TgwPipeline::CopyPixels(QImage& target, const QRegion& writes, const QPoint& from, bool tick) const
+// picture's) into a 32-bit target.
+void TgwPipeline::CopyPixels(QImage& target, const QRegion& writes, const QPoint& from) const
 {
     const qsizetype toStride = target.bytesPerLine(), fromStride = FPicture.bytesPerLine();
     uchar* to = target.bits();
     // A tick copies the phase's kept pixels straight from where they are kept.
-    if (CopyShotToDevice(to, toStride, writes, from, tick))
+    if (CopyShotToDevice(to, toStride, writes, from))
         return;
     SettleShot();
     const uchar* bits = FPicture.constBits();
@@ -1057,30 +1053,22 @@ void TgwPipeline::CopyPixels(QImage& target, const QRegion& writes, const QPoint
     }
 }
 
-// A repeated flow redraw is copied to the window at once, as a copy to the screen is: asking
-// Qt for a paint costs a tick more than the copy itself (the window's controls and their
-// regions are walked again for every paint). Outside `exact` the covering holds backdrop the
-// window's picture already shows, as long as nothing else was asked for since the last paint.
-bool TgwPipeline::CopyAtOnce(const QRegion& cover, const QRegion& exact)
+// A control lying over the panel (a later sibling of it or of a control it lies in) is painted
+// over it after it, so the window's picture there holds more than the panel's own last paint.
+bool TgwPipeline::OverlappedFromAbove() const
 {
-    if (cover.isEmpty() || FPicture.format() != QImage::Format_RGB32)
-        return false;
-    platform::TWindowCopy copy(*this);
-    if (!copy || FAskedOther || !FAskedCover.isEmpty())
-        return false;
-    const int m = FNetwork->Margin();
-    if (!FPicture.rect().contains(cover.boundingRect().translated(-m, -m)))
-        return false;
-    QImage& target = copy.Begin(cover);
-    const QPoint shift = copy.Shift();
-    if (FAtOnceOf != exact || FAtOnceShift != shift) {
-        FAtOnce = exact.translated(shift);
-        FAtOnceOf = exact;
-        FAtOnceShift = shift;
+    const QWidget* w = this;
+    QRect box = rect();
+    while (!w->isWindow() && w->parentWidget()) {
+        box = box.translated(w->pos()) & w->parentWidget()->rect();
+        const QObjectList& siblings = w->parentWidget()->children();
+        for (qsizetype i = siblings.indexOf(const_cast<QWidget*>(w)) + 1; i > 0 && i < siblings.size(); ++i)
+            if (auto* s = qobject_cast<const QWidget*>(siblings[i]);
+                s && !s->isWindow() && s->isVisible() && s->geometry().intersects(box))
+                return true;
+        w = w->parentWidget();
     }
-    CopyPixels(target, FAtOnce, -shift - QPoint(m, m), true);
-    CopiedAtOnce(cover);
-    return true;
+    return false;
 }
 
 void TgwPipeline::paintEvent(QPaintEvent* event)
@@ -1092,8 +1080,7 @@ void TgwPipeline::paintEvent(QPaintEvent* event)
     // window's picture as the last full paint left it: only the copy regions need copying.
     // Anything else asked for or exposed in between makes the region differ.
     QRegion copy = event->region() & inner;
-    if (!FAskedOther && !FAskedCover.isEmpty() && event->region() == FAskedCover &&
-        !platform::OverlappedFromAbove(*this))
+    if (!FAskedOther && !FAskedCover.isEmpty() && event->region() == FAskedCover && !OverlappedFromAbove())
         copy = FAskedCopy & inner;
     FAskedCover = FAskedCopy = QRegion();
     FAskedOther = false;

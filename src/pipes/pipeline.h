@@ -87,8 +87,6 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
-    // A flow redraw's copy reached the window at once, outside a paint event, over `region`.
-    virtual void CopiedAtOnce(const QRegion& region) { Q_UNUSED(region); }
 
 private:
     QRegion FlowPaintRegion(const QRegion& exact) const;
@@ -99,14 +97,14 @@ private:
     void DrawLabels();
     void NoteDrawn(const QRect& r);
     bool CopyToDevice(QPainter& p, const QRegion& region) const;
-    void CopyPixels(QImage& target, const QRegion& writes, const QPoint& from, bool tick) const;
-    bool CopyAtOnce(const QRegion& cover, const QRegion& exact);
+    void CopyPixels(QImage& target, const QRegion& writes, const QPoint& from) const;
+    bool OverlappedFromAbove() const;
     struct TShotKey;
     TShotKey ShotKey() const;
     bool RestoreShot();
     void CaptureShot();
     void SettleShot() const;
-    bool CopyShotToDevice(uchar* to, qsizetype toStride, const QRegion& writes, const QPoint& from, bool keep) const;
+    bool CopyShotToDevice(uchar* to, qsizetype toStride, const QRegion& writes, const QPoint& from) const;
 
     std::unique_ptr<TPipeNetwork> FNetwork;
     int FPipeWidth = 7;
@@ -193,7 +191,4 @@ private:
     mutable QRegion FWritesOf, FWritesClip, FWrites;
     mutable QPoint FWritesShift;
     mutable QRect FWritesBounds;
-    // The last copy at once's region, its shift to the window and the two together.
-    QRegion FAtOnceOf, FAtOnce;
-    QPoint FAtOnceShift;
 };
