@@ -32,8 +32,9 @@ void TPhaseShots::Settle(QImage& picture)
 }
 
 // A few rectangles of a paint that is not a tick's are looked up in the shot's rectangles
-// directly, leaving the tick's plan as it is.
-bool TPhaseShots::CopyTo(uchar* to, qsizetype toStride, const QRegion& writes, const QPoint& from)
+// directly, leaving the tick's plan as it is; a tick's plan is kept however few its rectangles
+// are (looking them up on every tick cost a quarter of a tick on level 3).
+bool TPhaseShots::CopyTo(uchar* to, qsizetype toStride, const QRegion& writes, const QPoint& from, bool tick)
 {
     if (FPending < 0)
         return false;
@@ -41,7 +42,7 @@ bool TPhaseShots::CopyTo(uchar* to, qsizetype toStride, const QRegion& writes, c
     std::vector<TPiece> direct;
     if (FPlanLayout != FLayout || FPlanFrom != from || FPlanRegion != writes) {
         const QRegion inPicture = writes.translated(from);
-        const bool few = inPicture.rectCount() <= 16;
+        const bool few = !tick && inPicture.rectCount() <= 16;
         std::vector<TPiece>& into = few ? direct : FPlan;
         into.clear();
         // The shot's rectangles do not overlap: a rectangle lies in them when their parts of it

@@ -41,8 +41,8 @@ public:
     void Drop() { FPending = -1; }
     // Copies the pending shot's pixels of `writes` (the target's coordinates; `from` takes them
     // to the picture's) into a 32-bit target when they all lie in the shot; false leaves the
-    // target as it was.
-    bool CopyTo(uchar* to, qsizetype toStride, const QRegion& writes, const QPoint& from);
+    // target as it was. `tick` says they are a tick's, whose region repeats.
+    bool CopyTo(uchar* to, qsizetype toStride, const QRegion& writes, const QPoint& from, bool tick);
 
 private:
     struct TShot {

@@ -247,7 +247,7 @@ void TgwPipeline::FrameChanged()
 // painted region is a plain copy of rows; QPainter spends more on each of a tick's many small
 // rectangles than the copy itself takes. Anything else (a scaled window, a pixmap, a printer)
 // goes through the painter.
-bool TgwPipeline::CopyToDevice(QPainter& p, const QRegion& region) const
+bool TgwPipeline::CopyToDevice(QPainter& p, const QRegion& region, bool tick) const
 {
     QPaintEngine* engine = p.paintEngine();
     QPaintDevice* device = engine ? engine->paintDevice() : nullptr;
@@ -275,19 +275,19 @@ bool TgwPipeline::CopyToDevice(QPainter& p, const QRegion& region) const
         w.Shift = shift;
         w.Bounds = target->rect();
     }
-    CopyPixels(*target, w.Writes, -shift - QPoint(m, m));
+    CopyPixels(*target, w.Writes, -shift - QPoint(m, m), tick);
     return true;
 }
 
 // Copies the picture's pixels of `writes` (the target's coordinates; `from` takes them to the
-// picture's) into a 32-bit target.
-void TgwPipeline::CopyPixels(QImage& target, const QRegion& writes, const QPoint& from) const
+// picture's) into a 32-bit target; `tick` when they are a tick's.
+void TgwPipeline::CopyPixels(QImage& target, const QRegion& writes, const QPoint& from, bool tick) const
 {
     const QImage& picture = FPicture.Image();
     const qsizetype toStride = target.bytesPerLine(), fromStride = picture.bytesPerLine();
     uchar* to = target.bits();
     // A tick copies the phase's kept pixels straight from where they are kept.
-    if (FShots.CopyTo(to, toStride, writes, from))
+    if (FShots.CopyTo(to, toStride, writes, from, tick))
         return;
     FShots.Settle(FPicture.Image());
     const uchar* bits = picture.constBits();
@@ -334,7 +334,8 @@ void TgwPipeline::paintEvent(QPaintEvent* event)
     if (!FPicture.Image().isNull() && inner.width() > 0 && inner.height() > 0) {
         // Rectangle by rectangle: a flow redraw's region is many small pieces, and one clipped
         // copy of the whole picture costs far more than copying just those.
-        if (!CopyToDevice(p, copy)) {
+        // A paint that copies just the last flow redraw's region is a tick's.
+        if (!CopyToDevice(p, copy, copy == FShown.LastCopy)) {
             const QImage& picture = Picture();
             for (const QRect& r : event->region()) {
                 const QRect part = r & inner;

@@ -84,8 +84,8 @@ private:
     TShotKey ShotKey() const;
     void EnsurePicture();
     void RebuildGuarded();
-    bool CopyToDevice(QPainter& p, const QRegion& region) const;
-    void CopyPixels(QImage& target, const QRegion& writes, const QPoint& from) const;
+    bool CopyToDevice(QPainter& p, const QRegion& region, bool tick) const;
+    void CopyPixels(QImage& target, const QRegion& writes, const QPoint& from, bool tick) const;
     bool OverlappedFromAbove() const;
 
     std::unique_ptr<TPipeNetwork> FNetwork;
