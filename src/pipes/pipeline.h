@@ -2,28 +2,20 @@
 // frame, and refreshes only the pipes when the current changes or the animation ticks.
 #pragma once
 
+#include "pipes/coverregion.h"
+#include "pipes/flowregions.h"
+#include "pipes/phaseshots.h"
+#include "pipes/pipedrawing.h"
 #include "pipes/pipenetwork.h"
+#include "pipes/pipepicture.h"
 
 #include <QColor>
 #include <QImage>
 #include <QRegion>
 #include <QWidget>
-#include <array>
 #include <memory>
-#include <vector>
 
 class QPainter;
-
-// What a repaint costs on the X path, in pixels: each rectangle of its region, and each row of
-// each rectangle (measured by the tick benchmark under Xvfb).
-struct TCoverCost {
-    qint64 Rect = 800;
-    qint64 Row = 16;
-};
-// A region that holds `exact`, lies inside `allowed` (which holds `exact`) and costs less than
-// `exact` where it can: exact's bands are widened greedily, gaps between spans of a band filled
-// and neighbouring bands joined, each step only when it lowers the cost.
-QRegion CoverRegion(const QRegion& exact, const QRegion& allowed, const TCoverCost& cost = {});
 
 class TgwPipeline : public QWidget, public IPipeView {
     Q_OBJECT
@@ -56,7 +48,7 @@ public:
 
     // The off-screen picture (control size) and the pipe region of the last full draw.
     const QImage& Picture() const;
-    const QRegion& PipeRegion() const { return FRegion; }
+    const QRegion& PipeRegion() const { return FLayout.Region; }
     // Where the flow redraw copies to the screen: the pipe region in control coordinates,
     // without the child controls lying over it.
     QRegion FlowUpdateRegion() const;
@@ -72,7 +64,7 @@ public:
     // It is used only while the screen shows the whole of the picture last drawn from scratch.
     QRegion FlowPaintRegion() const { return FlowPaintRegion(FlowCopyRegion()); }
     // The backdrop as FlowPaintRegion last used it.
-    const QRegion& Backdrop() const { return FBackdrop; }
+    const QRegion& Backdrop() const { return FFlow.Backdrop(); }
 
     void FillBackground() override;
     void DrawNetwork(bool rebuildRegion) override;
@@ -81,32 +73,20 @@ public:
 
     QSize sizeHint() const override { return {50, 50}; }
 
-    struct TPass;  // the state of one DrawNetwork
-
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
-    // A flow redraw's copy reached the window at once, outside a paint event, over `region`.
-    virtual void CopiedAtOnce(const QRegion& region) { Q_UNUSED(region); }
 
 private:
     QRegion FlowPaintRegion(const QRegion& exact) const;
+    TPipeStyle Style() const;
+    TShotKey ShotKey() const;
     void EnsurePicture();
     void RebuildGuarded();
-    void DrawSegmentsAndRings(TPass& pass);
-    void DrawJoints(TPass& pass);
-    void DrawLabels();
-    void NoteDrawn(const QRect& r);
-    bool CopyToDevice(QPainter& p, const QRegion& region) const;
+    bool CopyToDevice(QPainter& p, const QRegion& region, bool tick) const;
     void CopyPixels(QImage& target, const QRegion& writes, const QPoint& from, bool tick) const;
-    bool CopyAtOnce(const QRegion& cover, const QRegion& exact);
-    struct TShotKey;
-    TShotKey ShotKey() const;
-    bool RestoreShot();
-    void CaptureShot();
-    void SettleShot() const;
-    bool CopyShotToDevice(uchar* to, qsizetype toStride, const QRegion& writes, const QPoint& from, bool keep) const;
+    bool OverlappedFromAbove() const;
 
     std::unique_ptr<TPipeNetwork> FNetwork;
     int FPipeWidth = 7;
@@ -117,83 +97,39 @@ private:
     QImage FBkBitmap;
     bool FHasLabels = false;
     QColor FColor;
-    mutable QImage FPicture;
-    QImage FBackground;  // the picture's background alone, as FillBackground last made it
-    qint64 FBackgroundKey = 0;
-    QColor FBackgroundColor;
-    // Where the picture may differ from FBackground: the boxes drawn since the last fill, or
-    // all of it. A fill then copies back only those.
-    std::vector<QRect> FDrawn;
-    qint64 FDrawnArea = 0;
-    bool FDrawnAll = true;
-    quint64 FDrawnBuild = 0;  // the network's build those boxes belong to
-    QRegion FRegion;
-    mutable QRegion FFlowCache;
-    mutable std::vector<QRect> FFlowCovered;
-    mutable QRect FFlowInner;
-    mutable bool FFlowCacheValid = false;
-    mutable quint64 FFlowGeneration = 0;
 
-    // Each segment's band and each joint's box, with the source that colours it.
-    struct TBand {
-        QRect Rect;
-        qint32 Source;
-        bool Joint;  // its disc changes only with its value; a segment's dashes move on every tick
-    };
-    std::vector<TBand> FBands;
-    std::array<bool, TPipeNetwork::MaxValues> FShownValues{};
-    bool FCopyAll = true;
-    mutable QRegion FMoving;
-    mutable std::array<bool, TPipeNetwork::MaxValues> FMovingValues{};
-    mutable std::array<bool, TPipeNetwork::MaxValues> FMovingShown{};
-    mutable quint64 FMovingBase = 0;
-    mutable bool FMovingValid = false;
-    std::vector<QRect> FLabelBoxes;          // where the last full draw put labels, with room for the text
-    quint64 FShownGeneration = ~quint64(0);  // the picture generation last shown whole
-    mutable QRegion FBackdrop;
-    mutable quint64 FBackdropBase = ~quint64(0);
-    mutable QRegion FCoverOf, FCover;
-    QRegion FLastCopy;  // the copy region of the last flow redraw
-    // Since the last paint: the coverings asked for, their copy regions, and whether any other
-    // repaint was asked for.
-    QRegion FAskedCover, FAskedCopy;
-    bool FAskedOther = true;
-    mutable quint64 FCoverBase = ~quint64(0);
+    // The view's state in parts, each with its promise in its header. Four counters tie them
+    // together: FPicture.Generation() (drawn from scratch) keys the shots and tells whether the
+    // screen shows the picture whole (FShown.Generation); FPicture.DrawnBuild() tells whether
+    // FLayout still describes the network's elements; TFlowRegions counts the makings of its
+    // update region for the regions it works out from it, and TPhaseShots the layouts of its
+    // rectangles for its copy plan. Reading the picture settles a pending shot into it, and
+    // the flow's regions are kept as they are asked for, so those parts change under const.
+    mutable TPipePicture FPicture;
+    TPipeLayout FLayout;  // of the last full draw, which FPicture.DrawnBuild() names
+    mutable TPhaseShots FShots;
+    mutable TFlowRegions FFlow;
 
-    // The live pipes' pixels after a flow redraw, one copy for each phase met while nothing but
-    // the phase changes: a tick to a phase met before copies them back instead of drawing.
-    quint64 FPictureGeneration = 0;  // counts the times the picture was drawn from scratch
-    struct TShot {
-        int Phase;
-        std::vector<QRgb> Pixels;
+    // What the screen was shown of the picture, and what it was asked for since the last
+    // paint. Holds: once the paints asked for are done, the screen differs from the picture
+    // only inside FlowCopyRegion().
+    struct TShown {
+        std::array<bool, TPipeNetwork::MaxValues> Values{};  // the source values last shown
+        bool CopyAll = true;                                 // the next flow redraw copies all of FlowUpdateRegion
+        quint64 Generation = ~quint64(0);                    // the picture generation last shown whole
+        QRegion LastCopy;                                    // the copy region of the last flow redraw
+        QRegion AskedCover, AskedCopy;                       // the coverings asked for and their copy regions
+        bool AskedOther = true;                              // any other repaint asked for
+    } FShown;
+
+    // Where the last copy to a device let it write: the region asked for, the device's clip,
+    // the shift to it and its bounds, and what they made. A tick paints the same region under
+    // the same clip every time, and intersecting two regions of many rectangles costs more
+    // than comparing them.
+    struct TDeviceWrites {
+        QRegion Of, Clip, Writes;
+        QPoint Shift;
+        QRect Bounds;
     };
-    std::vector<TShot> FShots;
-    std::vector<QRect> FShotRects;  // the live bands inside the picture, in the shots' order
-    qint64 FShotArea = -1;          // their pixel count, worked out at the first shot under a key
-    quint64 FShotLayout = 0;        // counts the times FShotRects was laid out
-    // The shot the picture stands at but does not hold yet over FShotRects (-1: none): a tick's
-    // paint copies it straight to the window, and anything else that reads the picture copies
-    // it in first.
-    mutable qsizetype FPendingShot = -1;
-    // How the last region painted from a shot maps onto the shots: window rectangles, each with
-    // its first pixel's place in a shot and the shot's row length there.
-    struct TShotPiece {
-        QRect To;
-        qsizetype From;
-        int Stride;
-    };
-    mutable std::vector<TShotPiece> FShotPlan;
-    mutable QRegion FShotPlanRegion;  // in the device's coordinates, with the offset to the picture's
-    mutable QPoint FShotPlanFrom;
-    mutable quint64 FShotPlanLayout = ~quint64(0);
-    mutable bool FShotPlanFits = false;
-    std::unique_ptr<TShotKey> FShotKey;
-    // The last copy to a device: the region asked for, the device's clip, the shift to it and
-    // its bounds, and where that let the copy write.
-    mutable QRegion FWritesOf, FWritesClip, FWrites;
-    mutable QPoint FWritesShift;
-    mutable QRect FWritesBounds;
-    // The last copy at once's region, its shift to the window and the two together.
-    QRegion FAtOnceOf, FAtOnce;
-    QPoint FAtOnceShift;
+    mutable TDeviceWrites FWrites;
 };

@@ -53,7 +53,7 @@ struct TPanel {
     }
 };
 
-// A panel that notes where it was painted or copied to at once.
+// A panel that notes where it was painted.
 class TRecorder : public TgwPipeline {
 public:
     QRegion painted;
@@ -64,11 +64,9 @@ protected:
         painted += e->region();
         TgwPipeline::paintEvent(e);
     }
-    void CopiedAtOnce(const QRegion& region) override { painted += region; }
 };
 
-// A panel that keeps what its paints and copies put on the screen: the picture inside each
-// region painted or copied to.
+// A panel that keeps what its paints put on the screen: the picture inside each painted region.
 class TScreen : public TgwPipeline {
 public:
     QImage screen;
@@ -78,18 +76,11 @@ protected:
     void paintEvent(QPaintEvent* e) override
     {
         TgwPipeline::paintEvent(e);
-        Shown(e->region());
-    }
-    void CopiedAtOnce(const QRegion& region) override { Shown(region); }
-
-private:
-    void Shown(const QRegion& region)
-    {
         if (screen.size() != size())
             screen = QImage(size(), QImage::Format_RGB32);
-        painted += region;
+        painted += e->region();
         const int m = Network().Margin();
-        for (const QRect& r : region)
+        for (const QRect& r : e->region())
             for (int y = r.top(); y <= r.bottom(); ++y)
                 for (int x = r.left(); x <= r.right(); ++x)
                     if (QRect(m, m, width() - 2 * m, height() - 2 * m).contains(x, y))
@@ -443,10 +434,9 @@ private Q_SLOTS:
         QCOMPARE(w.FlowPaintRegion(), w.FlowCopyRegion());
     }
 
-    // A repeated tick reaches the window at once, without waiting for a paint. A control over
-    // the panel hidden just before it, whose repaint is still to come, leaves nothing behind in
-    // what the copy shows; while it lies over the panel, ticks are painted under it.
-    void repeatedTickReachesTheWindowAtOnce()
+    // While a control lies over the panel, ticks are painted under it; hidden just before a
+    // tick, it leaves nothing behind in what the tick's paint shows.
+    void ticksUnderAndAfterAControlOverThePanel()
     {
         TInWindow f;
         QWidget& window = f.window;
@@ -484,7 +474,8 @@ private Q_SLOTS:
         }
         lid->hide();
         for (int i = 0; i < 3; ++i) {
-            w.Network().Tick();  // no events between: only a copy at once shows it
+            w.Network().Tick();
+            QCoreApplication::processEvents();
             QString at;
             QVERIFY2((at = mismatch(false)).isEmpty(), qPrintable(QString("tick %1 at %2").arg(i).arg(at)));
         }
