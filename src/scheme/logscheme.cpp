@@ -33,18 +33,74 @@ bool IsAside(const QWidget* w)
     return e && e->Aside();
 }
 
-}  // namespace
-
-bool TgwLogScheme::InPanel(const TLogGate& gate) const
+QRect BoxOf(const TLogGate& gate)
 {
-    return QRect(gate.Left(), gate.Top(), std::max(gate.Width(), 0), std::max(gate.Height(), 0)).intersects(rect());
+    return QRect(gate.Left(), gate.Top(), std::max(gate.Width(), 0), std::max(gate.Height(), 0));
 }
+
+// Whether region holds all of box.
+bool Holds(const QRegion& region, const QRect& box)
+{
+    if (!region.boundingRect().contains(box))
+        return false;
+    return region.rectCount() == 1 || QRegion(box).subtracted(region).isEmpty();
+}
+
+}  // namespace
 
 TgwLogElement* TgwLogScheme::LogElement(int i)
 {
     Model().LogElement(i);  // out of range throws, as for the gates
     const auto it = FElements.find(i);
-    return it != FElements.end() ? it->second : MakeElement(i);
+    if (it != FElements.end())
+        return it->second;
+    FAsked.insert(i);
+    return MakeElement(i);
+}
+
+void TgwLogScheme::Settle()
+{
+    // Every control is opaque over its whole box, so a gate whose box later gates' boxes cover
+    // shows nothing.
+    const QRect panel = rect();
+    const int count = std::min(Model().LogElementCount(), int(FBoxes.size()));
+    QRegion covered;
+    int shown = 0;
+    bool full = false;
+    std::vector<int> make;
+    int i = count;
+    while (i-- > 0 && shown < MaxGateControls && !full) {
+        const QRect box = FBoxes[size_t(i)].intersected(panel);
+        if (box.isEmpty())
+            continue;
+        const auto it = FElements.find(i);
+        if (!Holds(covered, box)) {
+            ++shown;
+            covered += box;
+            full = Holds(covered, panel);
+            if (it == FElements.end())
+                make.push_back(i);
+        } else if (it != FElements.end() && !FAsked.count(i)) {
+            TgwLogElement* e = it->second;
+            FElements.erase(it);
+            Release(e);
+        }
+    }
+    // Below those, nothing in the panel shows or may have a control of its own.
+    for (auto it = FElements.begin(); it != FElements.end() && it->first <= i;) {
+        if (size_t(it->first) < FBoxes.size() && FBoxes[size_t(it->first)].intersects(panel) &&
+            !FAsked.count(it->first)) {
+            TgwLogElement* e = it->second;
+            it = FElements.erase(it);
+            Release(e);
+        } else {
+            ++it;
+        }
+    }
+    // Made from the bottom up, as the gates were placed: the control released last, that of
+    // the lowest gate before, goes to the lowest gate now.
+    for (auto it = make.rbegin(); it != make.rend(); ++it)
+        MakeElement(*it);
 }
 
 TgwLogElement* TgwLogScheme::ElementOf(const TLogGate* gate)
@@ -94,11 +150,17 @@ TgwLogElement* TgwLogScheme::MakeElement(int index)
 
 void TgwLogScheme::GateChanged(int index)
 {
+    // While the gates are being freed the model lists none, and the boxes are gone.
+    if (index >= Model().LogElementCount() || size_t(index) >= FBoxes.size())
+        return;
+    const QRect box = BoxOf(*Model().LogElement(index));
+    const bool moved = box != FBoxes[size_t(index)];
+    FBoxes[size_t(index)] = box;
     const auto it = FElements.find(index);
     if (it != FElements.end())
         it->second->GateChanged();
-    else if (index < Model().LogElementCount() && InPanel(*Model().LogElement(index)))
-        MakeElement(index);  // while the gates are being freed the model lists none
+    if (moved && !FPlacing)
+        Settle();
 }
 
 void TgwLogScheme::Unhook(TLogGate& gate)
@@ -116,7 +178,10 @@ void TgwLogScheme::GateAdded(TLogGate& gate)
         FPlacedBkColor = BkColor();
         FPlacedBkBitmap = BkBitmap();
         FPlacedPicture = FLogElPicture;
+        FBoxes.clear();
+        FPlacing = true;
     }
+    FBoxes.push_back(BoxOf(gate));
     // The panel holds the gate's hooks, so a control made from within one replaces nothing.
     gate.OnInvalidate = [this, index](TLogGate&) { GateChanged(index); };
     gate.OnDestroy = [this, index](TLogGate&) {
@@ -124,8 +189,12 @@ void TgwLogScheme::GateAdded(TLogGate& gate)
         if (it != FElements.end())
             it->second->GateDestroyed();
     };
-    if (InPanel(gate))
-        MakeElement(index);
+}
+
+void TgwLogScheme::GatesPlaced()
+{
+    FPlacing = false;
+    Settle();
 }
 
 void TgwLogScheme::Release(TgwLogElement* e)
@@ -196,6 +265,9 @@ void TgwLogScheme::AllGatesRemoving()
     // first gate.
     std::map<int, TgwLogElement*> elements = std::move(FElements);
     FElements.clear();
+    FAsked.clear();
+    FBoxes.clear();
+    FPlacing = false;
     for (auto it = elements.rbegin(); it != elements.rend(); ++it)
         Release(it->second);
 }
@@ -213,11 +285,9 @@ void TgwLogScheme::PaintGates()
 void TgwLogScheme::resizeEvent(QResizeEvent* event)
 {
     TgwPipeline::resizeEvent(event);
-    // Gates the larger panel now shows get their controls; from the last down, so each goes
-    // under the next one's control as it is made.
-    for (int i = Model().LogElementCount(); i-- > 0;)
-        if (!FElements.count(i) && InPanel(*Model().LogElement(i)))
-            MakeElement(i);
+    // Gates the larger panel now shows get their controls.
+    if (!FPlacing)
+        Settle();
 }
 
 void TgwLogScheme::SetLogElColor(const QColor& v)

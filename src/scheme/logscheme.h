@@ -1,6 +1,8 @@
 // The scheme panel: shows a TLogSchemeModel as a pipe panel and gives each of its gates a child control.
-// A control is made when its gate's box comes inside the panel, or when it is asked for: a scheme
-// of many gates mostly lies outside, where a control could show nothing.
+// A control is made when some of its gate's box shows inside the panel, or when it is asked for:
+// a scheme of many gates mostly lies outside or under later gates, where a control could show
+// nothing. Qt paints overlapping sibling controls by recursion, one level a control, so the
+// controls the panel shows are also bounded in number (MaxGateControls, the topmost gates).
 #pragma once
 
 #include "gates/logelement.h"
@@ -9,7 +11,9 @@
 
 #include <QColor>
 #include <QImage>
+#include <QRect>
 #include <map>
+#include <set>
 #include <vector>
 
 class TgwLogScheme : public TgwPipeline, public ISchemeView {
@@ -17,6 +21,10 @@ class TgwLogScheme : public TgwPipeline, public ISchemeView {
 public:
     explicit TgwLogScheme(QWidget* parent = nullptr);
     ~TgwLogScheme() override;
+
+    // The most gate controls the panel shows of itself; gates below the topmost that many
+    // visible ones show none. Far more than fit in a readable panel, few enough for Qt's paint.
+    static constexpr int MaxGateControls = 1000;
 
     TLogSchemeModel& Model() const { return static_cast<TLogSchemeModel&>(Network()); }
 
@@ -37,6 +45,7 @@ public:
     TgwLogElement* ElementOf(const TLogGate* gate);
 
     void GateAdded(TLogGate& gate) override;
+    void GatesPlaced() override;
     void GateRemoving(TLogGate& gate) override;
     void AllGatesRemoving() override;
     void PaintGates() override;
@@ -46,7 +55,9 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    bool InPanel(const TLogGate& gate) const;
+    // Gives a control to every gate that shows in the panel, from the topmost down, up to
+    // MaxGateControls, and takes it from the others in the panel (not from those asked for).
+    void Settle();
     void GateChanged(int index);
     TgwLogElement* MakeElement(int index);
     // A control whose gate goes: kept hidden for the next gate that needs one, or deleted.
@@ -61,6 +72,12 @@ private:
     QImage FLogElPicture;
     // The controls made so far, by gate index.
     std::map<int, TgwLogElement*> FElements;
+    // Gates whose control was asked for by LogElement: it stays while the gate does.
+    std::set<int> FAsked;
+    // Each gate's box as last seen: a gate that moves can show or hide others.
+    std::vector<QRect> FBoxes;
+    // Between a translation's first gate and its end: controls are settled once, at the end.
+    bool FPlacing = false;
     // Hidden controls of gates gone, handed out again before any is made anew: a level load
     // frees every gate and places the next level's at once.
     std::vector<TgwLogElement*> FSpare;

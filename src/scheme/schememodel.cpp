@@ -117,9 +117,13 @@ void TLogSchemeModel::Translate()
     try {
         TranslateScheme(*this, FScheme, map, FTags);
     } catch (...) {
+        if (FSchemeView)
+            FSchemeView->GatesPlaced();
         StoreMap(map);
         throw;
     }
+    if (FSchemeView)
+        FSchemeView->GatesPlaced();
     StoreMap(map);
     TTagReports reports(*this);
     Build();

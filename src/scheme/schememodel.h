@@ -17,6 +17,8 @@ public:
     virtual ~ISchemeView() = default;
     // A gate has just been put on the panel (its geometry and bindings follow).
     virtual void GateAdded(TLogGate& gate) = 0;
+    // The translation has placed all the gates it will, whether it went through or failed.
+    virtual void GatesPlaced() {}
     // The gate is about to be freed: drop everything that refers to it.
     virtual void GateRemoving(TLogGate& gate) = 0;
     // Every gate is about to be freed, each then reported by GateRemoving in turn.

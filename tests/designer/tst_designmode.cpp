@@ -133,6 +133,31 @@ private Q_SLOTS:
         QCOMPARE(g.Game().CrystalLevel(), 0);
     }
 
+    // A scheme of very many gates is refused by the game, which shows its gates meanwhile
+    // without overrunning Qt's paint (it once recursed once a gate control, through the stack).
+    void manyGatesInTheGame()
+    {
+        TGame g;
+        QTest::keyClick(g.Form.get(), Qt::Key_F2);
+        QVERIFY(g.Design->isVisible());
+        QStringList lines;
+        constexpr int Gates = 200000;
+        lines.reserve(5 * Gates);
+        for (int i = 0; i < Gates; ++i)
+            lines << QStringLiteral("s 0 45 a%1").arg(i) << QStringLiteral("r 30") << QStringLiteral("@ g%1 not").arg(i)
+                  << QStringLiteral("r 10") << QStringLiteral("t t%1").arg(i);
+        g.Design->Text->SetLines(lines);
+        g.Dialogs.Log.clear();
+        QTest::keyClick(g.Design->Text, Qt::Key_F9);
+        QCOMPARE(g.Dialogs.Log.size(), size_t(1));
+        QVERIFY2(g.Dialogs.Log.front().Text.contains(QStringLiteral("Строка 253:")),
+                 qPrintable(g.Dialogs.Log.front().Text));
+        auto* panel = static_cast<TgwLogScheme*>(g.Form->Controls().Polygon);
+        QCOMPARE(panel->LogElementCount(), Gates);
+        QVERIFY(!g.Form->grab().isNull());
+        QVERIFY(!g.Design->grab().isNull());
+    }
+
     void hiddenKeyPlaysASchemeFile()
     {
         QTemporaryDir dir;

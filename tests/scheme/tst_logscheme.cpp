@@ -41,6 +41,30 @@ QStringList Stack(const TgwLogScheme& panel)
     return names;
 }
 
+// count NOT gates, each with a source of its own at (x(i), y(i)) for its input and a terminal
+// after it: more than 100 fail the network build, after every gate is placed.
+template <class X, class Y>
+QStringList GatesAt(int count, const X& x, const Y& y)
+{
+    QStringList lines;
+    lines.reserve(3 * count);
+    for (int i = 0; i < count; ++i)
+        lines << QStringLiteral("s %1 %2").arg(x(i)).arg(y(i)) << QStringLiteral("@ g%1 not").arg(i)
+              << QStringLiteral("t");
+    return lines;
+}
+
+// Loads lines, refused or not; the gates placed stay on the panel either way.
+void Load(TgwLogScheme& panel, const QStringList& lines)
+{
+    // The panel hears of its size first: a rebuild on that would report the error in a box.
+    panel.grab();
+    try {
+        panel.SetScheme(lines);
+    } catch (const EVentilonError&) {
+    }
+}
+
 }  // namespace
 
 class TestLogScheme : public QObject {
@@ -111,6 +135,50 @@ private Q_SLOTS:
         moved.Model().LogElement(7)->SetLeft(10);
         QCOMPARE(Stack(moved), QString("g1 g2 g3 g4 g8").split(u' '));
         QCOMPARE(GateChildren(moved).last()->geometry().left(), 10);
+    }
+
+    // Gates under later ones show nothing and get no control; one moved off them uncovers them.
+    void coveredGatesHaveNoControl()
+    {
+        TgwLogScheme one, stack;
+        for (TgwLogScheme* p : {&one, &stack})
+            p->resize(341, 383);
+        Load(one, GatesAt(
+                      1, [](int) { return 100; }, [](int) { return 100; }));
+        // Far more gates than Qt could paint as stacked controls, all in one place.
+        Load(stack, GatesAt(
+                        200000, [](int) { return 100; }, [](int) { return 100; }));
+        QCOMPARE(stack.LogElementCount(), 200000);
+        QCOMPARE(Stack(stack), QStringList{"g199999"});
+        QCOMPARE(stack.grab().toImage(), one.grab().toImage());
+
+        stack.Model().LogElement(199999)->SetLeft(200);
+        QCOMPARE(Stack(stack), QString("g199998 g199999").split(u' '));
+        // One asked for keeps its control, covered or not.
+        TgwLogElement* low = stack.LogElement(5);
+        QCOMPARE(Stack(stack), QString("g5 g199998 g199999").split(u' '));
+        stack.Model().LogElement(199999)->SetLeft(99);
+        QCOMPARE(Stack(stack), QString("g5 g199999").split(u' '));
+        QCOMPARE(stack.LogElement(5), low);
+    }
+
+    // However many gates show a little of themselves, the panel shows controls for the topmost
+    // MaxGateControls only, in order.
+    void shownControlsBounded()
+    {
+        constexpr int Count = TgwLogScheme::MaxGateControls + 500;
+        // Rows of gates one pixel apart, each row two pixels below the last: every gate keeps
+        // a corner in view.
+        const QStringList lines = GatesAt(
+            Count, [](int i) { return 1 + i % 250; }, [](int i) { return 30 + 2 * (i / 250); });
+        TgwLogScheme panel;
+        panel.resize(341, 383);
+        Load(panel, lines);
+        const QList<TgwLogElement*> shown = GateChildren(panel);
+        QCOMPARE(shown.size(), TgwLogScheme::MaxGateControls);
+        for (int k = 0; k < shown.size(); ++k)
+            QCOMPARE(shown[k]->Gate(), panel.Model().LogElement(Count - TgwLogScheme::MaxGateControls + k));
+        QVERIFY(!panel.grab().isNull());
     }
 
     // The controls of gates gone wait hidden and go to the next scheme's gates: the panel then
