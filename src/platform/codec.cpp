@@ -339,9 +339,13 @@ bool ReadTextFile(const QString& path, QString& text, QString* error, TTextEncod
 
 bool WriteTextFile(const QString& path, const QString& text, QString* error, TTextEncoding encoding)
 {
+    return WriteFileBytes(path, EncodeText(text, encoding), error);
+}
+
+bool WriteFileBytes(const QString& path, const QByteArray& bytes, QString* error)
+{
     if (path.isEmpty())
         return Fail(error, Tr(QT_TRANSLATE_NOOP("TextFile", "не указано имя файла")));
-    const QByteArray bytes = EncodeText(text, encoding);
     const QByteArray native = QFile::encodeName(path);
     struct stat old {};
     const bool exists = ::stat(native.constData(), &old) == 0;

@@ -42,5 +42,7 @@ bool ReadTextFile(const QString& path, QString& text, QString* error = nullptr, 
 // file is rewritten in place (its permissions kept), and put back as it was if that fails.
 bool WriteTextFile(const QString& path, const QString& text, QString* error = nullptr,
                    TTextEncoding encoding = TTextEncoding::Cp1251);
+// Writes bytes as WriteTextFile writes its text (pictures and other files that are not text).
+bool WriteFileBytes(const QString& path, const QByteArray& bytes, QString* error = nullptr);
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 #include "testmain.h"
 
 #include "platform/codec.h"
+#include "writefaults.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -12,6 +13,9 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <optional>
+#include <sys/stat.h>
 
 namespace {
 
@@ -355,14 +359,69 @@ private Q_SLOTS:
         QVERIFY(!differs(QRect(400 + 65, 254, 90, 20)));
     }
 
-    // A picture that cannot be written whole fails the run, with the system's reason.
-    void pngToFullDisk()
+    void pngWriteFaults_data()
     {
-        if (!QFileInfo::exists(QStringLiteral("/dev/full")))
-            QSKIP("no /dev/full here");
-        const TRun r = Check({QStringLiteral("--png"), QStringLiteral("/dev/full"), Scheme("level2.ls")});
+        QTest::addColumn<QString>("fault");
+        QTest::newRow("file-size limit") << QStringLiteral("limit");
+        QTest::newRow("full disk") << QStringLiteral("disk");
+        QTest::newRow("FIFO") << QStringLiteral("fifo");
+        QTest::newRow("device") << QStringLiteral("device");
+    }
+
+    // A picture that cannot be written whole fails the run with the system's reason, and a
+    // picture already there stays as it was; a FIFO or a device is refused, never opened (a
+    // FIFO with no reader would block the run).
+    void pngWriteFaults()
+    {
+        QFETCH(QString, fault);
+        QTemporaryDir dir;
+        std::unique_ptr<writefaults::TSmallDisk> disk;
+        QString out = dir.filePath(QStringLiteral("old.png"));
+        // The system's reason, in either of the tool's languages (Qt words some reasons itself).
+        QStringList reasons;
+        const QByteArray old = writefaults::FileBytes(Scheme("level2.ls"));
+        if (fault == u"disk") {
+            disk = std::make_unique<writefaults::TSmallDisk>(64);
+            if (!disk->Mounted())
+                QSKIP(qPrintable(disk->Why));
+            out = disk->FilePath(QStringLiteral("old.png"));
+            reasons = QStringList{qt_error_string(ENOSPC), QStringLiteral("Нет свободного места на устройстве")};
+        } else if (fault == u"fifo") {
+            out = dir.filePath(QStringLiteral("pipe.png"));
+            QCOMPARE(::mkfifo(QFile::encodeName(out).constData(), 0644), 0);
+        } else if (fault == u"device") {
+            out = QStringLiteral("/dev/full");
+            if (!QFileInfo::exists(out))
+                QSKIP("no /dev/full here");
+        } else {
+            reasons = QStringList{qt_error_string(EFBIG)};
+        }
+        const bool regular = fault == u"limit" || fault == u"disk";
+        if (regular)
+            QVERIFY(writefaults::PutBytes(out, old));
+        if (disk)
+            disk->Fill();
+        TRun r;
+        {
+            // The limit is inherited by the tool; the picture is far larger than it.
+            std::optional<writefaults::TFileSizeLimit> limit;
+            if (fault == u"limit")
+                limit.emplace(old.size() + 100);
+            r = Check({QStringLiteral("--png"), out, Scheme("level2.ls")});
+        }
         QCOMPARE(r.Code, 2);
-        QVERIFY2(r.Err.contains(QStringLiteral("cannot write /dev/full: ")), qPrintable(r.Err));
+        QVERIFY2(r.Err.startsWith(QStringLiteral("ventilon-check: cannot write %1: ").arg(out)), qPrintable(r.Err));
+        if (!reasons.isEmpty())
+            QVERIFY2(r.Err.contains(reasons[0]) || (reasons.size() > 1 && r.Err.contains(reasons[1])),
+                     qPrintable(r.Err));
+        if (regular) {
+            QCOMPARE(writefaults::FileBytes(out), old);
+            const QDir folder = QFileInfo(out).absoluteDir();
+            QCOMPARE(folder.entryList(QDir::Files | QDir::Hidden),
+                     disk ? QStringList({"filler", "old.png"}) : QStringList({"old.png"}));
+        }
+        if (fault == u"fifo")
+            QVERIFY(!QFileInfo(out).isFile() && QFileInfo::exists(out));
     }
 
     void png()

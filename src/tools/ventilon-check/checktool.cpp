@@ -234,15 +234,11 @@ bool WriteShot(const QPixmap& shot, const QString& path, QString& error)
         error = QStringLiteral("cannot write %1").arg(path);
         return false;
     }
-    // Every byte must reach the file: a full disk shows only in the write or the flush.
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(png) != png.size() || !file.flush()) {
-        error = QStringLiteral("cannot write %1").arg(path) + QStringLiteral(": ") + file.errorString();
-        return false;
-    }
-    file.close();
-    if (file.error() != QFileDevice::NoError) {
-        error = QStringLiteral("cannot write %1").arg(path) + QStringLiteral(": ") + file.errorString();
+    // Written whole or not at all: a picture already there stays as it was when this one fails,
+    // and a FIFO or device of that name is refused, never opened.
+    QString why;
+    if (!platform::WriteFileBytes(path, png, &why)) {
+        error = QStringLiteral("cannot write %1").arg(path) + QStringLiteral(": ") + why;
         return false;
     }
     return true;
