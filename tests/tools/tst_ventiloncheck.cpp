@@ -424,6 +424,31 @@ private Q_SLOTS:
             QVERIFY(!QFileInfo(out).isFile() && QFileInfo::exists(out));
     }
 
+    // However many gates a scheme places, the picture shows them as the game does; the run
+    // reports the scheme's error and writes both pictures.
+    void pngOfManyGates()
+    {
+        QTemporaryDir dir;
+        const QString scheme = dir.filePath(QStringLiteral("many.ls"));
+        QByteArray text;
+        for (int i = 0; i < 200000; ++i)
+            text += QStringLiteral("s 0 45 a%1\r\nr 30\r\n@ g%1 not\r\nr 10\r\nt t%1\r\n").arg(i).toLatin1();
+        QVERIFY(writefaults::PutBytes(scheme, text));
+        for (const bool full : {false, true}) {
+            const QString out = dir.filePath(full ? QStringLiteral("full.png") : QStringLiteral("panel.png"));
+            QStringList args{QStringLiteral("--png"), out, scheme};
+            if (full)
+                args << QStringLiteral("--full");
+            const TRun r = Check(args);
+            QCOMPARE(r.Code, 1);
+            QVERIFY2(r.Err.startsWith(scheme + QStringLiteral(":253: ")), qPrintable(r.Err));
+            const QImage img(out);
+            QVERIFY(!img.isNull());
+            if (!full)
+                QCOMPARE(img.size(), QSize(341, 383));
+        }
+    }
+
     void png()
     {
         QTemporaryDir dir;
