@@ -24,11 +24,15 @@ namespace checktool {
 
 namespace {
 
-void Print(FILE* to, const QString& text)
+void Print(FILE* to, const QByteArray& bytes)
 {
-    const QByteArray bytes = text.toUtf8();
     std::fwrite(bytes.constData(), 1, size_t(bytes.size()), to);
     std::fflush(to);
+}
+
+void Print(FILE* to, const QString& text)
+{
+    Print(to, text.toUtf8());
 }
 
 }  // namespace
@@ -388,7 +392,7 @@ int Run(const QStringList& args)
         // One file gives one object, as it always did; several give an array of them.
         const QJsonDocument doc =
             options.Files.size() == 1 ? QJsonDocument(reports.first().toObject()) : QJsonDocument(reports);
-        Print(stdout, QString::fromUtf8(doc.toJson(QJsonDocument::Indented)));
+        Print(stdout, doc.toJson(QJsonDocument::Indented));
     }
     return worst;
 }
