@@ -21,7 +21,12 @@ cp resources/levels/*.ls tests/data/schemes/*.ls "$corpus"/
 export ASAN_OPTIONS=detect_leaks=0:allocator_may_return_null=1
 export QT_QPA_PLATFORM=offscreen
 status=0
-"$dir/fuzz/$target" -max_total_time="$secs" -timeout=10 -rss_limit_mb=2048 -max_len=8192 \
+# Inputs stay within 8 KB as a rule; the mutator makes one of 1 to 4 MB now and then (a scheme of
+# tens of thousands of gates), so the length is not grown step by step. Such an input takes some
+# 20 s and 2 GB under the sanitizers (its JSON report alone is a million values): the limits
+# leave room for that and catch what goes far past it.
+"$dir/fuzz/$target" -max_total_time="$secs" -timeout=90 -report_slow_units=45 -rss_limit_mb=4096 \
+  -max_len=4194304 -len_control=0 \
   -dict=fuzz/scheme.dict -artifact_prefix="$artifacts/" -print_final_stats=1 \
   "$corpus" || status=$?
 found=0
