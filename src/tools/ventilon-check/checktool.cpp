@@ -1,5 +1,7 @@
 #include "checktool.h"
 
+#include "jsonout.h"
+
 #include "game/gametimer.h"
 #include "game/mainform.h"
 #include "game/polygon.h"
@@ -390,9 +392,7 @@ int Run(const QStringList& args)
         worst = std::max(worst, CheckFile(options, file, reports));
     if (options.Json && !reports.isEmpty()) {
         // One file gives one object, as it always did; several give an array of them.
-        const QJsonDocument doc =
-            options.Files.size() == 1 ? QJsonDocument(reports.first().toObject()) : QJsonDocument(reports);
-        Print(stdout, doc.toJson(QJsonDocument::Indented));
+        WriteIndentedJson(stdout, options.Files.size() == 1 ? reports.first() : QJsonValue(reports));
     }
     return worst;
 }
