@@ -1,7 +1,11 @@
 #include "scheme/logscheme.h"
 
 #include <QCursor>
+#include <QPainter>
+#include <QPaintEvent>
 #include <QResizeEvent>
+
+#include <algorithm>
 
 TgwLogScheme::TgwLogScheme(QWidget* parent) : TgwPipeline(std::make_unique<TLogSchemeModel>(), parent)
 {
@@ -86,6 +90,22 @@ void TgwLogScheme::Settle()
             Release(e);
         }
     }
+    // Past the controls' bound, the panel draws the gates that still show itself, under all
+    // controls as they lie under the controls' gates.
+    std::vector<int> under;
+    if (shown == MaxGateControls)
+        for (int k = i; k >= 0 && !full && int(under.size()) < MaxDrawnGates; --k) {
+            const QRect box = FBoxes[size_t(k)].intersected(panel);
+            if (box.isEmpty() || Holds(covered, box))
+                continue;
+            under.push_back(k);
+            covered += box;
+            full = Holds(covered, panel);
+        }
+    if (under != FUnder || !under.empty()) {
+        FUnder = std::move(under);
+        DrawUnder();
+    }
     // Below those, nothing in the panel shows or may have a control of its own.
     for (auto it = FElements.begin(); it != FElements.end() && it->first <= i;) {
         if (size_t(it->first) < FBoxes.size() && FBoxes[size_t(it->first)].intersects(panel) &&
@@ -101,6 +121,54 @@ void TgwLogScheme::Settle()
     // the lowest gate before, goes to the lowest gate now.
     for (auto it = make.rbegin(); it != make.rend(); ++it)
         MakeElement(*it);
+}
+
+void TgwLogScheme::DrawUnder()
+{
+    update(FUnderRegion);
+    FUnderRegion = QRegion();
+    FUnderDirty = false;
+    if (FUnder.empty()) {
+        FUnderPicture = QImage();
+        return;
+    }
+    if (!FStamp)
+        FStamp = std::make_unique<TgwLogElement>(nullptr, nullptr, false);
+    FStamp->setFont(font());
+    FStamp->SetColor(FLogElColor);
+    FStamp->SetBkColor(FPlacedBkColor);
+    FStamp->SetBkBitmap(FPlacedBkBitmap);
+    FStamp->SetPicture(FPlacedPicture);
+    FUnderPicture = QImage(size(), QImage::Format_ARGB32_Premultiplied);
+    FUnderPicture.fill(Qt::transparent);
+    const QRect panel = rect();
+    const int m = Network().Margin();
+    // Bottom to top, each as its control would paint it, only where it lies in the panel.
+    for (auto it = FUnder.rbegin(); it != FUnder.rend(); ++it) {
+        TLogGate* gate = Model().LogElement(*it);
+        const QRect box = BoxOf(*gate);
+        FStamp->SetGate(gate);
+        // Placed where a control's background tile starts: at the panel's margin.
+        FStamp->move(box.topLeft() - QPoint(m, m));
+        const QRect part = box.intersected(panel);
+        FStamp->render(&FUnderPicture, part.topLeft(), QRegion(part.translated(-box.topLeft())),
+                       QWidget::RenderFlags());
+        FUnderRegion += part;
+    }
+    FStamp->SetGate(nullptr);
+    update(FUnderRegion);
+}
+
+void TgwLogScheme::paintEvent(QPaintEvent* event)
+{
+    TgwPipeline::paintEvent(event);
+    if (FUnder.empty())
+        return;
+    if (FUnderDirty)
+        DrawUnder();
+    QPainter p(this);
+    p.setClipRegion(event->region() & FUnderRegion);
+    p.drawImage(0, 0, FUnderPicture);
 }
 
 TgwLogElement* TgwLogScheme::ElementOf(const TLogGate* gate)
@@ -159,8 +227,13 @@ void TgwLogScheme::GateChanged(int index)
     const auto it = FElements.find(index);
     if (it != FElements.end())
         it->second->GateChanged();
-    if (moved && !FPlacing)
+    if (moved && !FPlacing) {
         Settle();
+    } else if (!FUnderDirty && std::binary_search(FUnder.rbegin(), FUnder.rend(), index)) {
+        // Drawn again at the next paint, once for all the gates that change meanwhile.
+        FUnderDirty = true;
+        update(box);
+    }
 }
 
 void TgwLogScheme::Unhook(TLogGate& gate)
@@ -268,6 +341,10 @@ void TgwLogScheme::AllGatesRemoving()
     FAsked.clear();
     FBoxes.clear();
     FPlacing = false;
+    if (!FUnder.empty()) {
+        FUnder.clear();
+        DrawUnder();
+    }
     for (auto it = elements.rbegin(); it != elements.rend(); ++it)
         Release(it->second);
 }

@@ -2,7 +2,8 @@
 // A control is made when some of its gate's box shows inside the panel, or when it is asked for:
 // a scheme of many gates mostly lies outside or under later gates, where a control could show
 // nothing. Qt paints overlapping sibling controls by recursion, one level a control, so the
-// controls the panel shows are also bounded in number (MaxGateControls, the topmost gates).
+// controls the panel shows are also bounded in number (MaxGateControls, the topmost gates), and
+// the panel draws the gates that show below those itself.
 #pragma once
 
 #include "gates/logelement.h"
@@ -12,7 +13,9 @@
 #include <QColor>
 #include <QImage>
 #include <QRect>
+#include <QRegion>
 #include <map>
+#include <memory>
 #include <set>
 #include <vector>
 
@@ -22,9 +25,11 @@ public:
     explicit TgwLogScheme(QWidget* parent = nullptr);
     ~TgwLogScheme() override;
 
-    // The most gate controls the panel shows of itself; gates below the topmost that many
-    // visible ones show none. Far more than fit in a readable panel, few enough for Qt's paint.
+    // The most gate controls the panel shows of itself: far more than fit in a readable panel,
+    // few enough for Qt's paint. Gates that show below the topmost that many the panel draws
+    // itself, up to MaxDrawnGates more (they take no pointer); the rest are under those.
     static constexpr int MaxGateControls = 1000;
+    static constexpr int MaxDrawnGates = 20000;
 
     TLogSchemeModel& Model() const { return static_cast<TLogSchemeModel&>(Network()); }
 
@@ -53,11 +58,14 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     // Gives a control to every gate that shows in the panel, from the topmost down, up to
     // MaxGateControls, and takes it from the others in the panel (not from those asked for).
     void Settle();
+    // Draws the gates of FUnder into FUnderPicture.
+    void DrawUnder();
     void GateChanged(int index);
     TgwLogElement* MakeElement(int index);
     // A control whose gate goes: kept hidden for the next gate that needs one, or deleted.
@@ -78,6 +86,14 @@ private:
     std::vector<QRect> FBoxes;
     // Between a translation's first gate and its end: controls are settled once, at the end.
     bool FPlacing = false;
+    // The gates past the controls' bound that the panel draws, topmost first; their picture
+    // (transparent elsewhere), where it lies, and whether a gate of them changed since.
+    std::vector<int> FUnder;
+    QImage FUnderPicture;
+    QRegion FUnderRegion;
+    bool FUnderDirty = false;
+    // The control that paints those, never shown.
+    std::unique_ptr<TgwLogElement> FStamp;
     // Hidden controls of gates gone, handed out again before any is made anew: a level load
     // frees every gate and places the next level's at once.
     std::vector<TgwLogElement*> FSpare;

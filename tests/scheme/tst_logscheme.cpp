@@ -5,6 +5,7 @@
 #include "scheme/logscheme.h"
 
 #include <QCursor>
+#include <QPainter>
 #include <QPointer>
 #include <QTest>
 
@@ -178,7 +179,24 @@ private Q_SLOTS:
         QCOMPARE(shown.size(), TgwLogScheme::MaxGateControls);
         for (int k = 0; k < shown.size(); ++k)
             QCOMPARE(shown[k]->Gate(), panel.Model().LogElement(Count - TgwLogScheme::MaxGateControls + k));
-        QVERIFY(!panel.grab().isNull());
+
+        // The panel draws the gates below those itself: the picture is that of every gate
+        // drawn in order over the empty panel.
+        TgwLogScheme empty;
+        empty.resize(341, 383);
+        QImage expected = empty.grab().toImage();
+        QPainter p(&expected);
+        TgwLogElement stamp(nullptr, nullptr, false);
+        stamp.SetBkColor(panel.BkColor());
+        stamp.SetBkBitmap(panel.BkBitmap());
+        const int m = panel.Network().Margin();
+        for (int i = 0; i < Count; ++i) {
+            TLogGate* g = panel.Model().LogElement(i);
+            stamp.SetGate(g);
+            p.drawImage(g->Left(), g->Top(), stamp.Render(QPoint(m - g->Left(), m - g->Top())));
+        }
+        p.end();
+        QCOMPARE(panel.grab().toImage(), expected);
     }
 
     // The controls of gates gone wait hidden and go to the next scheme's gates: the panel then
