@@ -741,6 +741,41 @@
     </message>
 </context>
 <context>
+    <name>hint</name>
+    <message>
+        <source>платформа %1 выдвинется</source>
+        <translation>platform %1 comes out</translation>
+    </message>
+    <message>
+        <source>платформа %1 уберётся</source>
+        <translation>platform %1 pulls back</translation>
+    </message>
+    <message>
+        <source>%1 станет %2 — %3</source>
+        <translation>%1 becomes %2 — %3</translation>
+    </message>
+    <message>
+        <source>%1 = %2 станет %3 — %4</source>
+        <translation>%1 = %2 becomes %3 — %4</translation>
+    </message>
+    <message>
+        <source>ни один механизм не сдвинется</source>
+        <translation>no mechanism moves</translation>
+    </message>
+    <message>
+        <source>, и кристалл опустится на подушку</source>
+        <translation>, and the crystal comes down onto the cushion</translation>
+    </message>
+    <message>
+        <source>, и кристалл опустится на платформу %1</source>
+        <translation>, and the crystal comes down onto platform %1</translation>
+    </message>
+    <message>
+        <source>, и кристалл остановится на ней</source>
+        <translation>, and the crystal will stop on it</translation>
+    </message>
+</context>
+<context>
     <name>levelgen</name>
     <message>
         <source>Неизвестный вид элемента: &apos;%1&apos;</source>
