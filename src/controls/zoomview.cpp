@@ -1,11 +1,14 @@
 #include "controls/zoomview.h"
 
+#include "platform/offscreenwindow.h"
+
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QWindow>
 #include <cmath>
-#include <cstring>
 
 namespace {
 // Rounds towards minus infinity, so that a point left of or above the picture stays outside.
@@ -14,24 +17,30 @@ int FloorDiv(int a, int b)
     return a >= 0 ? a / b : -((-a + b - 1) / b);
 }
 
-// Copies r of src into dst at factor times its place and size, each pixel a square of pixels.
-void Enlarge(const QImage& src, const QRect& r, QImage& dst, int factor)
-{
-    const QRect area = r & src.rect();
-    if (area.isEmpty())
-        return;
-    const int rowBytes = area.width() * factor * int(sizeof(QRgb));
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        const auto* s = reinterpret_cast<const QRgb*>(src.constScanLine(y)) + area.left();
-        auto* first = reinterpret_cast<QRgb*>(dst.scanLine(y * factor)) + area.left() * factor;
-        QRgb* d = first;
-        for (int x = 0; x < area.width(); ++x)
-            for (int i = 0; i < factor; ++i)
-                *d++ = s[x];
-        for (int i = 1; i < factor; ++i)
-            std::memcpy(reinterpret_cast<QRgb*>(dst.scanLine(y * factor + i)) + area.left() * factor, first,
-                        size_t(rowBytes));
+// The view's place in the accessibility tree holds the controls it shows, which live elsewhere.
+class TZoomViewAccessible : public QAccessibleWidget {
+public:
+    explicit TZoomViewAccessible(TgwZoomView* view) : QAccessibleWidget(view, QAccessible::Client) {}
+    int childCount() const override { return View()->Content() ? 1 : 0; }
+    QAccessibleInterface* child(int index) const override
+    {
+        QWidget* content = View()->Content();
+        return index == 0 && content ? QAccessible::queryAccessibleInterface(content) : nullptr;
     }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        return child && View()->Content() && child->object() == View()->Content() ? 0 : -1;
+    }
+
+private:
+    TgwZoomView* View() const { return static_cast<TgwZoomView*>(widget()); }
+};
+
+QAccessibleInterface* ZoomViewAccessible(const QString& className, QObject* object)
+{
+    if (className == QLatin1String("TgwZoomView") && object && object->isWidgetType())
+        return new TZoomViewAccessible(static_cast<TgwZoomView*>(object));
+    return nullptr;
 }
 }  // namespace
 
@@ -39,25 +48,26 @@ QImage TgwZoomView::Enlarged(const QImage& picture, int factor)
 {
     if (factor <= 1 || picture.isNull())
         return picture;
-    const QImage src = picture.convertToFormat(QImage::Format_RGB32);
-    QImage out(src.size() * factor, QImage::Format_RGB32);
-    Enlarge(src, src.rect(), out, factor);
-    return out;
+    return picture.convertToFormat(QImage::Format_RGB32)
+        .scaled(picture.size() * factor, Qt::IgnoreAspectRatio, Qt::FastTransformation);
 }
 
 TgwZoomView::TgwZoomView(QWidget* parent) : QWidget(parent)
 {
+    static const bool accessible = [] {
+        QAccessible::installFactory(ZoomViewAccessible);
+        return true;
+    }();
+    (void)accessible;
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
-    FHost = new QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint);
+    FHost = new platform::TOffscreenWindow;
     FHost->setObjectName(QStringLiteral("ZoomHost"));
-    // A window Qt paints and lays out like any other, never mapped on the screen.
-    FHost->setAttribute(Qt::WA_DontShowOnScreen);
+    FHost->OnRepaint = [this](const QRegion& region) { MarkDirty(region); };
 }
 
 TgwZoomView::~TgwZoomView()
 {
-    qApp->removeEventFilter(this);
     delete FHost;  // with the content still in it, if it was not taken back
 }
 
@@ -84,12 +94,10 @@ void TgwZoomView::SetContent(QWidget* content)
     FHost->resize(content->size());
     FHost->show();
     content->installEventFilter(this);
-    qApp->installEventFilter(this);
     FPicture = QImage(content->size(), QImage::Format_RGB32);
     FPicture.fill(Qt::black);
-    FScaled = QImage();
     MarkDirty(content->rect());
-    FitFactor();
+    Layout();
     updateGeometry();
 }
 
@@ -98,7 +106,6 @@ QWidget* TgwZoomView::Release()
     QWidget* content = FContent;
     SetHover(nullptr, QPoint(), QPointF());
     FGrab = nullptr;
-    qApp->removeEventFilter(this);
     if (content) {
         content->removeEventFilter(this);
         content->hide();
@@ -112,34 +119,56 @@ QWidget* TgwZoomView::Release()
 
 void TgwZoomView::SetFactor(int factor)
 {
-    factor = std::max(1, factor);
-    if (factor == FFactor)
-        return;
-    FFactor = factor;
-    FScaled = QImage();
-    if (FContent)
-        MarkDirty(FContent->rect());
-    update();
-    Q_EMIT FactorChanged(factor);
+    FAsked = std::max(1, factor);
+    Layout();
 }
 
 void TgwZoomView::SetFit(bool on)
 {
     FFit = on;
-    FitFactor();
+    Layout();
 }
 
-void TgwZoomView::FitFactor()
+int TgwZoomView::DeviceFactor() const
 {
-    if (FFit && FContent && !FContent->size().isEmpty())
-        SetFactor(std::min(width() / FContent->width(), height() / FContent->height()));
+    return FDeviceFactor;
+}
+
+void TgwZoomView::Layout()
+{
+    FRatio = devicePixelRatioF();
+    int device = std::max(1, int(std::lround(FAsked * FRatio)));
+    int factor = FAsked;
+    if (FFit && FContent && !FContent->size().isEmpty()) {
+        const QSizeF room = QSizeF(size()) * FRatio;
+        device = std::max(
+            1, std::min(int(room.width() + 1e-6) / FContent->width(), int(room.height() + 1e-6) / FContent->height()));
+        factor = std::max(1, int(device / FRatio + 1e-6));
+    }
+    const bool grown = device != FDeviceFactor;
+    FDeviceFactor = device;
+    if (grown)
+        updateGeometry();
+    update();
+    if (factor != FFactor) {
+        FFactor = factor;
+        Q_EMIT FactorChanged(factor);
+    }
 }
 
 void TgwZoomView::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    FitFactor();
-    update();
+    Layout();
+}
+
+void TgwZoomView::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // Moved to a screen of another scale, the view keeps its pixels whole there.
+    if (QWindow* w = window()->windowHandle())
+        connect(w, &QWindow::screenChanged, this, &TgwZoomView::Layout, Qt::UniqueConnection);
+    Layout();
 }
 
 void TgwZoomView::SetBackground(const QImage& tile)
@@ -148,36 +177,65 @@ void TgwZoomView::SetBackground(const QImage& tile)
     update();
 }
 
+QSize TgwZoomView::sizeHint() const
+{
+    if (!FContent)
+        return QWidget::sizeHint();
+    const QSizeF shown = QSizeF(FContent->size() * FDeviceFactor) / FRatio;
+    return QSize(int(std::ceil(shown.width() - 1e-6)), int(std::ceil(shown.height() - 1e-6)));
+}
+
+QPointF TgwZoomView::DeviceOrigin() const
+{
+    return QPointF(mapTo(window(), QPoint(0, 0))) * FRatio;
+}
+
+QPoint TgwZoomView::PictureOrigin(const QPointF& viewDevice) const
+{
+    // Whole device pixels, so that every content pixel is a whole square of them.
+    const QSize picture = FContent ? FContent->size() * FDeviceFactor : QSize();
+    const QSizeF room = QSizeF(size()) * FRatio;
+    return QPoint(int(std::floor(viewDevice.x() + (room.width() - picture.width()) / 2 + 1e-6)),
+                  int(std::floor(viewDevice.y() + (room.height() - picture.height()) / 2 + 1e-6)));
+}
+
+QRect TgwZoomView::DevicePictureRect() const
+{
+    return QRect(PictureOrigin(QPointF(0, 0)), FContent ? FContent->size() * FDeviceFactor : QSize());
+}
+
 QRect TgwZoomView::PictureRect() const
 {
-    const QSize size = FContent ? FContent->size() * FFactor : QSize();
-    return QRect(QPoint((width() - size.width()) / 2, (height() - size.height()) / 2), size);
+    const QRect r = DevicePictureRect();
+    return QRectF(QPointF(r.topLeft()) / FRatio, QSizeF(r.size()) / FRatio).toAlignedRect();
 }
 
 std::optional<QPoint> TgwZoomView::ToContent(const QPointF& at) const
 {
     if (!FContent)
         return std::nullopt;
-    const QRect r = PictureRect();
-    const QPoint p(FloorDiv(int(std::floor(at.x())) - r.left(), FFactor),
-                   FloorDiv(int(std::floor(at.y())) - r.top(), FFactor));
+    const QPointF origin = DeviceOrigin();
+    const QPointF device = at * FRatio + origin;
+    const QPoint picture = PictureOrigin(origin);
+    const QPoint p(FloorDiv(int(std::floor(device.x())) - picture.x(), FDeviceFactor),
+                   FloorDiv(int(std::floor(device.y())) - picture.y(), FDeviceFactor));
     if (!FContent->rect().contains(p))
         return std::nullopt;
     return p;
+}
+
+QPointF TgwZoomView::FromContent(const QPoint& pixel) const
+{
+    const QPointF origin = DeviceOrigin();
+    const QPointF device =
+        QPointF(PictureOrigin(origin) + pixel * FDeviceFactor) + QPointF(FDeviceFactor, FDeviceFactor) / 2;
+    return (device - origin) / FRatio;
 }
 
 QImage TgwZoomView::Picture()
 {
     Refresh(FDirty.boundingRect());
     return FPicture;
-}
-
-bool TgwZoomView::InContent(const QObject* object) const
-{
-    if (!FContent || !object->isWidgetType())
-        return false;
-    const auto* w = static_cast<const QWidget*>(object);
-    return w != FHost && w->window() == FHost;
 }
 
 void TgwZoomView::MarkDirty(const QRegion& contentRegion)
@@ -187,7 +245,9 @@ void TgwZoomView::MarkDirty(const QRegion& contentRegion)
         return;
     FDirty += r;
     const QRect b = r.boundingRect();
-    update(QRect(PictureRect().topLeft() + b.topLeft() * FFactor, b.size() * FFactor));
+    const QPointF origin = DeviceOrigin();
+    const QPointF at = QPointF(PictureOrigin(origin) + b.topLeft() * FDeviceFactor) - origin;
+    update(QRectF(at / FRatio, QSizeF(b.size() * FDeviceFactor) / FRatio).toAlignedRect().adjusted(-1, -1, 1, 1));
 }
 
 void TgwZoomView::Refresh(const QRect& contentRect)
@@ -201,32 +261,36 @@ void TgwZoomView::Refresh(const QRect& contentRect)
     // The content paints its own pixels again, into the kept picture.
     FContent->render(&FPicture, todo.boundingRect().topLeft(), todo,
                      QWidget::DrawWindowBackground | QWidget::DrawChildren);
-    if (FScaled.size() != FPicture.size() * FFactor) {
-        FScaled = QImage(FPicture.size() * FFactor, QImage::Format_RGB32);
-        Enlarge(FPicture, FPicture.rect(), FScaled, FFactor);
-        return;
-    }
-    for (const QRect& r : todo)
-        Enlarge(FPicture, r, FScaled, FFactor);
 }
 
 void TgwZoomView::paintEvent(QPaintEvent* event)
 {
     QPainter p(this);
-    const QRect pic = PictureRect();
+    // From here on in the device's own pixels, where the picture's squares are whole.
+    const QTransform toDevice = p.deviceTransform();
+    p.setWorldTransform(toDevice.inverted());
+    const QPoint viewDevice = toDevice.map(QPointF(0, 0)).toPoint();
+    const QRect asked = toDevice.mapRect(QRectF(event->rect())).toAlignedRect();
+    const int k = FDeviceFactor;
+    const QRect pic(PictureOrigin(toDevice.map(QPointF(0, 0))), FContent ? FContent->size() * k : QSize());
     if (FContent) {
-        const QRect want = event->rect() & pic;
+        const QRect want = asked & pic;
         if (!want.isEmpty()) {
             // What is to be shown, in content pixels, rounded outwards.
-            const QPoint a(FloorDiv(want.left() - pic.left(), FFactor), FloorDiv(want.top() - pic.top(), FFactor));
-            const QPoint b(FloorDiv(want.right() - pic.left(), FFactor), FloorDiv(want.bottom() - pic.top(), FFactor));
-            Refresh(QRect(a, b));
-            p.drawImage(want.topLeft(), FScaled, want.translated(-pic.topLeft()));
+            const QPoint a(FloorDiv(want.left() - pic.left(), k), FloorDiv(want.top() - pic.top(), k));
+            const QPoint b(FloorDiv(want.right() - pic.left(), k), FloorDiv(want.bottom() - pic.top(), k));
+            const QRect source(a, b);
+            Refresh(source);
+            p.drawImage(QRect(pic.topLeft() + a * k, source.size() * k), FPicture, source);
         }
     }
-    const QRegion around = QRegion(event->rect()) - (FContent ? QRegion(pic) : QRegion());
+    const QRegion around = QRegion(asked) - (FContent ? QRegion(pic) : QRegion());
     if (!around.isEmpty()) {
-        const QBrush brush = FTile.isNull() ? QBrush(palette().color(QPalette::Window)) : QBrush(FTile);
+        QBrush brush(palette().color(QPalette::Window));
+        if (!FTile.isNull()) {
+            brush = QBrush(Enlarged(FTile, k));
+            p.setBrushOrigin(viewDevice);
+        }
         for (const QRect& r : around)
             p.fillRect(r, brush);
     }
@@ -240,34 +304,27 @@ QWidget* TgwZoomView::WidgetAt(const QPoint& at) const
 
 void TgwZoomView::SetHover(QWidget* widget, const QPoint& at, const QPointF& global)
 {
-    if (widget == FHover)
-        return;
-    // The controls left, innermost first, and those entered, outermost first, as Qt does it.
-    QList<QPointer<QWidget>> left, entered;
-    for (QWidget* w = FHover; w && w != FHost; w = w->parentWidget())
-        left << w;
-    for (QWidget* w = widget; w && w != FHost; w = w->parentWidget())
-        entered.prepend(w);
-    while (!left.isEmpty() && !entered.isEmpty() && left.last() == entered.first()) {
-        left.removeLast();
-        entered.removeFirst();
+    FHost->SetPointerOver(widget, QPointF(at), global);
+    FollowCursor();
+}
+
+void TgwZoomView::FollowCursor()
+{
+    // The shape the control under the pointer asks for, or the one it takes from its parents.
+    QWidget* over = FGrab ? FGrab.data() : FHost->PointerOver();
+    if (FCursorWatched != over) {
+        if (FCursorWatched && FCursorWatched != FContent)
+            FCursorWatched->removeEventFilter(this);
+        FCursorWatched = over;
+        if (over && over != FContent)
+            over->installEventFilter(this);
     }
-    FHover = widget;
-    for (const QPointer<QWidget>& w : left) {
-        if (!w)
-            continue;
-        w->setAttribute(Qt::WA_UnderMouse, false);
-        QEvent leave(QEvent::Leave);
-        QCoreApplication::sendEvent(w, &leave);
-    }
-    for (const QPointer<QWidget>& w : entered) {
-        if (!w || !FContent)
-            continue;
-        w->setAttribute(Qt::WA_UnderMouse, true);
-        const QPointF local = w->mapFrom(FContent.data(), at);
-        QEnterEvent enter(local, local, global);
-        QCoreApplication::sendEvent(w, &enter);
-    }
+    for (QWidget* w = over; w && w != FHost; w = w->parentWidget())
+        if (w->testAttribute(Qt::WA_SetCursor)) {
+            setCursor(w->cursor());
+            return;
+        }
+    unsetCursor();
 }
 
 void TgwZoomView::Forward(QMouseEvent* event)
@@ -275,9 +332,11 @@ void TgwZoomView::Forward(QMouseEvent* event)
     if (!FContent)
         return;
     const std::optional<QPoint> at = ToContent(event->position());
-    const QRect r = PictureRect();
-    const QPoint p(FloorDiv(int(std::floor(event->position().x())) - r.left(), FFactor),
-                   FloorDiv(int(std::floor(event->position().y())) - r.top(), FFactor));
+    const QPointF origin = DeviceOrigin();
+    const QPointF device = event->position() * FRatio + origin;
+    const QPoint picture = PictureOrigin(origin);
+    const QPoint p(FloorDiv(int(std::floor(device.x())) - picture.x(), FDeviceFactor),
+                   FloorDiv(int(std::floor(device.y())) - picture.y(), FDeviceFactor));
     const bool press = event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick;
     // While a button is held the control it was pressed on has the pointer, as with a real grab.
     if (!FGrab)
@@ -285,8 +344,14 @@ void TgwZoomView::Forward(QMouseEvent* event)
     QPointer<QWidget> target = FGrab ? FGrab.data() : (at ? WidgetAt(*at) : nullptr);
     if (!target)
         return;
-    if (press)
+    if (press) {
         FGrab = target;
+        // A click gives the keyboard to a control that takes it so, as in a window of its own.
+        if (target->focusPolicy() & Qt::ClickFocus) {
+            target->setFocus(Qt::MouseFocusReason);
+            setFocus(Qt::MouseFocusReason);
+        }
+    }
     const QPointF local = target->mapFrom(FContent.data(), p);
     QMouseEvent forwarded(event->type(), local, local, event->globalPosition(), event->button(), event->buttons(),
                           event->modifiers(), event->pointingDevice());
@@ -299,6 +364,29 @@ void TgwZoomView::Forward(QMouseEvent* event)
             SetHover(now ? WidgetAt(*now) : nullptr, p, event->globalPosition());
         }
     }
+}
+
+bool TgwZoomView::ForwardToolTip(QHelpEvent* event)
+{
+    const std::optional<QPoint> at = FContent ? ToContent(QPointF(event->pos())) : std::nullopt;
+    if (!at)
+        return false;
+    // Sent to the control under the pointer and, unanswered, on to its parents, as Qt does; the
+    // tip shows at the real pointer.
+    QWidget* target = WidgetAt(*at);
+    QHelpEvent forwarded(QEvent::ToolTip, target->mapFrom(FContent.data(), *at), event->globalPos());
+    QCoreApplication::sendEvent(target, &forwarded);
+    return forwarded.isAccepted();
+}
+
+bool TgwZoomView::event(QEvent* event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        const bool done = ForwardToolTip(static_cast<QHelpEvent*>(event));
+        event->setAccepted(done);
+        return done;
+    }
+    return QWidget::event(event);
 }
 
 void TgwZoomView::mousePressEvent(QMouseEvent* event)
@@ -321,6 +409,69 @@ void TgwZoomView::mouseMoveEvent(QMouseEvent* event)
     Forward(event);
 }
 
+void TgwZoomView::wheelEvent(QWheelEvent* event)
+{
+    event->ignore();
+    const std::optional<QPoint> at = FContent ? ToContent(event->position()) : std::nullopt;
+    QWidget* target = FGrab ? FGrab.data() : (at ? WidgetAt(*at) : nullptr);
+    if (!target)
+        return;
+    const QPointF local = at ? QPointF(target->mapFrom(FContent.data(), *at)) : QPointF();
+    // Pixel steps count in the content's pixels, as the pointer does.
+    QWheelEvent forwarded(local, event->globalPosition(), event->pixelDelta() / FFactor, event->angleDelta(),
+                          event->buttons(), event->modifiers(), event->phase(), event->inverted(), event->source(),
+                          event->pointingDevice());
+    QCoreApplication::sendEvent(target, &forwarded);
+    event->setAccepted(forwarded.isAccepted());
+}
+
+QWidget* TgwZoomView::FocusControl() const
+{
+    QWidget* w = FContent ? FHost->focusWidget() : nullptr;
+    return w && w != FHost ? w : nullptr;
+}
+
+void TgwZoomView::ForwardKey(QKeyEvent* event)
+{
+    // To the content's control with the focus; what it leaves goes on to this view's parents.
+    event->ignore();
+    if (QWidget* target = FocusControl()) {
+        QKeyEvent forwarded(event->type(), event->key(), event->modifiers(), event->nativeScanCode(),
+                            event->nativeVirtualKey(), event->nativeModifiers(), event->text(), event->isAutoRepeat(),
+                            event->count(), event->device());
+        QCoreApplication::sendEvent(target, &forwarded);
+        event->setAccepted(forwarded.isAccepted());
+    }
+}
+
+void TgwZoomView::keyPressEvent(QKeyEvent* event)
+{
+    ForwardKey(event);
+}
+
+void TgwZoomView::keyReleaseEvent(QKeyEvent* event)
+{
+    ForwardKey(event);
+}
+
+void TgwZoomView::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    if (QWidget* target = FocusControl()) {
+        QFocusEvent forwarded(QEvent::FocusIn, event->reason());
+        QCoreApplication::sendEvent(target, &forwarded);
+    }
+}
+
+void TgwZoomView::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+    if (QWidget* target = FocusControl()) {
+        QFocusEvent forwarded(QEvent::FocusOut, event->reason());
+        QCoreApplication::sendEvent(target, &forwarded);
+    }
+}
+
 void TgwZoomView::leaveEvent(QEvent*)
 {
     if (!FGrab)
@@ -329,31 +480,16 @@ void TgwZoomView::leaveEvent(QEvent*)
 
 bool TgwZoomView::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::CursorChange && watched == FCursorWatched) {
+        FollowCursor();
+        return false;
+    }
     if (watched == FContent && event->type() == QEvent::Resize) {
         FHost->resize(FContent->size());
         FPicture = FPicture.copy(FContent->rect());
-        FScaled = QImage();
         MarkDirty(FContent->rect());
-        FitFactor();
+        Layout();
         updateGeometry();
-        return false;
-    }
-    // The off-screen window's own painting is never looked at: what its controls paint into it
-    // is noted and painted again, enlarged, here. Other painting (a grab) goes on as usual.
-    if (watched == FHost && event->type() == QEvent::UpdateRequest) {
-        FSyncing = true;
-        static_cast<QObject*>(FHost)->event(event);
-        FSyncing = false;
-        return true;
-    }
-    if (FSyncing && event->type() == QEvent::Paint && watched->isWidgetType()) {
-        auto* w = static_cast<QWidget*>(watched);
-        if (w == FHost)
-            return true;
-        if (InContent(w)) {
-            MarkDirty(static_cast<QPaintEvent*>(event)->region().translated(w->mapTo(FContent.data(), QPoint(0, 0))));
-            return true;
-        }
     }
     return false;
 }

@@ -679,7 +679,8 @@ void TMainForm::ApplyZoom()
     // The reward panel takes the menu bar's place too.
     const bool menu = !FUi.MainMenu1->isHidden();
     const QSize client(ClientWidth, StripHeight + FieldHeight + (menu ? 0 : FMenuHeight));
-    const bool zoomed = FFullScreen || FZoom > 1;
+    // On a scaled screen too the picture is the game's own, each pixel a square of device pixels.
+    const bool zoomed = FFullScreen || FZoom > 1 || devicePixelRatioF() != 1.0;
     if (zoomed && centralWidget() != FZoomView) {
         QWidget* own = takeCentralWidget();
         // Back under this window for a moment, so that it takes this window's font along.
@@ -706,8 +707,8 @@ void TMainForm::ApplyZoom()
         setMinimumSize(0, 0);
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     } else {
-        const int width = ClientWidth * FZoom;
-        setFixedSize(width, (menu ? MenuHeight(width) : 0) + client.height() * FZoom);
+        const QSize shown = zoomed ? FZoomView->sizeHint() : client;
+        setFixedSize(shown.width(), (menu ? MenuHeight(shown.width()) : 0) + shown.height());
     }
     ZoomCalledWindows();
 }

@@ -1,10 +1,12 @@
 #include "controls/zoomview.h"
+#include "support/pixels.h"
 #include "testmain.h"
 
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTest>
+#include <cmath>
 
 namespace {
 // Paints a pattern that differs in every pixel, in a colour that can change; logs the pointer.
@@ -55,24 +57,23 @@ struct TScene {
         Right->Blue = 200;
         View.SetContent(Content);
         View.SetFactor(factor);
-        View.resize(Content->size() * factor);
+        View.resize(View.sizeHint());
     }
     ~TScene() { delete View.Release(); }
 };
 
-// Every pixel of the view is its content pixel, a factor-sized square of it.
-void CompareEnlarged(const QImage& shown, const QImage& own, int factor, QPoint origin = {})
+// Every device pixel of the view is its content pixel, a whole square of them.
+void CompareEnlarged(TgwZoomView& view, const QImage& own)
 {
-    for (int y = 0; y < own.height() * factor; ++y)
-        for (int x = 0; x < own.width() * factor; ++x)
-            if (shown.pixel(origin.x() + x, origin.y() + y) != own.pixel(x / factor, y / factor))
-                QFAIL(qPrintable(QStringLiteral("pixel %1,%2 differs").arg(x).arg(y)));
+    const QString at = testsupport::EnlargedMismatch(testsupport::DeviceShot(view), own, view.DeviceFactor(),
+                                                     view.DevicePictureRect().topLeft());
+    QVERIFY2(at.isEmpty(), qPrintable(QStringLiteral("content pixel %1 differs").arg(at)));
 }
 
 QImage Unzoomed(QWidget* content)
 {
     // The same tree drawn at its own size, as it would show unscaled.
-    return content->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    return testsupport::OwnPicture(*content);
 }
 }  // namespace
 
@@ -92,7 +93,11 @@ private Q_SLOTS:
         s.View.show();
         QVERIFY(QTest::qWaitForWindowExposed(&s.View));
         const QImage own = Unzoomed(s.Content);
-        CompareEnlarged(s.View.grab().toImage().convertToFormat(QImage::Format_RGB32), own, factor);
+        // The zoom times the screen's scale, to the nearest whole number of device pixels.
+        const qreal ratio = s.View.devicePixelRatioF();
+        QCOMPARE(s.View.DeviceFactor(), std::max(1, int(std::lround(factor * ratio))));
+        QCOMPARE(s.View.DevicePictureRect().size(), own.size() * s.View.DeviceFactor());
+        CompareEnlarged(s.View, own);
         QCOMPARE(s.View.Picture(), own);
     }
 
@@ -110,7 +115,7 @@ private Q_SLOTS:
         s.Left->update();
         s.Right->move(20, 6);  // a move repaints what it uncovers, too
         QTRY_COMPARE(s.View.Picture(), Unzoomed(s.Content));
-        CompareEnlarged(s.View.grab().toImage().convertToFormat(QImage::Format_RGB32), Unzoomed(s.Content), 3);
+        CompareEnlarged(s.View, Unzoomed(s.Content));
     }
 
     void clicksReachTheControlAtItsOwnPlace()
@@ -154,10 +159,11 @@ private Q_SLOTS:
         s.View.show();
         QVERIFY(QTest::qWaitForWindowExposed(&s.View));
         QCOMPARE(s.View.PictureRect(), QRect(10, 10, 80, 60));
-        const QImage shot = s.View.grab().toImage().convertToFormat(QImage::Format_RGB32);
-        CompareEnlarged(shot, Unzoomed(s.Content), 2, QPoint(10, 10));
-        QCOMPARE(shot.pixel(5, 40), qRgb(1, 2, 3));
-        QCOMPARE(shot.pixel(95, 75), qRgb(1, 2, 3));
+        CompareEnlarged(s.View, Unzoomed(s.Content));
+        const QImage shot = testsupport::DeviceShot(s.View);
+        const qreal ratio = s.View.devicePixelRatioF();
+        QCOMPARE(shot.pixel((QPointF(5, 40) * ratio).toPoint()), qRgb(1, 2, 3));
+        QCOMPARE(shot.pixel((QPointF(95, 75) * ratio).toPoint()), qRgb(1, 2, 3));
         // Off the picture a click reaches nothing; on it, the place counts from the picture.
         QTest::mouseClick(&s.View, Qt::LeftButton, {}, QPoint(5, 40));
         QTest::mouseClick(&s.View, Qt::LeftButton, {}, QPoint(10 + 2 * 6, 10 + 2 * 8));

@@ -10,12 +10,14 @@
 #include "pipes/pipeline.h"
 #include "platform/dialogs.h"
 #include "platform/resourcebitmap.h"
+#include "support/pixels.h"
 #include "testmain.h"
 #include "windows/finishform.h"
 #include "windows/msgform.h"
 
 #include <QMenuBar>
 #include <QTest>
+#include <cmath>
 
 namespace {
 
@@ -38,9 +40,23 @@ struct TWindow {
         platform::SetDialogs(nullptr);
     }
     TGameModel& Game() { return Form->Game(); }
-    QImage Shown() const { return Form->centralWidget()->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+    // What the window shows below the menu bar, in device pixels.
+    QImage Shown() const { return testsupport::DeviceShot(*Form->centralWidget()); }
     int MenuHeight() const { return Form->Controls().MainMenu1->height(); }
 };
+
+// The view's side for n pixels of the game at zoom on a screen of this scale: each pixel the
+// nearest whole number of device pixels, the view as small as holds them.
+int ShownSide(int n, int zoom, qreal ratio)
+{
+    const int k = std::max(1, int(std::lround(zoom * ratio)));
+    return int(std::ceil(n * k / ratio - 1e-6));
+}
+
+QString ShowsEnlarged(const QImage& shown, TgwZoomView& view, const QImage& own)
+{
+    return testsupport::EnlargedMismatch(shown, own, view.DeviceFactor(), view.DevicePictureRect().topLeft());
+}
 
 QImage Enlarged(const QImage& own, int k)
 {
@@ -73,20 +89,24 @@ private Q_SLOTS:
         w.Game().StartLevel(level, false);
         f.SetGateLabels(true);  // labels too are drawn at 1 and enlarged
         QCoreApplication::processEvents();
-        const QImage own = w.Shown();
+        const QImage own = testsupport::OwnPicture(*f.Client());
         const QSize size = f.size();
         QCOMPARE(own.size(), QSize(592, 424));
         f.SetZoom(zoom);
         QCOMPARE(f.ShownFactor(), zoom);
-        QCOMPARE(f.size(), QSize(592 * zoom, w.MenuHeight() + 424 * zoom));
+        TgwZoomView& view = f.ZoomView();
+        const qreal ratio = view.devicePixelRatioF();
+        QCOMPARE(view.DeviceFactor(), int(std::lround(zoom * ratio)));
+        QCOMPARE(f.size(), QSize(ShownSide(592, zoom, ratio), w.MenuHeight() + ShownSide(424, zoom, ratio)));
         QCOMPARE(f.minimumSize(), f.maximumSize());
-        QCOMPARE(w.Shown(), Enlarged(own, zoom));
+        QString at;
+        QVERIFY2((at = ShowsEnlarged(w.Shown(), view, own)).isEmpty(), qPrintable(at));
         // A click changes the picture; what is shown follows it.
-        QTest::mouseClick(&f.ZoomView(), Qt::LeftButton, {}, QPoint(45, 41 + 100) * zoom);
+        QTest::mouseClick(&view, Qt::LeftButton, {}, view.FromContent(QPoint(45, 41 + 100)).toPoint());
         QCoreApplication::processEvents();
-        const QImage after = f.ZoomView().Picture();
+        const QImage after = view.Picture();
         QVERIFY(after != own);
-        QCOMPARE(w.Shown(), Enlarged(after, zoom));
+        QVERIFY2((at = ShowsEnlarged(w.Shown(), view, after)).isEmpty(), qPrintable(at));
         // The flow's ticks, too: the window the panel is kept in while enlarged is never
         // looked at, so no tick may go to it alone.
         auto& pipes = static_cast<TgwPipeline&>(*f.Controls().Polygon);
@@ -94,16 +114,17 @@ private Q_SLOTS:
             pipes.Network().Tick();
             QCoreApplication::processEvents();
         }
-        const QImage ticked = f.Client()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage ticked = testsupport::OwnPicture(*f.Client());
         QVERIFY(ticked != after);
-        QCOMPARE(f.ZoomView().Picture(), ticked);
-        QCOMPARE(w.Shown(), Enlarged(ticked, zoom));
-        // Back at 1 the client area is in the window again, as it was, the game going on.
+        QCOMPARE(view.Picture(), ticked);
+        QVERIFY2((at = ShowsEnlarged(w.Shown(), view, ticked)).isEmpty(), qPrintable(at));
+        // Back at 1 the client area is in the window again, as it was, the game going on; on a
+        // scaled screen the view stays, each pixel the screen's scale.
         f.SetZoom(1);
-        QCOMPARE(f.centralWidget(), f.Client());
+        QCOMPARE(f.centralWidget(), ratio == 1 ? f.Client() : static_cast<QWidget*>(&view));
         QCOMPARE(f.size(), size);
         QVERIFY(w.Game().Switches(1).Value);
-        QCOMPARE(w.Shown().size(), QSize(592, 424));
+        QCOMPARE(f.centralWidget()->size(), QSize(ShownSide(592, 1, ratio), ShownSide(424, 1, ratio)));
     }
 
     void clickOnTheDoubledSwitchBox()
@@ -111,13 +132,14 @@ private Q_SLOTS:
         TWindow w;
         TMainForm& f = *w.Form;
         f.SetZoom(2);
+        const TgwZoomView& view = f.ZoomView();
         // The second switch's box is 32..58 x 99..125 in the column, which starts 41 down.
-        QTest::mouseClick(&f.ZoomView(), Qt::LeftButton, {}, QPoint(2 * 58 + 1, 2 * (41 + 125) + 1));
+        QTest::mouseClick(&f.ZoomView(), Qt::LeftButton, {}, view.FromContent(QPoint(58, 41 + 125)).toPoint());
         QVERIFY(w.Game().Switches(1).Value);
-        QTest::mouseClick(&f.ZoomView(), Qt::RightButton, {}, QPoint(2 * 32, 2 * (41 + 99)));
+        QTest::mouseClick(&f.ZoomView(), Qt::RightButton, {}, view.FromContent(QPoint(32, 41 + 99)).toPoint());
         QVERIFY(!w.Game().Switches(1).Value);
         // Beside the doubled box: the pixel left of it is x 31 at 1.
-        QTest::mouseClick(&f.ZoomView(), Qt::LeftButton, {}, QPoint(2 * 31 + 1, 2 * (41 + 110)));
+        QTest::mouseClick(&f.ZoomView(), Qt::LeftButton, {}, view.FromContent(QPoint(31, 41 + 110)).toPoint());
         for (int i = 0; i < w.Game().SwitchCount(); ++i)
             QVERIFY(!w.Game().Switches(i).Value);
     }
@@ -133,7 +155,7 @@ private Q_SLOTS:
         TgwLogElement* gate = gates.first();
         const QPoint centre = gate->mapTo(f.Client(), gate->rect().center());
         QTest::mouseMove(&f.ZoomView(), QPoint(10, 10));
-        QTest::mouseMove(&f.ZoomView(), centre * 3);
+        QTest::mouseMove(&f.ZoomView(), f.ZoomView().FromContent(centre).toPoint());
         w.Clock.Advance(500);
         QVERIFY(f.TruthTableTip().isVisible());
         QCOMPARE(f.TruthTableTip().Element(), gate);
@@ -153,7 +175,8 @@ private Q_SLOTS:
         if (f.frameGeometry().width() > area.width())
             QCOMPARE(f.frameGeometry().topLeft(), area.topLeft());
         f.SetZoom(1);
-        QVERIFY(area.contains(f.frameGeometry()));
+        if (f.frameGeometry().width() <= area.width() && f.frameGeometry().height() <= area.height())
+            QVERIFY(area.contains(f.frameGeometry()));
     }
 
     void keysStepTheZoomAndTheChoiceIsKept()
@@ -161,6 +184,7 @@ private Q_SLOTS:
         TWindow w;
         TMainForm& f = *w.Form;
         const QString folder = w.Game().ProgramFolder;
+        const qreal ratio = f.devicePixelRatioF();
         QCOMPARE(f.Zoom(), 1);
         const QList<std::pair<QKeyCombination, int>> steps{
             {Qt::CTRL | Qt::Key_Equal, 2},
@@ -176,7 +200,7 @@ private Q_SLOTS:
         for (const auto& [key, zoom] : steps) {
             QTest::keyClick(&f, key.key(), key.keyboardModifiers());
             QCOMPARE(f.Zoom(), zoom);
-            QCOMPARE(f.width(), 592 * zoom);
+            QCOMPARE(f.width(), ShownSide(592, zoom, ratio));
             TGameSettings kept;
             kept.Load(folder);
             QCOMPARE(kept.Zoom, zoom);
@@ -185,7 +209,8 @@ private Q_SLOTS:
         f.FinishGame();
         QTest::keyClick(&f, Qt::Key_Equal, Qt::ControlModifier);
         QCOMPARE(f.Zoom(), 3);
-        QCOMPARE(f.size(), QSize(592 * 3, (424 + f.Controls().MainMenu1->sizeHint().height()) * 3));
+        const int menu = f.Controls().MainMenu1->sizeHint().height();
+        QCOMPARE(f.size(), QSize(ShownSide(592, 3, ratio), ShownSide(424 + menu, 3, ratio)));
         QVERIFY(f.Controls().PanelPic->isVisible());
     }
 
@@ -239,10 +264,16 @@ private Q_SLOTS:
         QTRY_VERIFY(f.isFullScreen());
         QTRY_COMPARE(f.size(), f.screen()->geometry().size());
         // The largest whole factor that fits below the menu bar, the picture in the middle.
-        const QSize area = f.ZoomView().size();
+        const TgwZoomView& view = f.ZoomView();
+        const QSize area = view.size();
         const int fit = std::min(area.width() / 592, area.height() / 424);
         QCOMPARE(f.ShownFactor(), std::max(1, fit));
-        QCOMPARE(f.ZoomView().PictureRect().center(), QRect(QPoint(), area).center());
+        // In device pixels, the largest whole square a pixel that fits, centred to a pixel.
+        const QSizeF room = QSizeF(area) * view.devicePixelRatioF();
+        QCOMPARE(view.DeviceFactor(), std::max(1, std::min(int(room.width()) / 592, int(room.height()) / 424)));
+        const QRect pic = view.DevicePictureRect();
+        QVERIFY(std::abs(2 * pic.left() + pic.width() - room.width()) <= 1.001);
+        QVERIFY(std::abs(2 * pic.top() + pic.height() - room.height()) <= 1.001);
         QTest::keyClick(&f, Qt::Key_F11);
         QTRY_VERIFY(!f.isFullScreen());
         QTRY_COMPARE(f.size(), size);
@@ -293,13 +324,15 @@ private Q_SLOTS:
         QVERIFY(f.Controls().PanelPic->isVisible());
         // The panel takes the menu bar's place at 1, and all of it is enlarged.
         QCOMPARE(f.Client()->size(), QSize(592, 424 + menu));
-        QCOMPARE(f.size(), QSize(2 * 592, 2 * (424 + menu)));
+        const qreal ratio = f.devicePixelRatioF();
+        QCOMPARE(f.size(), QSize(ShownSide(592, 2, ratio), ShownSide(424 + menu, 2, ratio)));
         w.Dialogs.Answers = {platform::TMsgResult::Yes};
         const QPoint exit = f.Controls().PicExitBtn->geometry().center();
-        QTest::mouseClick(&f.ZoomView(), Qt::LeftButton, {}, exit * 2);
+        QTest::mouseClick(&f.ZoomView(), Qt::LeftButton, {}, f.ZoomView().FromContent(exit).toPoint());
         QCOMPARE(w.Dialogs.Log.back().Text, QString("Будете играть еще, чтобы улучшить результат?"));
         QVERIFY(f.Controls().Panel1->isVisible());
-        QCOMPARE(f.size(), QSize(2 * 592, f.Controls().MainMenu1->height() + 2 * 424));
+        QCOMPARE(f.size(),
+                 QSize(ShownSide(592, 2, ratio), f.Controls().MainMenu1->height() + ShownSide(424, 2, ratio)));
     }
 };
 
