@@ -2,6 +2,7 @@
 #include "support/pixels.h"
 #include "testmain.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
@@ -32,6 +33,21 @@ protected:
     void mousePressEvent(QMouseEvent* e) override { Log << Describe("press", e); }
     void mouseMoveEvent(QMouseEvent* e) override { Log << Describe("move", e); }
     void mouseReleaseEvent(QMouseEvent* e) override { Log << Describe("release", e); }
+    void wheelEvent(QWheelEvent* e) override
+    {
+        Log << QStringLiteral("wheel %1,%2 %3").arg(e->position().x()).arg(e->position().y()).arg(e->angleDelta().y());
+    }
+    void keyPressEvent(QKeyEvent* e) override { Log << QStringLiteral("key %1").arg(e->text()); }
+    void focusInEvent(QFocusEvent*) override { Log << QStringLiteral("focus in"); }
+    bool event(QEvent* e) override
+    {
+        if (e->type() == QEvent::ToolTip) {
+            const auto* h = static_cast<QHelpEvent*>(e);
+            Log << QStringLiteral("tip %1,%2").arg(h->pos().x()).arg(h->pos().y());
+            return true;
+        }
+        return QWidget::event(e);
+    }
 
 private:
     static QString Describe(const char* what, QMouseEvent* e)
@@ -60,6 +76,8 @@ struct TScene {
         View.resize(View.sizeHint());
     }
     ~TScene() { delete View.Release(); }
+    TScene(const TScene&) = delete;
+    TScene& operator=(const TScene&) = delete;
 };
 
 // Every device pixel of the view is its content pixel, a whole square of them.
@@ -147,6 +165,62 @@ private Q_SLOTS:
         QTest::mouseRelease(&s.View, Qt::LeftButton, {}, QPoint(2 * 5, 2 * 6));
         QCOMPARE(s.Right->Log, QStringList({"press 3,3", "move -17,3", "release -17,3", "leave"}));
         QCOMPARE(s.Left->Log.last(), QStringLiteral("enter 3,3"));
+    }
+
+    void wheelTipCursorAndKeysReachTheControlUnderThePointer()
+    {
+        TScene s(2);
+        s.Right->setCursor(Qt::PointingHandCursor);
+        s.Right->setFocusPolicy(Qt::ClickFocus);
+        s.View.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&s.View));
+        const QPoint onRight = s.View.FromContent(QPoint(22 + 4, 3 + 7)).toPoint();
+        const QPoint onLeft = s.View.FromContent(QPoint(2 + 3, 3 + 3)).toPoint();
+        // The cursor the control under the pointer asks for; elsewhere the view's own.
+        QTest::mouseMove(&s.View, onRight);
+        QCOMPARE(s.View.cursor().shape(), Qt::PointingHandCursor);
+        s.Right->setCursor(Qt::CrossCursor);
+        QCOMPARE(s.View.cursor().shape(), Qt::CrossCursor);
+        QTest::mouseMove(&s.View, onLeft);
+        QCOMPARE(s.View.cursor().shape(), Qt::ArrowCursor);
+        QTest::mouseMove(&s.View, onRight);
+        QWheelEvent wheel(onRight, s.View.mapToGlobal(QPointF(onRight)), QPoint(), QPoint(0, 120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(&s.View, &wheel);
+        QCOMPARE(s.Right->Log.last(), QStringLiteral("wheel 4,7 120"));
+        QHelpEvent tip(QEvent::ToolTip, onRight, s.View.mapToGlobal(onRight));
+        QVERIFY(QCoreApplication::sendEvent(&s.View, &tip));
+        QCOMPARE(s.Right->Log.last(), QStringLiteral("tip 4,7"));
+        // Off the picture a tip is the view's own business, passed on to its parents.
+        s.View.resize(s.View.sizeHint() + QSize(40, 0));
+        QHelpEvent beside(QEvent::ToolTip, QPoint(s.View.width() - 2, 5), s.View.mapToGlobal(QPoint(0, 0)));
+        QVERIFY(!QCoreApplication::sendEvent(&s.View, &beside));
+        s.View.resize(s.View.sizeHint());
+        // A click on a control that takes the focus so gives it the keys, through the view.
+        QTest::mouseClick(&s.View, Qt::LeftButton, {}, onLeft);
+        QTest::keyClick(&s.View, Qt::Key_A);
+        QVERIFY(s.Left->Log.filter(QStringLiteral("key")).isEmpty());
+        QTest::mouseClick(&s.View, Qt::LeftButton, {}, onRight);
+        QCOMPARE(s.Content->window()->focusWidget(), s.Right);
+        QTest::keyClick(&s.View, Qt::Key_B);
+        QCOMPARE(s.Right->Log.filter(QStringLiteral("key")), QStringList({"key b"}));
+    }
+
+    void accessibilityTreeHoldsTheContent()
+    {
+        TScene s(2);
+        QAccessibleInterface* view = QAccessible::queryAccessibleInterface(&s.View);
+        QVERIFY(view);
+        QCOMPARE(view->childCount(), 1);
+        QAccessibleInterface* content = view->child(0);
+        QVERIFY(content);
+        QCOMPARE(content->object(), s.Content);
+        QCOMPARE(view->indexOfChild(content), 0);
+        QCOMPARE(content->childCount(), 2);
+        delete s.View.Release();
+        s.Content = nullptr;
+        QCOMPARE(view->childCount(), 0);
+        QVERIFY(!view->child(0));
     }
 
     void largerViewCentresThePictureOnTheTile()
