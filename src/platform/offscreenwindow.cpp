@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QEnterEvent>
+#include <QMoveEvent>
 #include <QPaintEvent>
 
 namespace platform {
@@ -18,28 +19,59 @@ bool TOffscreenWindow::event(QEvent* event)
 {
     if (event->type() != QEvent::UpdateRequest || FSyncing)
         return QWidget::event(event);
-    // Qt paints what is owed here now: the paints are looked at, for this window's controls only
-    // and only meanwhile, and none is carried out.
+    // Qt paints what is owed here now: the paints are looked at and none is carried out.
     FSyncing = true;
-    qApp->installEventFilter(this);
     const bool done = QWidget::event(event);
-    qApp->removeEventFilter(this);
     FSyncing = false;
     return done;
 }
 
+void TOffscreenWindow::childEvent(QChildEvent* event)
+{
+    QWidget::childEvent(event);
+    if (event->added() && event->child()->isWidgetType())
+        Watch(static_cast<QWidget*>(event->child()));
+}
+
+void TOffscreenWindow::Watch(QWidget* control)
+{
+    // Each control of the window, and each one added to it later, down the whole tree.
+    control->installEventFilter(this);
+    for (QObject* child : control->children())
+        if (child->isWidgetType())
+            Watch(static_cast<QWidget*>(child));
+}
+
+void TOffscreenWindow::Report(const QRegion& region)
+{
+    if (OnRepaint && !region.isEmpty())
+        OnRepaint(region);
+}
+
 bool TOffscreenWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (!FSyncing || event->type() != QEvent::Paint || !watched->isWidgetType())
+    if (!watched->isWidgetType())
         return false;
     auto* w = static_cast<QWidget*>(watched);
-    if (w == this)
-        return true;
-    if (w->window() != this)
+    switch (event->type()) {
+    case QEvent::ChildAdded:
+        if (QObject* child = static_cast<QChildEvent*>(event)->child(); child->isWidgetType())
+            Watch(static_cast<QWidget*>(child));
         return false;
-    if (OnRepaint)
-        OnRepaint(static_cast<QPaintEvent*>(event)->region().translated(w->mapTo(this, QPoint(0, 0))));
-    return true;
+    case QEvent::Paint:
+        if (!FSyncing || w->window() != this)
+            return false;
+        Report(static_cast<QPaintEvent*>(event)->region().translated(w->mapTo(this, QPoint(0, 0))));
+        return true;
+    case QEvent::Move:
+        if (w->window() == this && w->isVisible() && w->parentWidget()) {
+            const QPoint parent = w->parentWidget()->mapTo(this, QPoint(0, 0));
+            const QPoint before = static_cast<QMoveEvent*>(event)->oldPos();
+            Report(QRegion(QRect(parent + before, w->size())) + QRect(parent + w->pos(), w->size()));
+        }
+        return false;
+    default: return false;
+    }
 }
 
 void TOffscreenWindow::SetPointerOver(QWidget* control, const QPointF& at, const QPointF& global)

@@ -18,7 +18,8 @@ public:
     ~TOffscreenWindow() override;
 
     // What a control of this window asked to repaint, in the window's coordinates, each time Qt
-    // would have painted it. A grab or render of the controls paints as usual.
+    // would have painted it; a control moved counts at both places, as Qt may move its pixels
+    // instead. A grab or render of the controls paints as usual.
     std::function<void(const QRegion& region)> OnRepaint;
 
     // The pointer is now over `control` (a control of this window, or none: off it), at `at` in
@@ -30,9 +31,13 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    void childEvent(QChildEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void Watch(QWidget* control);
+    void Report(const QRegion& region);
+
     QPointer<QWidget> FOver;
     bool FSyncing = false;
 };

@@ -68,6 +68,12 @@ private Q_SLOTS:
         later->repaint();
         QVERIFY(w.Reported.contains(QPoint(5, 35)));
         QCOMPARE(later->Paints, 0);
+        // An opaque control moved may have its pixels moved by Qt, without a paint: both its
+        // places count.
+        w.Reported = QRegion();
+        w.Control->setAttribute(Qt::WA_OpaquePaintEvent);
+        w.Control->move(20, 10);
+        QCOMPARE(w.Reported, QRegion(10, 5, 30, 20) + QRegion(20, 10, 30, 20));
     }
 
     void grabsAndOtherWindowsPaintAsUsual()
