@@ -1,5 +1,7 @@
 #include "platform/draw.h"
 
+#include <QPaintEngine>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -10,8 +12,11 @@ namespace platform {
 
 bool PaintsPixelForPixel(const QPainter& p)
 {
+    // What is painted on, which a widget's painter may be redirected to (a render into an image).
+    const QPaintEngine* engine = p.paintEngine();
+    const QPaintDevice* device = engine && engine->paintDevice() ? engine->paintDevice() : p.device();
     const QTransform t = p.deviceTransform();
-    return p.device() && p.device()->devicePixelRatio() == 1.0 && t.type() <= QTransform::TxTranslate &&
+    return device && device->devicePixelRatio() == 1.0 && t.type() <= QTransform::TxTranslate &&
            t.dx() == std::floor(t.dx()) && t.dy() == std::floor(t.dy());
 }
 

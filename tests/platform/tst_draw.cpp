@@ -6,6 +6,8 @@
 
 #include <QImage>
 #include <QTest>
+#include <QWidget>
+#include <optional>
 
 namespace {
 const QRgb kBack = qRgb(0, 0, 0);
@@ -195,6 +197,42 @@ private Q_SLOTS:
             QVERIFY(all == oneByOne);
             QCOMPARE(all.boundingRect(), oneByOne.boundingRect());
         }
+    }
+
+    void pixelForPixelOnlyWhereEachPixelIsOne()
+    {
+        QImage plain(8, 8, QImage::Format_RGB32);
+        QImage scaled(16, 16, QImage::Format_RGB32);
+        scaled.setDevicePixelRatio(2);
+        {
+            QPainter p(&plain);
+            QVERIFY(platform::PaintsPixelForPixel(p));
+            p.translate(0.5, 0);
+            QVERIFY(!platform::PaintsPixelForPixel(p));
+            p.resetTransform();
+            p.scale(2, 2);
+            QVERIFY(!platform::PaintsPixelForPixel(p));
+        }
+        {
+            QPainter p(&scaled);
+            QVERIFY(!platform::PaintsPixelForPixel(p));
+        }
+        // A control's painter rendered into an image paints that image, whatever its window's
+        // scale.
+        struct TProbe : QWidget {
+            std::optional<bool> Seen;
+            void paintEvent(QPaintEvent*) override
+            {
+                QPainter p(this);
+                Seen = platform::PaintsPixelForPixel(p);
+            }
+        } probe;
+        probe.resize(8, 8);
+        probe.render(&plain);
+        QCOMPARE(probe.Seen, std::optional<bool>(true));
+        probe.Seen.reset();
+        probe.render(&scaled);
+        QCOMPARE(probe.Seen, std::optional<bool>(false));
     }
 };
 
