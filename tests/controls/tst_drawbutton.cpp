@@ -1,5 +1,7 @@
 #include "controls/drawbutton.h"
+#include "support/pixels.h"
 #include "support/testsupport.h"
+
 #include "testmain.h"
 
 #include <QApplication>
@@ -55,7 +57,7 @@ private Q_SLOTS:
         if (pressed)
             testsupport::SendMouse(&b, QEvent::MouseButtonPress);
         QCOMPARE(b.Hover(), hover);
-        const QImage shot = parent.grab().toImage();
+        const QImage shot = testsupport::OwnPicture(parent);
         for (QPoint at : {QPoint(5, 5), QPoint(19, 9), QPoint(2, 2)}) {
             const QPoint src = at - QPoint(shift, shift);
             QCOMPARE(QColor(shot.pixel(at)), QColor(Gradient(20, 10, shownBlue).pixel(src)));
@@ -81,7 +83,7 @@ private Q_SLOTS:
         // Coming back with the button still held does not press it again.
         testsupport::SendMouse(&b, QEvent::Enter);
         QVERIFY(!b.Pressed());
-        QCOMPARE(b.grab().toImage().pixel(5, 5), Gradient(20, 10, 1).pixel(5, 5));
+        QCOMPARE(testsupport::OwnPicture(b).pixel(5, 5), Gradient(20, 10, 1).pixel(5, 5));
     }
 
     void draggingOffEndsPressedLook()
@@ -100,12 +102,12 @@ private Q_SLOTS:
         testsupport::SendMouse(&b, QEvent::MouseMove, Qt::NoButton, QPoint(30, 5), Qt::LeftButton);
         QVERIFY(!b.Pressed());
         QVERIFY(!b.Hover());
-        QCOMPARE(QColor(parent.grab().toImage().pixel(5, 5)), QColor(Gradient(20, 10, 1).pixel(5, 5)));
+        QCOMPARE(QColor(testsupport::OwnPicture(parent).pixel(5, 5)), QColor(Gradient(20, 10, 1).pixel(5, 5)));
         // Back on it, still held: the hover picture, not pressed again.
         testsupport::SendMouse(&b, QEvent::MouseMove, Qt::NoButton, QPoint(6, 5), Qt::LeftButton);
         QVERIFY(b.Hover());
         QVERIFY(!b.Pressed());
-        QCOMPARE(QColor(parent.grab().toImage().pixel(5, 5)), QColor(Gradient(20, 10, 2).pixel(5, 5)));
+        QCOMPARE(QColor(testsupport::OwnPicture(parent).pixel(5, 5)), QColor(Gradient(20, 10, 2).pixel(5, 5)));
         testsupport::SendMouse(&b, QEvent::MouseButtonRelease, Qt::LeftButton, QPoint(6, 5));
         QCOMPARE(clicks, 1);
     }
@@ -134,7 +136,7 @@ private Q_SLOTS:
         b.resize(20, 20);
         b.SetPictureHover(Gradient(20, 10, 2));
         testsupport::SendMouse(&b, QEvent::Enter);
-        QCOMPARE(QColor(parent.grab().toImage().pixel(5, 5)), QColor(Qt::red));
+        QCOMPARE(QColor(testsupport::OwnPicture(parent).pixel(5, 5)), QColor(Qt::red));
     }
 
     void enterRepaintsOnlyWithHoverPicture()

@@ -1,4 +1,5 @@
 #include "controls/palettepanel.h"
+#include "support/pixels.h"
 #include "testmain.h"
 
 #include <QTest>
@@ -23,7 +24,7 @@ private Q_SLOTS:
         p.SetBevelOuter(TBevelCut::bvNone);
         p.SetBitmap(Tile());
         p.resize(21, 19);
-        const QImage shot = p.grab().toImage();
+        const QImage shot = testsupport::OwnPicture(p);
         for (int y = 0; y < 19; ++y)
             for (int x = 0; x < 21; ++x)
                 QCOMPARE(shot.pixel(x, y), Tile().pixel(x % 8, y % 8));
@@ -66,7 +67,7 @@ private Q_SLOTS:
         p.SetBevelInner(TBevelCut(inner));
         p.SetBorderWidth(border);
         p.resize(30, 20);
-        const QColor got = p.grab().toImage().pixel(at);
+        const QColor got = testsupport::OwnPicture(p).pixel(at);
         QColor want;
         if (expect == "light")
             want = p.palette().color(QPalette::Light);

@@ -36,10 +36,14 @@ inline QString EnlargedMismatch(const QImage& shot, const QImage& own, int k, QP
             .arg(origin.y())
             .arg(shot.width())
             .arg(shot.height());
-    for (int y = 0; y < own.height() * k; ++y)
-        for (int x = 0; x < own.width() * k; ++x)
-            if (shot.pixel(origin.x() + x, origin.y() + y) != own.pixel(x / k, y / k))
+    const QImage a = shot.convertToFormat(QImage::Format_RGB32), b = own.convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < b.height() * k; ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(a.constScanLine(origin.y() + y)) + origin.x();
+        const auto* from = reinterpret_cast<const QRgb*>(b.constScanLine(y / k));
+        for (int x = 0; x < b.width() * k; ++x)
+            if (row[x] != from[x / k])
                 return QStringLiteral("%1,%2").arg(x / k).arg(y / k);
+    }
     return {};
 }
 
