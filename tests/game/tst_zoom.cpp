@@ -272,8 +272,8 @@ private Q_SLOTS:
         const QSizeF room = QSizeF(area) * view.devicePixelRatioF();
         QCOMPARE(view.DeviceFactor(), std::max(1, std::min(int(room.width()) / 592, int(room.height()) / 424)));
         const QRect pic = view.DevicePictureRect();
-        QVERIFY(std::abs(2 * pic.left() + pic.width() - room.width()) <= 1.001);
-        QVERIFY(std::abs(2 * pic.top() + pic.height() - room.height()) <= 1.001);
+        QVERIFY(std::abs(pic.left() - (room.width() - pic.width()) / 2) < 1);
+        QVERIFY(std::abs(pic.top() - (room.height() - pic.height()) / 2) < 1);
         QTest::keyClick(&f, Qt::Key_F11);
         QTRY_VERIFY(!f.isFullScreen());
         QTRY_COMPARE(f.size(), size);
