@@ -7,6 +7,20 @@
 
 namespace platform {
 
+namespace {
+// On a scaled screen a paint's region, worked out in the screen's pixels and back, may leave out
+// a row or column at the edge of what changed; a pixel more all round makes up for it.
+QRegion Widened(const QRegion& region, const QWidget& control)
+{
+    if (control.devicePixelRatioF() == 1.0)
+        return region;
+    QRegion widened;
+    for (const QRect& r : region)
+        widened += r.adjusted(-1, -1, 1, 1);
+    return widened & control.rect();
+}
+}  // namespace
+
 TOffscreenWindow::TOffscreenWindow() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint)
 {
     // A window Qt lays out and asks to paint like any other, never mapped on the screen.
@@ -61,7 +75,7 @@ bool TOffscreenWindow::eventFilter(QObject* watched, QEvent* event)
     case QEvent::Paint:
         if (!FSyncing || w->window() != this)
             return false;
-        Report(static_cast<QPaintEvent*>(event)->region().translated(w->mapTo(this, QPoint(0, 0))));
+        Report(Widened(static_cast<QPaintEvent*>(event)->region(), *w).translated(w->mapTo(this, QPoint(0, 0))));
         return true;
     case QEvent::Move:
         if (w->window() == this && w->isVisible() && w->parentWidget()) {

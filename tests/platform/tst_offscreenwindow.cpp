@@ -58,7 +58,9 @@ private Q_SLOTS:
         TWindow w;
         w.Control->update(2, 3, 4, 5);
         QTRY_VERIFY2(!w.Reported.isEmpty(), "the update reported");
-        QCOMPARE(w.Reported, QRegion(12, 8, 4, 5));
+        // On a scaled screen a pixel more all round, as the paint's own region may fall short.
+        const bool scaled = w.Window.devicePixelRatioF() != 1.0;
+        QCOMPARE(w.Reported, scaled ? QRegion(11, 7, 6, 7) : QRegion(12, 8, 4, 5));
         QCOMPARE(w.Control->Paints, 0);
         // At once too, and for a control that came after the window was shown.
         w.Reported = QRegion();
