@@ -104,8 +104,8 @@ void TgwZoomView::SetContent(QWidget* content)
 QWidget* TgwZoomView::Release()
 {
     QWidget* content = FContent;
-    SetHover(nullptr, QPoint(), QPointF());
     FGrab = nullptr;
+    SetHover(nullptr, QPoint(), QPointF());
     if (content) {
         content->removeEventFilter(this);
         content->hide();
