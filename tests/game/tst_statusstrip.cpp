@@ -1,4 +1,5 @@
 #include "game/statusstrip.h"
+#include "support/pixels.h"
 #include "testmain.h"
 
 #include <QPaintEvent>
@@ -60,7 +61,8 @@ struct Shown {
         QVERIFY(QTest::qWaitForWindowExposed(&Window));
         QCoreApplication::processEvents();
     }
-    QRgb At(int x, int y) { return Window.grab().toImage().pixel(x, y); }
+    // The strip as it paints itself, one pixel a pixel, as the game shows it at any screen scale.
+    QRgb At(int x, int y) { return testsupport::OwnPicture(Window).pixel(x, y); }
 };
 }  // namespace
 
