@@ -40,7 +40,9 @@ function(ventilon_library name)
   endforeach()
   target_link_libraries(ventilon_${name} ${_kind} ${_model_deps} ${_deps} ${_qt})
 endfunction()
-# One Qt Test executable per folder of tests/, linking the libraries it names.
+# One Qt Test executable per folder of tests/, linking the libraries it names; each test class in
+# it (VENTILON_TEST) is a CTest entry of its own, "<folder>.<class>", found after every build.
+# A hung function is stopped by Qt Test's watchdog, which names it, before CTest's limit.
 function(ventilon_tests name)
   cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
   file(GLOB _src CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
@@ -53,6 +55,13 @@ function(ventilon_tests name)
   target_link_libraries(test_${name} PRIVATE ${_libs} ventilon_resources Qt6::Test Qt6::Widgets)
   target_compile_definitions(test_${name} PRIVATE TESTS_DATA_DIR="${PROJECT_SOURCE_DIR}/tests/data"
                              TESTS_BIN_DIR="${PROJECT_BINARY_DIR}")
-  add_test(NAME ${name} COMMAND test_${name})
-  set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 600)
+  set(_classes ${CMAKE_CURRENT_BINARY_DIR}/test_${name}_classes.cmake)
+  add_custom_command(TARGET test_${name} POST_BUILD
+                     COMMAND ${CMAKE_COMMAND} -DEXE=$<TARGET_FILE:test_${name}> -DNAME=${name} -DOUT=${_classes}
+                             -DTIMEOUT=300 -DFUNCTION_TIMEOUT=240 -P ${PROJECT_SOURCE_DIR}/cmake/VentilonTestClasses.cmake
+                     VERBATIM)
+  set(_include ${CMAKE_CURRENT_BINARY_DIR}/test_${name}_include.cmake)
+  file(WRITE ${_include} "if(EXISTS [=[${_classes}]=])\n  include([=[${_classes}]=])\nelse()\n"
+                         "  add_test(${name}_NOT_BUILT ${name}_NOT_BUILT)\nendif()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${_include})
 endfunction()
