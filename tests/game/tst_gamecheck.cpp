@@ -1,28 +1,21 @@
 // The scheme checker plays its clicks through the game and finds solutions.
 #include "platform/codec.h"
+#include "support/process.h"
 #include "testmain.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
 namespace {
 
-struct TRun {
-    int Code = -1;
-    QString Out;
-};
+using TRun = testsupport::TProcessRun;
 
 TRun Check(const QStringList& args)
 {
-    QProcess p;
-    p.start(QStringLiteral(TESTS_BIN_DIR "/src/tools/ventilon-check/ventilon-check"), args);
-    if (!p.waitForFinished(60000))
-        qFatal("ventilon-check did not finish");
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardOutput())};
+    return testsupport::RunProgram(testsupport::kVentilonCheck, args);
 }
 
 // Two platforms straight from switches a and b, and one hanging on both (no solution).

@@ -5,6 +5,7 @@
 #include "game/solver.h"
 #include "platform/dialogs.h"
 #include "scheme/levels.h"
+#include "support/gamefixture.h"
 #include "testmain.h"
 #include "windows/msgform.h"
 
@@ -18,26 +19,14 @@ namespace {
 const QStringList kNoWayDown{"s 0 45 a", "r 30", "@ n1 not", "r 20", "j j1", "r 60",
                              "t t1",     "g j1", "d 150",    "r 60", "t t2"};
 
-struct TWindow {
-    platform::TScriptedDialogs Dialogs;
-    TManualClock Clock;
-    std::unique_ptr<TMainForm> Form;
+struct TWindow : testsupport::TGameWindow<> {
     std::unique_ptr<TMsgForm> Msg;
-    TWindow()
+    TWindow() : TGameWindow({.Shown = false})
     {
-        platform::SetDialogs(&Dialogs);
-        Form = std::make_unique<TMainForm>(&Clock);
         Msg = std::make_unique<TMsgForm>(Form.get());
         Form->SetMsgForm(Msg.get());
         Form->show();
     }
-    ~TWindow()
-    {
-        Msg.reset();
-        Form.reset();
-        platform::SetDialogs(nullptr);
-    }
-    TGameModel& Game() { return Form->Game(); }
     // The switch whose box the hint frames, -1 for none.
     int Framed()
     {

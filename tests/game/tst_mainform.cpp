@@ -5,6 +5,7 @@
 #include "game/polygon.h"
 #include "game/statusstrip.h"
 #include "platform/dialogs.h"
+#include "support/gamefixture.h"
 #include "testmain.h"
 
 #include <QLayout>
@@ -29,21 +30,8 @@ bool IsTile(const QImage& image, const QRect& r, const QImage& tile)
     return true;
 }
 
-struct TWindow {
-    platform::TScriptedDialogs Dialogs;
-    TManualClock Clock;
-    std::unique_ptr<TMainForm> Form;
-    TWindow()
-    {
-        platform::SetDialogs(&Dialogs);
-        Form = std::make_unique<TMainForm>(&Clock);
-    }
-    ~TWindow()
-    {
-        Form.reset();
-        platform::SetDialogs(nullptr);
-    }
-    TGameModel& Game() { return Form->Game(); }
+struct TWindow : testsupport::TGameWindow<> {
+    TWindow() : TGameWindow({.Shown = false}) {}
     QPoint PlatformAt(int i) const
     {
         const TInOut& m = Form->Game().Mechanisms(i);

@@ -6,6 +6,7 @@
 #include "platform/dialogs.h"
 #include "platform/recordstore.h"
 #include "support/testsupport.h"
+#include "support/gamefixture.h"
 #include "testmain.h"
 #include "windows/aboutbox.h"
 #include "windows/helpform.h"
@@ -26,21 +27,13 @@ namespace {
 const Qt::KeyboardModifiers kHidden = Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier;
 
 // A game window on a hand-driven clock whose questions are answered from a script.
-struct Game {
-    platform::TScriptedDialogs Dialogs;
-    TManualClock Clock;
-    QTemporaryDir Folder;
-    std::unique_ptr<TMainForm> Form;
+struct Game : testsupport::TGameWindow<> {
     THelpForm Help;
     TAboutBox About;
     std::unique_ptr<TRecForm> RecForm;
 
-    Game()
+    Game() : TGameWindow({.Shown = false, .OwnFolders = true})
     {
-        platform::SetDialogs(&Dialogs);
-        platform::TRecordStore::SetDefaultFolder(Folder.path());
-        Form = std::make_unique<TMainForm>(&Clock, true);
-        Form->Game().ProgramFolder = Folder.path();
         RecForm = std::make_unique<TRecForm>(Form.get());
         Form->SetHelpForm(&Help);
         Form->SetAboutBox(&About);
@@ -50,23 +43,9 @@ struct Game {
         if (!QTest::qWaitForWindowActive(Form.get()))
             qWarning("game window not active");
     }
-    ~Game()
-    {
-        RecForm.reset();
-        Form.reset();
-        platform::SetDialogs(nullptr);
-        platform::TRecordStore::SetDefaultFolder(QString());
-    }
     TRecord Row(int i) const { return ParseRecord(ScrambleText(Form->Records()[i])); }
     TGameModel& Model() { return Form->Game(); }
     void Key(int key, Qt::KeyboardModifiers mods = {}) { QTest::keyClick(Form.get(), Qt::Key(key), mods); }
-    QStringList Asked() const
-    {
-        QStringList texts;
-        for (const auto& a : Dialogs.Log)
-            texts << a.Text;
-        return texts;
-    }
 };
 }  // namespace
 

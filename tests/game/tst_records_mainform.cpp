@@ -5,6 +5,7 @@
 #include "platform/codec.h"
 #include "platform/dialogs.h"
 #include "platform/recordstore.h"
+#include "support/gamefixture.h"
 #include "testmain.h"
 #include "windows/recform.h"
 #include "windows/toolform.h"
@@ -43,32 +44,15 @@ struct TPlayedDialogs : platform::TScriptedDialogs {
 
 // A game window whose program folder and records store are temporary; the program's start
 // (settings, level 1) runs when Start is called, after the test has laid out the files.
-struct TWindow {
-    QTemporaryDir Program;
-    QTemporaryDir Store;
-    platform::TScriptedDialogs Dialogs;
-    TManualClock Clock;
-    std::unique_ptr<TMainForm> Form;
+struct TWindow : testsupport::TGameWindow<> {
     std::unique_ptr<TToolForm> ToolForm;
     std::unique_ptr<TRecForm> RecForm;
-    TWindow()
+    TWindow() : TGameWindow({.Start = false, .Shown = false, .OwnFolders = true})
     {
-        platform::SetDialogs(&Dialogs);
-        platform::TRecordStore::SetDefaultFolder(Store.path());
-        Form = std::make_unique<TMainForm>(&Clock, false);
-        Form->Game().ProgramFolder = Program.path();
         ToolForm = std::make_unique<TToolForm>(Form.get(), Program.path());
         RecForm = std::make_unique<TRecForm>(Form.get());
         Form->SetToolForm(ToolForm.get());
         Form->SetRecForm(RecForm.get());
-    }
-    ~TWindow()
-    {
-        RecForm.reset();
-        ToolForm.reset();
-        Form.reset();
-        platform::TRecordStore::SetDefaultFolder(QString());
-        platform::SetDialogs(nullptr);
     }
     void Start()
     {

@@ -2,6 +2,7 @@
 #include "game/mainform.h"
 #include "game/resume.h"
 #include "platform/dialogs.h"
+#include "support/gamefixture.h"
 #include "testmain.h"
 #include "windows/finishform.h"
 
@@ -17,32 +18,12 @@ namespace {
 // drops the crystal past it onto the cushion.
 const QStringList kCrashScheme{"s 0 45 a", "r 30", "@ n1 not", "r 80", "t t1", "s 0 200 b", "r 110", "t t2"};
 
-struct TWindow {
-    platform::TScriptedDialogs Dialogs;
-    TManualClock Clock;
-    std::unique_ptr<TMainForm> Form;
+struct TWindow : testsupport::TGameWindow<> {
     std::unique_ptr<TFinishForm> Finish;
-    explicit TWindow(std::deque<TMsgResult> answers = {})
+    explicit TWindow(std::deque<TMsgResult> answers = {}) : TGameWindow({.Shown = false, .Answers = std::move(answers)})
     {
-        Dialogs.Answers = std::move(answers);
-        platform::SetDialogs(&Dialogs);
-        Form = std::make_unique<TMainForm>(&Clock);
         Finish = std::make_unique<TFinishForm>(Form.get());
         Form->SetFinishForm(Finish.get());
-    }
-    ~TWindow()
-    {
-        Finish.reset();
-        Form.reset();
-        platform::SetDialogs(nullptr);
-    }
-    TGameModel& Game() { return Form->Game(); }
-    QStringList Asked() const
-    {
-        QStringList r;
-        for (const auto& a : Dialogs.Log)
-            r << a.Text;
-        return r;
     }
     int Switch(const QString& name)
     {

@@ -10,6 +10,7 @@
 #include "pipes/pipeline.h"
 #include "platform/dialogs.h"
 #include "platform/resourcebitmap.h"
+#include "support/gamefixture.h"
 #include "support/pixels.h"
 #include "testmain.h"
 #include "windows/finishform.h"
@@ -21,25 +22,13 @@
 
 namespace {
 
-struct TWindow {
-    platform::TScriptedDialogs Dialogs;
-    TManualClock Clock;
-    std::unique_ptr<TMainForm> Form;
-    TWindow()
-    {
-        platform::SetDialogs(&Dialogs);
-        Form = std::make_unique<TMainForm>(&Clock);
-        Form->show();
-    }
+struct TWindow : testsupport::TGameWindow<> {
     bool ResetZoom = true;  // the choice is kept for the next window of any test
-    ~TWindow()
+    ~TWindow() override
     {
         if (ResetZoom)
             Form->SetZoom(1);
-        Form.reset();
-        platform::SetDialogs(nullptr);
     }
-    TGameModel& Game() { return Form->Game(); }
     // What the window shows below the menu bar, in device pixels.
     QImage Shown() const { return testsupport::DeviceShot(*Form->centralWidget()); }
     int MenuHeight() const { return Form->Controls().MainMenu1->height(); }

@@ -1,5 +1,6 @@
 #include "gates/loggate.h"
 #include "platform/errors.h"
+#include "support/gatebench.h"
 #include "testmain.h"
 
 #include <QTest>
@@ -7,37 +8,7 @@
 
 namespace {
 
-// Sources 0..2 feed terminals 0..2 (the gate's inputs); sources 3 and 4 take its outputs.
-const QStringList kBench{"s 0 0 a", "t", "s 0 10 b", "t", "s 0 20 c", "t", "s 100 0 q", "s 100 10 p"};
-
-struct TBench {
-    TPipeNetwork net;
-    TLogGate gate;
-    explicit TBench(TLogElementKind kind)
-    {
-        net.SetMapList(kBench);
-        gate.SetKind(kind);
-        gate.SetUpdating(true);
-        gate.SetInPipes(&net);
-        gate.SetOutPipes(&net);
-        gate.SetInIndices(QString("012").left(gate.InputCount()));
-        gate.SetOutIndices(QString("34").left(gate.OutputCount()));
-        gate.SetUpdating(false);
-        gate.Recalculate();
-    }
-    void Set(const QString& bits)
-    {
-        for (int i = 0; i < bits.size(); ++i)
-            net.SetInputs(i, bits[i] == u'1');
-    }
-    QString Out() const
-    {
-        QString r;
-        for (int p = 1; p <= gate.OutputCount(); ++p)
-            r += net.Inputs(2 + p) ? u'1' : u'0';
-        return r;
-    }
-};
+using testsupport::TBench;
 
 }  // namespace
 
@@ -259,7 +230,7 @@ private Q_SLOTS:
         QFETCH(QString, answer);
         QFETCH(QString, out);
         TPipeNetwork net;
-        net.SetMapList(kBench);
+        net.SetMapList(testsupport::kGateBench);
         net.SetInputs(1, true);
         TLogGate g;
         g.SetOutputCount(2);
@@ -285,7 +256,7 @@ private Q_SLOTS:
     void customWithoutHandlerSendsOnce()
     {
         TPipeNetwork net;
-        net.SetMapList(kBench);
+        net.SetMapList(testsupport::kGateBench);
         net.SetInputs(3, true);  // the gate's first send clears it
         TLogGate g;
         g.SetUpdating(true);

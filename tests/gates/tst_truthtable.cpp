@@ -1,31 +1,12 @@
 #include "gates/truthtable.h"
+#include "support/gatebench.h"
 #include "testmain.h"
 
 #include <QTest>
 
 namespace {
 
-// Sources 0..2 feed the gate's inputs; sources 3 and 4 take its outputs.
-const QStringList kBench{"s 0 0 a", "t", "s 0 10 b", "t", "s 0 20 c", "t", "s 100 0 q", "s 100 10 p"};
-
-struct TBench {
-    TPipeNetwork net;
-    TLogGate gate;
-    explicit TBench(TLogElementKind kind)
-    {
-        net.SetMapList(kBench);
-        gate.SetKind(kind);
-        gate.SetInPipes(&net);
-        gate.SetOutPipes(&net);
-        gate.SetInIndices(QString("012").left(gate.InputCount()));
-        gate.SetOutIndices(QString("34").left(gate.OutputCount()));
-    }
-    void Set(const QString& bits)
-    {
-        for (int i = 0; i < bits.size(); ++i)
-            net.SetInputs(i, bits[i] == u'1');
-    }
-};
+using testsupport::TBench;
 
 // "in=out" per row, rows joined by ";", cells of the outputs joined by ",".
 QString Rows(const truthtable::TTruthTable& t)

@@ -2,9 +2,10 @@
 // a file-size limit that fails instead of killing the tool.
 #include "testmain.h"
 
+#include "support/process.h"
+
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -14,39 +15,11 @@
 
 namespace {
 
-struct TToolRun {
-    bool Exited = false;  // ended by itself, not by a signal
-    int Code = -1;
-    QString Err;
-};
+using TToolRun = testsupport::TProcessRun;
 
 TToolRun RunTool(const QStringList& args, const QByteArray& input = {}, rlim_t fileSizeLimit = RLIM_INFINITY)
 {
-    QProcess p;
-    p.setProgram(QStringLiteral(TESTS_BIN_DIR "/src/tools/ventilon-check/ventilon-check"));
-    p.setArguments(args);
-    p.setChildProcessModifier([fileSizeLimit] {
-        // The tool starts with the signal's default action, as from a shell.
-        std::signal(SIGXFSZ, SIG_DFL);
-        if (fileSizeLimit != RLIM_INFINITY) {
-            rlimit r{};
-            getrlimit(RLIMIT_FSIZE, &r);
-            r.rlim_cur = fileSizeLimit;
-            setrlimit(RLIMIT_FSIZE, &r);
-        }
-    });
-    p.start();
-    if (!p.waitForStarted())
-        qFatal("ventilon-check did not start");
-    p.write(input);
-    p.closeWriteChannel();
-    if (!p.waitForFinished(60000))
-        qFatal("ventilon-check did not finish");
-    TToolRun r;
-    r.Exited = p.exitStatus() == QProcess::NormalExit;
-    r.Code = r.Exited ? p.exitCode() : -1;
-    r.Err = QString::fromUtf8(p.readAllStandardError());
-    return r;
+    return testsupport::RunProgram(testsupport::kVentilonCheck, args, {.Input = input, .FileSizeLimit = fileSizeLimit});
 }
 
 bool Put(const QString& path, const QByteArray& bytes)

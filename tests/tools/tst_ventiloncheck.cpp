@@ -2,6 +2,7 @@
 #include "testmain.h"
 
 #include "platform/codec.h"
+#include "support/process.h"
 #include "writefaults.h"
 
 #include <QJsonArray>
@@ -10,7 +11,6 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QRegion>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -19,29 +19,11 @@
 
 namespace {
 
-struct TRun {
-    int Code = -1;
-    QString Out;
-    QString Err;
-};
+using TRun = testsupport::TProcessRun;
 
 TRun Check(const QStringList& args, const QByteArray& input = {})
 {
-    QProcess p;
-    p.setProgram(QStringLiteral(TESTS_BIN_DIR "/src/tools/ventilon-check/ventilon-check"));
-    p.setArguments(args);
-    p.start();
-    if (!p.waitForStarted())
-        qFatal("ventilon-check did not start");
-    p.write(input);
-    p.closeWriteChannel();
-    if (!p.waitForFinished(60000))
-        qFatal("ventilon-check did not finish");
-    TRun r;
-    r.Code = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    r.Out = QString::fromUtf8(p.readAllStandardOutput());
-    r.Err = QString::fromUtf8(p.readAllStandardError());
-    return r;
+    return testsupport::RunProgram(testsupport::kVentilonCheck, args, {.Input = input});
 }
 
 QString Scheme(const char* name)
