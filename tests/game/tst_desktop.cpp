@@ -2,11 +2,11 @@
 // under Xvfb, looked at with xprop).
 #include "game/solver.h"
 #include "scheme/levels.h"
+#include "support/desktop.h"
 #include "testmain.h"
 
-#include <QFile>
-
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -15,60 +15,16 @@
 
 namespace {
 
-const QString kGame = QStringLiteral(TESTS_BIN_DIR "/src/game/ventilon");
+using testsupport::kVentilon;
+using testsupport::Session;
+using testsupport::TEnded;
+using testsupport::TXvfb;
+using testsupport::VisibleWindow;
+using testsupport::WaitFor;
 
-// The environment of a desktop session on display, with its own home folders.
-QProcessEnvironment Session(const QString& display, const QString& home)
+QString Run(const QString& program, const QStringList& args, const QProcessEnvironment& env)
 {
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
-    env.remove(QStringLiteral("DISPLAY"));
-    if (!display.isEmpty())
-        env.insert(QStringLiteral("DISPLAY"), display);
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    env.insert(QStringLiteral("HOME"), home);
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/config"));
-    env.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/data"));
-    return env;
-}
-
-// Runs a tool to its end (at most a minute) and gives its output.
-QString Run(const QString& program, const QStringList& args, const QProcessEnvironment& env = {})
-{
-    QProcess p;
-    if (!env.isEmpty())
-        p.setProcessEnvironment(env);
-    p.start(program, args);
-    if (!p.waitForFinished(60000)) {
-        p.kill();
-        p.waitForFinished();
-    }
-    return QString::fromLocal8Bit(p.readAllStandardOutput());
-}
-
-// A process that is killed when the test ends, passed or not.
-struct TEnded {
-    QProcess& P;
-    ~TEnded()
-    {
-        P.kill();
-        P.waitForFinished();
-    }
-};
-
-// Starts Xvfb on a free display with one screen of size; empty when it did not start.
-QString StartXvfb(QProcess& xvfb, const QString& size)
-{
-    // Xvfb picks a free display and names it on the descriptor it is given (here its stdout).
-    xvfb.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                                        QStringLiteral("0"), size + QStringLiteral("x24"), QStringLiteral("-nolisten"),
-                                        QStringLiteral("tcp")});
-    if (!xvfb.waitForStarted())
-        return QString();
-    QString number;
-    while (!number.contains(QLatin1Char('\n')) && xvfb.waitForReadyRead(30000))
-        number += QString::fromLatin1(xvfb.readAllStandardOutput());
-    return number.trimmed().isEmpty() ? QString() : QLatin1Char(':') + number.trimmed();
+    return testsupport::Tool(program, args, env);
 }
 
 // xdotool getwindowgeometry --shell, as numbers.
@@ -99,43 +55,26 @@ void TstDesktop::windowsTransientForTheGame()
         if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
             QSKIP(qPrintable(QStringLiteral("%1 is not installed").arg(QString::fromLatin1(tool))));
     QTemporaryDir home;
-    QProcess xvfb;
-    TEnded xvfbEnded{xvfb};
-    const QString display = StartXvfb(xvfb, QStringLiteral("1280x1024"));
-    if (display.isEmpty())
+    TXvfb xvfb(QStringLiteral("1280x1024"));
+    if (xvfb.Display.isEmpty())
         QSKIP("Xvfb did not start");
-    const QProcessEnvironment env = Session(display, home.path());
+    const QProcessEnvironment env = Session(xvfb.Display, home.path());
 
     QProcess game;
     TEnded gameEnded{game};
     game.setProcessEnvironment(env);
-    game.start(kGame, {});
+    game.start(kVentilon, {});
     QVERIFY(game.waitForStarted());
-    // Each window by its title, once it is on the screen; polled with a bound, never slept on.
+    // Each window by its title, once it is on the screen.
     const auto find = [&](const QString& title) {
-        for (int tries = 0; tries < 300; ++tries) {
-            const QString ids =
-                Run(QStringLiteral("xdotool"),
-                    {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"), title}, env)
-                    .trimmed();
-            if (!ids.isEmpty())
-                return ids.split(QLatin1Char('\n')).last();
-            if (game.waitForFinished(100))
-                break;
-        }
-        return QString();
+        QString id;
+        WaitFor([&] { return !(id = VisibleWindow(title, env)).isEmpty(); }, qPrintable(title + " on the screen"),
+                30000, &game);
+        return id;
     };
     // Until no window of this title is on the screen.
     const auto gone = [&](const QString& title) {
-        for (int tries = 0; tries < 300; ++tries) {
-            if (Run(QStringLiteral("xdotool"),
-                    {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"), title}, env)
-                    .trimmed()
-                    .isEmpty())
-                return true;
-            game.waitForFinished(100);
-        }
-        return false;
+        return WaitFor([&] { return VisibleWindow(title, env).isEmpty(); }, qPrintable(title + " gone"), 30000, &game);
     };
     const QString gameWindow = find(QStringLiteral("^Вентилон$"));
     QVERIFY(!gameWindow.isEmpty());
@@ -180,13 +119,15 @@ void TstDesktop::windowsTransientForTheGame()
 
     // Every other window of the program as well: help, designer and the level's notice.
     QStringList others;
-    for (int tries = 0; tries < 300 && others.size() < 3; ++tries) {
-        others = Run(QStringLiteral("xdotool"),
-                     {QStringLiteral("search"), QStringLiteral("--pid"), QString::number(game.processId())}, env)
-                     .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-        others.removeAll(gameWindow);
-        game.waitForFinished(100);
-    }
+    WaitFor(
+        [&] {
+            others = Run(QStringLiteral("xdotool"),
+                         {QStringLiteral("search"), QStringLiteral("--pid"), QString::number(game.processId())}, env)
+                         .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+            others.removeAll(gameWindow);
+            return others.size() >= 3;
+        },
+        "the program's other windows", 30000, &game);
     QVERIFY2(others.size() >= 3, qPrintable(others.join(QLatin1Char(' '))));  // help, designer, notice
     for (const QString& id : others) {
         QVERIFY2(transientForGame(id), qPrintable(props(id)));
@@ -206,12 +147,10 @@ void TstDesktop::levelPlayedAtThreeTimesOn4K()
     QVERIFY(ini.open(QIODevice::WriteOnly));
     ini.write("[Animation]\r\nFlag=0\r\n");
     ini.close();
-    QProcess xvfb;
-    TEnded xvfbEnded{xvfb};
-    const QString display = StartXvfb(xvfb, QStringLiteral("3840x2160"));
-    if (display.isEmpty())
+    TXvfb xvfb(QStringLiteral("3840x2160"));
+    if (xvfb.Display.isEmpty())
         QSKIP("Xvfb did not start");
-    const QProcessEnvironment env = Session(display, home.path());
+    const QProcessEnvironment env = Session(xvfb.Display, home.path());
     const QString shots = QStringLiteral(TESTS_BIN_DIR "/screenshots");
     QDir().mkpath(shots);
     const auto shoot = [&](const QString& name) {
@@ -222,16 +161,11 @@ void TstDesktop::levelPlayedAtThreeTimesOn4K()
     QProcess game;
     TEnded gameEnded{game};
     game.setProcessEnvironment(env);
-    game.start(kGame, {});
+    game.start(kVentilon, {});
     QVERIFY(game.waitForStarted());
     QString gameWindow;
-    for (int tries = 0; tries < 300 && gameWindow.isEmpty() && !game.waitForFinished(100);)
-        gameWindow = Run(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                                                     QStringLiteral("--name"), QStringLiteral("^Вентилон$")},
-                         env)
-                         .trimmed()
-                         .section(QLatin1Char('\n'), -1);
-    QVERIFY(!gameWindow.isEmpty());
+    QVERIFY(WaitFor([&] { return !(gameWindow = VisibleWindow(QStringLiteral("^Вентилон$"), env)).isEmpty(); },
+                    "the game window on the screen", 30000, &game));
     // A first start on a screen this tall picks 3 times by itself.
     const QRect window = WindowGeometry(gameWindow, env);
     QCOMPARE(window.width(), 3 * 592);
@@ -250,19 +184,21 @@ void TstDesktop::levelPlayedAtThreeTimesOn4K()
         const QString a = home.filePath(QStringLiteral("a.png")), b = home.filePath(QStringLiteral("b.png"));
         Run(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"), QStringLiteral("-crop"), crop, a},
             env);
-        for (int tries = 0; tries < 100; ++tries) {
-            game.waitForFinished(400);
-            Run(QStringLiteral("import"),
-                {QStringLiteral("-window"), QStringLiteral("root"), QStringLiteral("-crop"), crop, b}, env);
-            QProcess cmp;
-            cmp.start(QStringLiteral("compare"), {QStringLiteral("-metric"), QStringLiteral("AE"), a, b, QStringLiteral("null:")});
-            cmp.waitForFinished();
-            if (cmp.exitCode() == 0)
-                return true;
-            QFile::remove(a);
-            QFile::rename(b, a);
-        }
-        return false;
+        return WaitFor(
+            [&] {
+                game.waitForFinished(300);
+                Run(QStringLiteral("import"),
+                    {QStringLiteral("-window"), QStringLiteral("root"), QStringLiteral("-crop"), crop, b}, env);
+                const testsupport::TProcessRun cmp =
+                    testsupport::RunProgram(QStringLiteral("compare"), {QStringLiteral("-metric"), QStringLiteral("AE"),
+                                                                        a, b, QStringLiteral("null:")});
+                if (cmp.Exited && cmp.Code == 0)
+                    return true;
+                QFile::remove(a);
+                QFile::rename(b, a);
+                return false;
+            },
+            "the field to come to rest", 60000, &game);
     };
 
     // The shortest solution of level 1, clicked on the switches' enlarged boxes.
@@ -290,15 +226,19 @@ void TstDesktop::levelPlayedAtThreeTimesOn4K()
     }
     // Solved: the next level's notice comes up, three times its size, over the window's middle.
     QRect notice;
-    for (int tries = 0; tries < 300 && notice.isEmpty() && !game.waitForFinished(100);) {
-        const QStringList ids = Run(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                                                                QStringLiteral("--pid"), QString::number(game.processId())},
-                                    env)
-                                    .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-        for (const QString& id : ids)
-            if (id != gameWindow && WindowGeometry(id, env).size() == QSize(3 * 224, 3 * 60))
-                notice = WindowGeometry(id, env);
-    }
+    WaitFor(
+        [&] {
+            const QStringList ids = Run(QStringLiteral("xdotool"),
+                                        {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                         QStringLiteral("--pid"), QString::number(game.processId())},
+                                        env)
+                                        .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+            for (const QString& id : ids)
+                if (id != gameWindow && WindowGeometry(id, env).size() == QSize(3 * 224, 3 * 60))
+                    notice = WindowGeometry(id, env);
+            return !notice.isEmpty();
+        },
+        "the notice of level 2", 30000, &game);
     shoot(QStringLiteral("zoom3-level2-notice.png"));
     QVERIFY2(!notice.isEmpty(), "no notice of level 2");
     QVERIFY((notice.center() - window.center()).manhattanLength() < 3 * 30);
