@@ -3,11 +3,13 @@
 #include "game/gamewindows.h"
 #include "platform/buildinfo.h"
 #include "platform/errorreport.h"
+#include "platform/textlocale.h"
 
 #include <csignal>
 
 int main(int argc, char** argv)
 {
+    platform::UseUtf8Locale();
     // Past a file-size limit a write then fails with an error the program reports, instead of
     // the signal ending the program with the player's work.
     std::signal(SIGXFSZ, SIG_IGN);

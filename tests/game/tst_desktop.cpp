@@ -47,6 +47,8 @@ class TstDesktop : public QObject {
 private Q_SLOTS:
     void windowsTransientForTheGame();
     void levelPlayedAtThreeTimesOn4K();
+    void titleInAnyLocale_data();
+    void titleInAnyLocale();
 };
 
 void TstDesktop::windowsTransientForTheGame()
@@ -242,6 +244,55 @@ void TstDesktop::levelPlayedAtThreeTimesOn4K()
     shoot(QStringLiteral("zoom3-level2-notice.png"));
     QVERIFY2(!notice.isEmpty(), "no notice of level 2");
     QVERIFY((notice.center() - window.center()).manhattanLength() < 3 * 30);
+}
+
+void TstDesktop::titleInAnyLocale_data()
+{
+    QTest::addColumn<QStringList>("locale");  // the session's locale variables, NAME=VALUE
+    QTest::newRow("none set") << QStringList{};
+    QTest::newRow("LANG=C") << QStringList{"LANG=C"};
+    QTest::newRow("LC_ALL=POSIX") << QStringList{"LANG=C.UTF-8", "LC_ALL=POSIX"};
+    QTest::newRow("C.UTF-8") << QStringList{"LANG=C.UTF-8"};
+}
+
+// The title is the window manager's to show: both the old and the UTF-8 property say it in
+// Cyrillic whatever locale the program was started in.
+void TstDesktop::titleInAnyLocale()
+{
+    QFETCH(QStringList, locale);
+    for (const char* tool : {"Xvfb", "xprop", "xdotool"})
+        if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
+            QSKIP(qPrintable(QStringLiteral("%1 is not installed").arg(QString::fromLatin1(tool))));
+    QTemporaryDir home;
+    TXvfb xvfb(QStringLiteral("1024x768"));
+    if (xvfb.Display.isEmpty())
+        QSKIP("Xvfb did not start");
+    QProcessEnvironment env = Session(xvfb.Display, home.path());
+    for (const QString& v : testsupport::kLocaleVariables)
+        env.remove(v);
+    for (const QString& v : locale)
+        env.insert(v.section(u'=', 0, 0), v.section(u'=', 1));
+
+    QProcess game;
+    TEnded gameEnded{game};
+    game.setProcessEnvironment(env);
+    game.start(kVentilon, {});
+    QVERIFY(game.waitForStarted());
+    QString id;
+    QVERIFY(WaitFor([&] { return !(id = VisibleWindow(QStringLiteral("^Вентилон$"), env)).isEmpty(); },
+                    "the game window on the screen", 30000, &game));
+    // Read back in a UTF-8 locale, which turns either property's bytes into the title.
+    QProcessEnvironment reader = env;
+    reader.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
+    reader.remove(QStringLiteral("LC_ALL"));
+    const QString props =
+        Run(QStringLiteral("xprop"),
+            {QStringLiteral("-id"), id, QStringLiteral("WM_NAME"), QStringLiteral("_NET_WM_NAME")}, reader);
+    QVERIFY2(
+        props.contains(QRegularExpression(QStringLiteral("^WM_NAME\\((COMPOUND_TEXT|UTF8_STRING)\\) = \"Вентилон\"$"),
+                                          QRegularExpression::MultilineOption)),
+        qPrintable(props));
+    QVERIFY2(props.contains(QStringLiteral("_NET_WM_NAME(UTF8_STRING) = \"Вентилон\"")), qPrintable(props));
 }
 
 VENTILON_TEST(TstDesktop)

@@ -88,6 +88,10 @@ private:
     QProcess FProcess;
 };
 
+// What keeps the session's locale: the variables a user's login sets.
+inline const QStringList kLocaleVariables{QStringLiteral("LANG"), QStringLiteral("LANGUAGE"), QStringLiteral("LC_ALL"),
+                                          QStringLiteral("LC_CTYPE"), QStringLiteral("LC_MESSAGES")};
+
 // The environment of a desktop session on display, with its own home folders.
 inline QProcessEnvironment Session(const QString& display, const QString& home)
 {

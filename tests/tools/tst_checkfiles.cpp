@@ -72,6 +72,24 @@ private Q_SLOTS:
         QVERIFY2(r.Exited && r.Code == 0, qPrintable(r.Err));
     }
 
+    // With no locale set, as in a fresh system or a container, Cyrillic names are read, written
+    // and printed as UTF-8 like any other.
+    void cyrillicFileNamesWithNoLocale()
+    {
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir("папка"));
+        const QString scheme = dir.filePath("папка/схема.ls"), picture = dir.filePath("папка/картинка.png");
+        QVERIFY(Put(scheme, "s 0 40 a\r\nr 20\r\nt\r\n"));
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char* v : {"LANG", "LANGUAGE", "LC_ALL", "LC_CTYPE", "LC_MESSAGES"})
+            env.remove(v);
+        const TToolRun r =
+            testsupport::RunProgram(testsupport::kVentilonCheck, {"--png", picture, scheme}, {.Env = env});
+        QVERIFY2(r.Exited && r.Code == 0, qPrintable(r.Err));
+        QVERIFY2(r.Out.startsWith(scheme + ": "), qPrintable(r.Out));
+        QVERIFY(QFile::exists(picture));
+    }
+
     void fileSizeLimitDoesNotKillTheTool()
     {
         QTemporaryDir dir;

@@ -2,6 +2,7 @@
 #include "checktool.h"
 
 #include "platform/language.h"
+#include "platform/textlocale.h"
 
 #include <QApplication>
 #include <csignal>
@@ -18,6 +19,7 @@ void QuietQt(QtMsgType type, const QMessageLogContext&, const QString& msg)
 
 int main(int argc, char** argv)
 {
+    platform::UseUtf8Locale();
     // A write past a file-size limit fails with an error instead of killing the tool.
     std::signal(SIGXFSZ, SIG_IGN);
     // The tool never shows a window; drawing works without a display.
