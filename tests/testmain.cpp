@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMetaMethod>
+#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -23,6 +24,9 @@ std::vector<Entry>& registry()
 }  // namespace testing_reg
 
 namespace {
+
+// A class's run as a whole, beyond which it is taken for hung; as CTest's limit for it.
+constexpr int kClassLimitMs = 300000;
 
 // As Qt Test picks a class's test functions.
 bool IsTestFunction(const QMetaMethod& m)
@@ -162,6 +166,30 @@ int main(int argc, char** argv)
                     std::printf("%s::%s()\n", r.Entry->Name, mo->method(i).name().constData());
         }
         return 0;
+    }
+
+    // Qt Test's crash handler chains to the one an earlier run in the process left, and a test
+    // that then aborts calls itself without end: with more than one class each runs in a process
+    // of its own, the only run there, its functions bounded by Qt Test's watchdog.
+    if (runs.size() > 1) {
+        int failed = 0;
+        for (const TRun& r : runs) {
+            QStringList args{QStringLiteral("-class"), QString::fromLatin1(r.Entry->Name)};
+            for (size_t i = 1; i < options.size(); ++i)
+                args << QString::fromLocal8Bit(options[i]);
+            for (const QByteArray& f : r.Functions)
+                args << QString::fromLocal8Bit(f);
+            QProcess child;
+            child.setProcessChannelMode(QProcess::ForwardedChannels);
+            child.start(QCoreApplication::applicationFilePath(), args);
+            if (!child.waitForFinished(kClassLimitMs)) {
+                std::fprintf(stderr, "%s did not end within %d s; killed\n", r.Entry->Name, kClassLimitMs / 1000);
+                child.kill();
+                child.waitForFinished(5000);
+            }
+            failed += child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0 ? 1 : 0;
+        }
+        return failed == 0 ? 0 : 1;
     }
 
     int failed = 0;
