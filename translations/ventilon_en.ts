@@ -102,6 +102,93 @@
     </message>
 </context>
 <context>
+    <name>SystemError</name>
+    <message>
+        <source>Нет свободного места на устройстве</source>
+        <translation>No space left on device</translation>
+    </message>
+    <message>
+        <source>Файл слишком велик</source>
+        <translation>File too large</translation>
+    </message>
+    <message>
+        <source>Превышена дисковая квота</source>
+        <translation>Disk quota exceeded</translation>
+    </message>
+    <message>
+        <source>Отказано в доступе</source>
+        <translation>Permission denied</translation>
+    </message>
+    <message>
+        <source>Операция не позволена</source>
+        <translation>Operation not permitted</translation>
+    </message>
+    <message>
+        <source>Файловая система доступна только для чтения</source>
+        <translation>Read-only file system</translation>
+    </message>
+    <message>
+        <source>Нет такого файла или каталога</source>
+        <translation>No such file or directory</translation>
+    </message>
+    <message>
+        <source>Это не каталог</source>
+        <translation>Not a directory</translation>
+    </message>
+    <message>
+        <source>Это каталог</source>
+        <translation>Is a directory</translation>
+    </message>
+    <message>
+        <source>Файл существует</source>
+        <translation>File exists</translation>
+    </message>
+    <message>
+        <source>Слишком длинное имя файла</source>
+        <translation>File name too long</translation>
+    </message>
+    <message>
+        <source>Слишком много уровней символьных ссылок</source>
+        <translation>Too many levels of symbolic links</translation>
+    </message>
+    <message>
+        <source>Слишком много открытых файлов</source>
+        <translation>Too many open files</translation>
+    </message>
+    <message>
+        <source>Слишком много открытых файлов в системе</source>
+        <translation>Too many open files in system</translation>
+    </message>
+    <message>
+        <source>Ошибка ввода/вывода</source>
+        <translation>Input/output error</translation>
+    </message>
+    <message>
+        <source>Устройство или ресурс занято</source>
+        <translation>Device or resource busy</translation>
+    </message>
+    <message>
+        <source>Текстовый файл занят</source>
+        <translation>Text file busy</translation>
+    </message>
+    <message>
+        <source>Неверная ссылка между устройствами</source>
+        <translation>Invalid cross-device link</translation>
+    </message>
+    <message>
+        <source>Не удалось выделить память</source>
+        <translation>Cannot allocate memory</translation>
+    </message>
+    <message>
+        <source>Прерван системный вызов</source>
+        <translation>Interrupted system call</translation>
+    </message>
+    <message>
+        <source>системная ошибка %1</source>
+        <translation>system error %1</translation>
+    </message>
+</context>
+<context>
     <name>TAboutBox</name>
     <message>
         <source>Описание программы</source>

@@ -1,5 +1,7 @@
 #include "platform/codec.h"
 
+#include "platform/syserror.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
@@ -119,7 +121,7 @@ bool ReadAll(int fd, QByteArray& bytes, qint64 sizeHint, QString& why)
         if (got < 0) {
             if (errno == EINTR)
                 continue;
-            why = qt_error_string(errno);
+            why = SystemErrorText(errno);
             return false;
         }
         if (got == 0)
@@ -155,12 +157,12 @@ bool WriteInPlace(const QByteArray& native, const QByteArray& bytes, QString& wh
 {
     const int fd = ::open(native.constData(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
-        why = qt_error_string(errno);
+        why = SystemErrorText(errno);
         return false;
     }
     auto closeWith = [&](int err) {
         ::close(fd);
-        why = qt_error_string(err);
+        why = SystemErrorText(err);
         return false;
     };
     struct stat st {};
@@ -193,7 +195,7 @@ bool WriteInPlace(const QByteArray& native, const QByteArray& bytes, QString& wh
         return closeWith(err);
     }
     if (::close(fd) != 0) {
-        why = qt_error_string(errno);
+        why = SystemErrorText(errno);
         return false;
     }
     return true;
@@ -307,25 +309,25 @@ bool ReadTextFile(const QString& path, QString& text, QString* error, TTextEncod
         // Built-in resources are regular and small by construction.
         QFile f(path);
         if (!f.open(QIODevice::ReadOnly))
-            return Fail(error, f.errorString());
+            return Fail(error, SystemErrorText(f.errorString()));
         bytes = f.readAll();
     } else {
         const QByteArray native = QFile::encodeName(path);
         // Looked at before opening: opening a FIFO would wait for a writer, a device never ends.
         struct stat st {};
         if (::stat(native.constData(), &st) != 0)
-            return Fail(error, qt_error_string(errno));
+            return Fail(error, SystemErrorText(errno));
         if (!S_ISREG(st.st_mode))
             return Fail(error, NotRegularFile());
         if (st.st_size > MaxTextFileSize)
             return Fail(error, TooLargeFile());
         const int fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
         if (fd < 0)
-            return Fail(error, qt_error_string(errno));
+            return Fail(error, SystemErrorText(errno));
         QString why;
         // The name may have been given to something else between the look and the open.
         if (::fstat(fd, &st) != 0)
-            why = qt_error_string(errno);
+            why = SystemErrorText(errno);
         else if (!S_ISREG(st.st_mode))
             why = NotRegularFile();
         const bool ok = why.isEmpty() && ReadAll(fd, bytes, st.st_size, why);
@@ -371,19 +373,19 @@ bool WriteFileBytes(const QString& path, const QByteArray& bytes, QString* error
             err = errno;
         if (err != 0) {
             f.cancelWriting();
-            return Fail(error, qt_error_string(err));
+            return Fail(error, SystemErrorText(err));
         }
         if (f.commit())
             return true;
-        return Fail(error, f.errorString());
+        return Fail(error, SystemErrorText(f.errorString()));
     }
-    QString why = f.errorString();
+    QString why = SystemErrorText(f.errorString());
     const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
     if (::faccessat(AT_FDCWD, folder.constData(), W_OK, AT_EACCESS) != 0) {
         const int folderErr = errno;
         if (replacing && ::faccessat(AT_FDCWD, native.constData(), W_OK, AT_EACCESS) == 0)
             return WriteInPlace(native, bytes, why) || Fail(error, why);
-        why = qt_error_string(folderErr);
+        why = SystemErrorText(folderErr);
     }
     return Fail(error, why);
 }

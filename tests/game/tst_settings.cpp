@@ -1,4 +1,5 @@
 #include "game/settings.h"
+#include "platform/syserror.h"
 #include "platform/codec.h"
 #include "platform/dialogs.h"
 #include "platform/filepath.h"
@@ -195,7 +196,7 @@ private Q_SLOTS:
         QString error;
         QVERIFY(!s.Save(disk.Path(), &error));
         QCOMPARE(error, "Не удалось записать настройки в файл '" + TGameSettings::FileName(disk.Path()) + "' (" +
-                            qt_error_string(ENOSPC) + ")");
+                            platform::SystemErrorText(ENOSPC) + ")");
         QCOMPARE(ReadBytes(TGameSettings::FileName(disk.Path())), old);
     }
 
@@ -213,7 +214,7 @@ private Q_SLOTS:
             saved = s.Save(dir.path(), &error);
         }
         QVERIFY(!saved);
-        QVERIFY(error.endsWith("(" + qt_error_string(EFBIG) + ")"));
+        QVERIFY(error.endsWith("(" + platform::SystemErrorText(EFBIG) + ")"));
         QCOMPARE(ReadBytes(TGameSettings::FileName(dir.path())), old);
     }
 

@@ -1,3 +1,4 @@
+#include "platform/syserror.h"
 #include "platform/errors.h"
 #include "platform/recordstore.h"
 #include "testmain.h"
@@ -144,7 +145,7 @@ private Q_SLOTS:
             QFAIL("no error");
         } catch (const EVentilonError& e) {
             QVERIFY(e.Message().contains(store.FileName()));
-            QVERIFY(e.Message().endsWith("(" + qt_error_string(ENOSPC) + ")"));
+            QVERIFY(e.Message().endsWith("(" + platform::SystemErrorText(ENOSPC) + ")"));
         }
         QCOMPARE(writefaults::FileBytes(store.FileName()), oldBytes);
         QCOMPARE(store.Read()[0], old[0]);

@@ -1,5 +1,7 @@
 // Text files: the encodings read and written back, refused special files, and writes that fail
 // cleanly on a full disk, past a size limit and in a folder that cannot take a temporary file.
+#include "platform/language.h"
+#include "platform/syserror.h"
 #include "platform/codec.h"
 #include "testmain.h"
 #include "writefaults.h"
@@ -145,9 +147,9 @@ private Q_SLOTS:
     {
         QString text, err;
         QVERIFY(!platform::ReadTextFile("/nonexistent/x.ls", text, &err));
-        QCOMPARE(err, qt_error_string(ENOENT));
+        QCOMPARE(err, platform::SystemErrorText(ENOENT));
         QVERIFY(!platform::WriteTextFile("/nonexistent/x.ls", "z", &err));
-        QCOMPARE(err, qt_error_string(ENOENT));
+        QCOMPARE(err, platform::SystemErrorText(ENOENT));
     }
 
     // A text small enough to sit in a write buffer is where a full disk used to go unnoticed.
@@ -161,7 +163,7 @@ private Q_SLOTS:
         disk.Fill();
         QString err;
         QVERIFY(!platform::WriteTextFile(path, QString(2000, 'x'), &err));
-        QCOMPARE(err, qt_error_string(ENOSPC));
+        QCOMPARE(err, platform::SystemErrorText(ENOSPC));
         QCOMPARE(FileBytes(path), QByteArray("r 5\r\n"));
         QCOMPARE(FilesIn(disk.Path()), (QStringList{"filler", "keep.ls"}));
     }
@@ -185,9 +187,42 @@ private Q_SLOTS:
             ok = platform::WriteTextFile(path, QString(size, 'x'), &err);
         }
         QVERIFY(!ok);
-        QCOMPARE(err, qt_error_string(EFBIG));
+        QCOMPARE(err, platform::SystemErrorText(EFBIG));
         QCOMPARE(FileBytes(path), QByteArray("r 5\r\n"));
         QCOMPARE(FilesIn(dir.path()), QStringList{"keep.ls"});
+    }
+
+    // The reason is in the interface language, whatever the system's locale says.
+    void reasonsInTheInterfaceLanguage_data()
+    {
+        QTest::addColumn<bool>("english");
+        QTest::addColumn<QString>("tooLarge");
+        QTest::addColumn<QString>("noSuchFolder");
+        QTest::newRow("Russian") << false << "Файл слишком велик"
+                                 << "Нет такого файла или каталога";
+        QTest::newRow("English") << true << "File too large"
+                                 << "No such file or directory";
+    }
+    void reasonsInTheInterfaceLanguage()
+    {
+        QFETCH(bool, english);
+        QFETCH(QString, tooLarge);
+        QFETCH(QString, noSuchFolder);
+        QVERIFY(platform::SetUpLanguage(english ? platform::TLanguage::English : platform::TLanguage::Russian));
+        QTemporaryDir dir;
+        QString big, missing;
+        bool ok = true;
+        {
+            const TFileSizeLimit limit(1024);
+            ok = platform::WriteTextFile(dir.filePath("big.ls"), QString(2000, 'x'), &big);
+        }
+        const bool wrote = platform::WriteTextFile(dir.filePath("no/such.ls"), "x", &missing);
+        const QString full = platform::SystemErrorText(ENOSPC);
+        platform::SetUpLanguage(platform::TLanguage::Russian);
+        QVERIFY(!ok && !wrote);
+        QCOMPARE(big, tooLarge);
+        QCOMPARE(missing, noSuchFolder);
+        QCOMPARE(full, english ? QString("No space left on device") : QString("Нет свободного места на устройстве"));
     }
 
     // A folder that cannot take a temporary file: a writable file in it is rewritten in place.
@@ -215,7 +250,7 @@ private Q_SLOTS:
         QCOMPARE(::stat(QFile::encodeName(path).constData(), &st), 0);
         QCOMPARE(int(st.st_mode & 07777), 0666);
         QVERIFY(!unwritable);
-        QCOMPARE(unwritableErr, qt_error_string(EACCES));
+        QCOMPARE(unwritableErr, platform::SystemErrorText(EACCES));
         QCOMPARE(FilesIn(folder), QStringList{"writable.ls"});
         ::chmod(QFile::encodeName(folder).constData(), 0755);
     }
@@ -239,7 +274,7 @@ private Q_SLOTS:
             ok = platform::WriteTextFile(path, QString(20000, 'x'), &err);
         }
         QVERIFY(!ok);
-        QCOMPARE(err, qt_error_string(ENOSPC));
+        QCOMPARE(err, platform::SystemErrorText(ENOSPC));
         QCOMPARE(FileBytes(path), QByteArray("r 5\r\n"));
     }
 
