@@ -59,6 +59,45 @@
     </message>
 </context>
 <context>
+    <name>InfoOptions</name>
+    <message>
+        <source>Вентилон: тренажёр по основам математической логики.</source>
+        <translation>Ventilon: a training game on the basics of mathematical logic.</translation>
+    </message>
+    <message>
+        <source>Почта: </source>
+        <translation>E-mail: </translation>
+    </message>
+    <message>
+        <source>Сайт: </source>
+        <translation>Web: </translation>
+    </message>
+    <message>
+        <source>Использование: %1 [параметры]</source>
+        <translation>Usage: %1 [options]</translation>
+    </message>
+    <message>
+        <source>Параметры:</source>
+        <translation>Options:</translation>
+    </message>
+    <message>
+        <source>Аргументы:</source>
+        <translation>Arguments:</translation>
+    </message>
+    <message>
+        <source>Показать эту справку и выйти.</source>
+        <translation>Show this help and exit.</translation>
+    </message>
+    <message>
+        <source>Показать версию и где прочесть о программе, и выйти.</source>
+        <translation>Show the version and where to read about the program, and exit.</translation>
+    </message>
+    <message>
+        <source>Документация: </source>
+        <translation>Documentation: </translation>
+    </message>
+</context>
+<context>
     <name>Levels</name>
     <message>
         <source>Нет встроенной схемы &apos;%s&apos;</source>
@@ -982,18 +1021,30 @@
 <context>
     <name>ventilon-check</name>
     <message>
-        <source>solution: unknown, the search gave up after %1 states</source>
+        <source>предупреждение</source>
+        <translation>warning</translation>
+    </message>
+    <message>
+        <source>решение: %1</source>
+        <translation>solution: %1</translation>
+    </message>
+    <message>
+        <source>решение: нет</source>
+        <translation>solution: none</translation>
+    </message>
+    <message>
+        <source>решение: неизвестно, поиск остановлен после %1 состояний</source>
         <translation>solution: unknown, the search gave up after %1 states</translation>
     </message>
     <message>
-        <source>solution: unknown, the search was cancelled</source>
+        <source>решение: неизвестно, поиск отменён</source>
         <translation>solution: unknown, the search was cancelled</translation>
     </message>
     <message>
-        <source>Exit status (the worst over all files):
-  0  every scheme loads
-  1  a scheme has an error (FILE:LINE: MESSAGE on standard error)
-  2  a usage error, a file that cannot be read, a click on no switch, a picture that cannot be written
+        <source>Код выхода (худший по всем файлам):
+  0  все схемы загружаются
+  1  в схеме ошибка (ФАЙЛ:СТРОКА: СООБЩЕНИЕ в стандартный поток ошибок)
+  2  ошибка в командной строке, файл не читается, щелчок не по переключателю, рисунок не записать
 </source>
         <translation>Exit status (the worst over all files):
   0  every scheme loads
@@ -1002,68 +1053,112 @@
 </translation>
     </message>
     <message>
-        <source>Loads scheme files (Windows-1251 or UTF-8; - reads standard input) as the game does and reports them.
-Warnings go to standard error as FILE:LINE: предупреждение: TEXT.</source>
+        <source>Загружает файлы схем (Windows-1251 или UTF-8; - читает стандартный ввод), как их загружает игра, и сообщает, что получилось.
+Предупреждения идут в стандартный поток ошибок как ФАЙЛ:СТРОКА: предупреждение: ТЕКСТ.</source>
         <translation>Loads scheme files (Windows-1251 or UTF-8; - reads standard input) as the game does and reports them.
 Warnings go to standard error as FILE:LINE: warning: TEXT.</translation>
     </message>
     <message>
-        <source>Show this help and exit.</source>
+        <source>Показать эту справку и выйти.</source>
         <translation>Show this help and exit.</translation>
     </message>
     <message>
-        <source>Show the version and exit.</source>
+        <source>Показать версию и выйти.</source>
         <translation>Show the version and exit.</translation>
     </message>
     <message>
-        <source>Print the translated map, sources, terminals, joints, gates, warnings and the game state as JSON.</source>
+        <source>Вывести в JSON разобранную карту, источники, терминалы, узлы, элементы, предупреждения и состояние игры.</source>
         <translation>Print the translated map, sources, terminals, joints, gates, warnings and the game state as JSON.</translation>
     </message>
     <message>
-        <source>Toggle the switch NAME after loading, played as in the game after everything has settled (repeatable, in order).</source>
+        <source>Переключить переключатель ИМЯ после загрузки, как в игре, когда всё успокоится (можно несколько раз, по порядку).</source>
         <translation>Toggle the switch NAME after loading, played as in the game after everything has settled (repeatable, in order).</translation>
     </message>
     <message>
-        <source>Find the shortest click sequence that brings the crystal down unbroken.</source>
+        <source>ИМЯ</source>
+        <translation>NAME</translation>
+    </message>
+    <message>
+        <source>Найти кратчайшую последовательность щелчков, которая опускает кристалл, не разбив его.</source>
         <translation>Find the shortest click sequence that brings the crystal down unbroken.</translation>
     </message>
     <message>
-        <source>Give the search up after N states (default 1000000).</source>
+        <source>Прекратить поиск после N состояний (по умолчанию 1000000).</source>
         <translation>Give the search up after N states (default 1000000).</translation>
     </message>
     <message>
-        <source>Draw the scheme as the game shows it (after the clicks) into OUT.</source>
+        <source>Нарисовать схему, как её показывает игра (после щелчков), в РИСУНОК.</source>
         <translation>Draw the scheme as the game shows it (after the clicks) into OUT.</translation>
     </message>
     <message>
-        <source>Scheme files; - reads standard input.</source>
-        <translation>Scheme files; - reads standard input.</translation>
+        <source>РИСУНОК</source>
+        <translation>OUT</translation>
     </message>
     <message>
-        <source>--max-states needs a number of at least 1</source>
-        <translation>--max-states needs a number of at least 1</translation>
-    </message>
-    <message>
-        <source>--png takes one scheme file</source>
-        <translation>--png takes one scheme file</translation>
-    </message>
-    <message>
-        <source>предупреждение</source>
-        <translation>warning</translation>
-    </message>
-    <message>
-        <source>Try ventilon-check --help.
-</source>
-        <translation>Try ventilon-check --help.
-</translation>
-    </message>
-    <message>
-        <source>With --png: draw the whole play field, switches, scheme, mechanisms and crystal.</source>
+        <source>С --png: нарисовать всё игровое поле: переключатели, схему, механизмы и кристалл.</source>
         <translation>With --png: draw the whole play field, switches, scheme, mechanisms and crystal.</translation>
     </message>
     <message>
-        <source>--full goes with --png</source>
+        <source>ФАЙЛ</source>
+        <translation>FILE</translation>
+    </message>
+    <message>
+        <source>Файлы схем; - читает стандартный ввод.</source>
+        <translation>Scheme files; - reads standard input.</translation>
+    </message>
+    <message>
+        <source>ФАЙЛ...</source>
+        <translation>FILE...</translation>
+    </message>
+    <message>
+        <source>неизвестный параметр %1</source>
+        <translation>unknown option %1</translation>
+    </message>
+    <message>
+        <source>для --click нужно имя источника</source>
+        <translation>--click needs a source name</translation>
+    </message>
+    <message>
+        <source>для --png нужно имя файла</source>
+        <translation>--png needs a file name</translation>
+    </message>
+    <message>
+        <source>для --max-states нужно число не меньше 1</source>
+        <translation>--max-states needs a number of at least 1</translation>
+    </message>
+    <message>
+        <source>--full используется только с --png</source>
         <translation>--full goes with --png</translation>
+    </message>
+    <message>
+        <source>не указан файл схемы</source>
+        <translation>no scheme file given</translation>
+    </message>
+    <message>
+        <source>--png принимает только один файл схемы</source>
+        <translation>--png takes one scheme file</translation>
+    </message>
+    <message>
+        <source>не удалось прочитать стандартный ввод</source>
+        <translation>cannot read standard input</translation>
+    </message>
+    <message>
+        <source>стандартный ввод больше %1 МБ</source>
+        <translation>standard input is larger than %1 MB</translation>
+    </message>
+    <message>
+        <source>не удалось прочитать %1: %2</source>
+        <translation>cannot read %1: %2</translation>
+    </message>
+    <message>
+        <source>в схеме нет источника с именем &apos;%1&apos;</source>
+        <translation>the scheme has no source named &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Подробнее: ventilon-check --help.
+</source>
+        <translation>Try ventilon-check --help.
+</translation>
     </message>
 </context>
 </TS>

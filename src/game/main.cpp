@@ -1,6 +1,7 @@
 // The game program: the application, the game window (the others are made when first needed),
 // then the event loop.
 #include "game/gamewindows.h"
+#include "game/settings.h"
 #include "platform/buildinfo.h"
 #include "platform/errorreport.h"
 #include "platform/textlocale.h"
@@ -16,7 +17,8 @@ int main(int argc, char** argv)
     // Answered before any window or display is needed.
     if (const int code = platform::AnswerInfoOptions(
             argc, argv, QStringLiteral("ventilon"),
-            QStringLiteral("A training game on the basics of mathematical logic (Вентилон)."));
+            QT_TRANSLATE_NOOP("InfoOptions", "Вентилон: тренажёр по основам математической логики."),
+            [] { return TGameSettings::ReadLanguage(TGameSettings::Folder(QCoreApplication::applicationDirPath())); });
         code >= 0)
         return code;
     platform::TVentilonApplication app(argc, argv);

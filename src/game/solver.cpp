@@ -671,14 +671,15 @@ QJsonObject SearchJson(const TSolveResult& result)
 QString SolutionText(const TSolveResult& result)
 {
     switch (result.outcome) {
-    case TSolveOutcome::Solved: return QStringLiteral("solution: ") + result.clicks.join(u' ');
-    case TSolveOutcome::Unsolvable: return QStringLiteral("solution: none");
+    case TSolveOutcome::Solved:
+        return QCoreApplication::translate("ventilon-check", "решение: %1").arg(result.clicks.join(u' '));
+    case TSolveOutcome::Unsolvable: return QCoreApplication::translate("ventilon-check", "решение: нет");
     case TSolveOutcome::BudgetExhausted:
-        return QCoreApplication::translate("ventilon-check", "solution: unknown, the search gave up after %1 states")
+        return QCoreApplication::translate("ventilon-check", "решение: неизвестно, поиск остановлен после %1 состояний")
             .arg(result.states);
     case TSolveOutcome::Cancelled: break;
     }
-    return QCoreApplication::translate("ventilon-check", "solution: unknown, the search was cancelled");
+    return QCoreApplication::translate("ventilon-check", "решение: неизвестно, поиск отменён");
 }
 
 }  // namespace gamesolver

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QStringList>
 #include <QUrl>
 
 #include <cstdio>
@@ -66,16 +67,42 @@ QString DocumentationLink()
 QString VersionText(const QString& programName)
 {
     QString text = programName + QLatin1Char(' ') + ProgramVersion() + QLatin1Char('\n');
+    const auto say = [](const char* t) { return QCoreApplication::translate("InfoOptions", t); };
     if (!ContactEmail().isEmpty())
-        text += QStringLiteral("E-mail: ") + ContactEmail() + QLatin1Char('\n');
+        text += say(QT_TRANSLATE_NOOP("InfoOptions", "Почта: ")) + ContactEmail() + QLatin1Char('\n');
     if (!WebSite().isEmpty())
-        text += QStringLiteral("Web: ") + WebSite() + QLatin1Char('\n');
+        text += say(QT_TRANSLATE_NOOP("InfoOptions", "Сайт: ")) + WebSite() + QLatin1Char('\n');
     else if (!DocumentationLink().isEmpty())
-        text += QStringLiteral("Documentation: ") + DocumentationLink() + QLatin1Char('\n');
+        text += say(QT_TRANSLATE_NOOP("InfoOptions", "Документация: ")) + DocumentationLink() + QLatin1Char('\n');
     return text;
 }
 
-int AnswerInfoOptions(int argc, char** argv, const QString& programName, const QString& description)
+QString HelpText(const QCommandLineParser& parser, const QString& programName, const QString& usageArguments)
+{
+    const auto say = [](const char* text) { return QCoreApplication::translate("InfoOptions", text); };
+    QStringList lines = parser.helpText().split(QLatin1Char('\n'));
+    if (!lines.isEmpty()) {
+        lines[0] = say(QT_TRANSLATE_NOOP("InfoOptions", "Использование: %1 [параметры]")).arg(programName);
+        if (!usageArguments.isEmpty())
+            lines[0] += QLatin1Char(' ') + usageArguments;
+    }
+    // Qt's headings as Qt gives them, translated or not (looked up in Qt's translation, so kept
+    // out of ours).
+    static const char* const kQtOptions = "Options:";
+    static const char* const kQtArguments = "Arguments:";
+    const QString options = QCoreApplication::translate("QCommandLineParser", kQtOptions);
+    const QString arguments = QCoreApplication::translate("QCommandLineParser", kQtArguments);
+    for (QString& line : lines) {
+        if (line == options)
+            line = say(QT_TRANSLATE_NOOP("InfoOptions", "Параметры:"));
+        else if (line == arguments)
+            line = say(QT_TRANSLATE_NOOP("InfoOptions", "Аргументы:"));
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+int AnswerInfoOptions(int argc, char** argv, const QString& programName, const char* description,
+                      const std::function<TLanguage()>& language)
 {
     // Only then is a core application made: the game's own needs a display.
     bool asked = false;
@@ -85,24 +112,23 @@ int AnswerInfoOptions(int argc, char** argv, const QString& programName, const Q
     if (!asked)
         return -1;
     QCoreApplication core(argc, argv);
+    SetUpLanguage(language ? language() : LanguageFromEnvironment());
+    const auto say = [](const char* text) { return QCoreApplication::translate("InfoOptions", text); };
     QCommandLineParser parser;
-    parser.setApplicationDescription(description);
+    parser.setApplicationDescription(say(description));
     const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Show this help and exit."));
-    const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")},
-                                     QStringLiteral("Show the version and where to read about the program, and exit."));
+                                  say(QT_TRANSLATE_NOOP("InfoOptions", "Показать эту справку и выйти.")));
+    const QCommandLineOption version(
+        QStringList{QStringLiteral("v"), QStringLiteral("version")},
+        say(QT_TRANSLATE_NOOP("InfoOptions", "Показать версию и где прочесть о программе, и выйти.")));
     parser.addOption(help);
     parser.addOption(version);
     // Qt's own options (-platform, -style, ...) are not ours to refuse.
     parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
     parser.parse(core.arguments());
     QString text = VersionText(programName);
-    if (parser.isSet(help)) {
-        // Named as installed, not by the path it was started with.
-        QStringList lines = parser.helpText().split(QLatin1Char('\n'));
-        lines[0] = QStringLiteral("Usage: %1 [options]").arg(programName);
-        text = lines.join(QLatin1Char('\n'));
-    }
+    if (parser.isSet(help))
+        text = HelpText(parser, programName);
     std::fputs(text.toLocal8Bit().constData(), stdout);
     std::fflush(stdout);
     return 0;

@@ -67,12 +67,12 @@ private Q_SLOTS:
         QTest::addColumn<QJsonValue>("json");
         QTest::addColumn<QString>("outcome");
         QTest::newRow("solvable") << "two.ls"
-                                  << "solution: a b a b" << QJsonValue(QJsonArray{"a", "b", "a", "b"}) << "solved";
+                                  << "решение: a b a b" << QJsonValue(QJsonArray{"a", "b", "a", "b"}) << "solved";
         QTest::newRow("none") << "tied.ls"
-                              << "solution: none" << QJsonValue(QJsonValue::Null) << "unsolvable";
+                              << "решение: нет" << QJsonValue(QJsonValue::Null) << "unsolvable";
         // The only click oscillates: a move the search skips, never an abort.
         QTest::newRow("oscillating") << "loop.ls"
-                                     << "solution: none" << QJsonValue(QJsonValue::Null) << "unsolvable";
+                                     << "решение: нет" << QJsonValue(QJsonValue::Null) << "unsolvable";
     }
 
     void solve()

@@ -32,11 +32,11 @@ private Q_SLOTS:
         const QStringList lines = platform::VersionText("ventilon").split('\n', Qt::SkipEmptyParts);
         QCOMPARE(lines.value(0), "ventilon " + platform::ProgramVersion());
         QVERIFY(platform::ProgramVersion() != "unknown");
-        QCOMPARE(lines.contains("E-mail: " + platform::ContactEmail()), !platform::ContactEmail().isEmpty());
+        QCOMPARE(lines.contains("Почта: " + platform::ContactEmail()), !platform::ContactEmail().isEmpty());
         if (platform::WebSite().isEmpty())
-            QVERIFY(lines.contains("Documentation: " + platform::DocumentationLink()));
+            QVERIFY(lines.contains("Документация: " + platform::DocumentationLink()));
         else
-            QVERIFY(lines.contains("Web: " + platform::WebSite()));
+            QVERIFY(lines.contains("Сайт: " + platform::WebSite()));
     }
 };
 

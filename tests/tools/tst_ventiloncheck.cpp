@@ -76,25 +76,25 @@ private Q_SLOTS:
     {
         QTest::addColumn<QStringList>("args");
         QTest::addColumn<QString>("says");
-        QTest::newRow("no file") << QStringList{} << QStringLiteral("no scheme file");
+        QTest::newRow("no file") << QStringList{} << QStringLiteral("не указан файл схемы");
         QTest::newRow("picture of two files")
             << QStringList{QStringLiteral("--png"), QStringLiteral("x.png"), Scheme("level2.ls"), Scheme("trigger.ls")}
-            << QStringLiteral("--png takes one scheme file");
+            << QStringLiteral("--png принимает только один файл схемы");
         QTest::newRow("budget not a number")
             << QStringList{QStringLiteral("--max-states"), QStringLiteral("many"), Scheme("level2.ls")}
-            << QStringLiteral("--max-states needs a number");
+            << QStringLiteral("для --max-states нужно число");
         QTest::newRow("unknown option") << QStringList{QStringLiteral("--fast"), Scheme("level2.ls")}
-                                        << QStringLiteral("unknown option --fast");
+                                        << QStringLiteral("неизвестный параметр --fast");
         QTest::newRow("click without name")
-            << QStringList{Scheme("level2.ls"), QStringLiteral("--click")} << QStringLiteral("--click needs");
+            << QStringList{Scheme("level2.ls"), QStringLiteral("--click")} << QStringLiteral("для --click нужно");
         QTest::newRow("click with empty name")
             << QStringList{QStringLiteral("--click"), QString(), QStringLiteral("--click"), QStringLiteral("s1"),
                            Scheme("level2.ls")}
-            << QStringLiteral("--click needs");
+            << QStringLiteral("для --click нужно");
         QTest::newRow("unknown source") << QStringList{QStringLiteral("--click"), QStringLiteral("s9"),
                                                        Scheme("level2.ls")}
-                                        << QStringLiteral("no source named 's9'");
-        QTest::newRow("missing file") << QStringList{Scheme("nosuch.ls")} << QStringLiteral("cannot read");
+                                        << QStringLiteral("нет источника с именем 's9'");
+        QTest::newRow("missing file") << QStringList{Scheme("nosuch.ls")} << QStringLiteral("не удалось прочитать");
     }
 
     void usageErrors()
@@ -173,7 +173,7 @@ private Q_SLOTS:
         QCOMPARE(r.Code, 0);
         for (const char* option : {"--json", "--click", "--solve", "--max-states", "--png", "--version"})
             QVERIFY2(r.Out.contains(QLatin1String(option)), option);
-        QVERIFY(r.Out.contains(QStringLiteral("  2  a usage error")));
+        QVERIFY(r.Out.contains(QStringLiteral("  2  ошибка в командной строке")));
         r = Check({QStringLiteral("--version")});
         QCOMPARE(r.Code, 0);
         QCOMPARE(r.Out, QStringLiteral("ventilon-check " VENTILON_VERSION "\n"));
@@ -185,7 +185,7 @@ private Q_SLOTS:
         TRun r = Check(
             {QStringLiteral("--solve"), QStringLiteral("--max-states"), QStringLiteral("2"), Scheme("level2.ls")});
         QCOMPARE(r.Code, 0);
-        QVERIFY2(r.Out.endsWith(QStringLiteral("solution: unknown, the search gave up after 2 states\n")),
+        QVERIFY2(r.Out.endsWith(QStringLiteral("решение: неизвестно, поиск остановлен после 2 состояний\n")),
                  qPrintable(r.Out));
         r = Check({QStringLiteral("--json"), QStringLiteral("--solve"), QStringLiteral("--max-states=2"),
                    Scheme("level2.ls")});

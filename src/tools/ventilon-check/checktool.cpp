@@ -6,6 +6,7 @@
 #include "game/mainform.h"
 #include "game/polygon.h"
 #include "game/solver.h"
+#include "platform/buildinfo.h"
 #include "platform/codec.h"
 #include "platform/errors.h"
 #include "platform/resourcebitmap.h"
@@ -45,10 +46,10 @@ QString ExitCodes()
 {
     return QCoreApplication::translate(
         "ventilon-check",
-        "Exit status (the worst over all files):\n"
-        "  0  every scheme loads\n"
-        "  1  a scheme has an error (FILE:LINE: MESSAGE on standard error)\n"
-        "  2  a usage error, a file that cannot be read, a click on no switch, a picture that cannot be written\n");
+        "Код выхода (худший по всем файлам):\n"
+        "  0  все схемы загружаются\n"
+        "  1  в схеме ошибка (ФАЙЛ:СТРОКА: СООБЩЕНИЕ в стандартный поток ошибок)\n"
+        "  2  ошибка в командной строке, файл не читается, щелчок не по переключателю, рисунок не записать\n");
 }
 
 }  // namespace
@@ -60,46 +61,49 @@ void AddOptions(QCommandLineParser& parser)
 {
     parser.setApplicationDescription(QCoreApplication::translate(
         "ventilon-check",
-        "Loads scheme files (Windows-1251 or UTF-8; - reads standard input) as the game does and reports them.\n"
-        "Warnings go to standard error as FILE:LINE: предупреждение: TEXT."));
+        "Загружает файлы схем (Windows-1251 или UTF-8; - читает стандартный ввод), как их загружает игра, и "
+        "сообщает, что получилось.\n"
+        "Предупреждения идут в стандартный поток ошибок как ФАЙЛ:СТРОКА: предупреждение: ТЕКСТ."));
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")},
-                                  QCoreApplication::translate("ventilon-check", "Show this help and exit."));
+                                  QCoreApplication::translate("ventilon-check", "Показать эту справку и выйти."));
     const QCommandLineOption version(QStringLiteral("version"),
-                                     QCoreApplication::translate("ventilon-check", "Show the version and exit."));
+                                     QCoreApplication::translate("ventilon-check", "Показать версию и выйти."));
     const QCommandLineOption json(
         QStringLiteral("json"),
         QCoreApplication::translate(
             "ventilon-check",
-            "Print the translated map, sources, terminals, joints, gates, warnings and the game state as JSON."));
+            "Вывести в JSON разобранную карту, источники, терминалы, узлы, элементы, предупреждения и "
+            "состояние игры."));
     const QCommandLineOption click(
         QStringLiteral("click"),
-        QCoreApplication::translate(
-            "ventilon-check",
-            "Toggle the switch NAME after loading, played as in the game after everything has settled "
-            "(repeatable, in order)."),
-        QStringLiteral("NAME"));
+        QCoreApplication::translate("ventilon-check",
+                                    "Переключить переключатель ИМЯ после загрузки, как в игре, когда всё успокоится "
+                                    "(можно несколько раз, по порядку)."),
+        QCoreApplication::translate("ventilon-check", "ИМЯ"));
     const QCommandLineOption solve(
         QStringLiteral("solve"),
-        QCoreApplication::translate("ventilon-check",
-                                    "Find the shortest click sequence that brings the crystal down unbroken."));
+        QCoreApplication::translate(
+            "ventilon-check",
+            "Найти кратчайшую последовательность щелчков, которая опускает кристалл, не разбив его."));
     const QCommandLineOption maxStates(
         QStringLiteral("max-states"),
-        QCoreApplication::translate("ventilon-check", "Give the search up after N states (default 1000000)."),
+        QCoreApplication::translate("ventilon-check", "Прекратить поиск после N состояний (по умолчанию 1000000)."),
         QStringLiteral("N"));
     const QCommandLineOption png(
         QStringLiteral("png"),
         QCoreApplication::translate("ventilon-check",
-                                    "Draw the scheme as the game shows it (after the clicks) into OUT."),
-        QStringLiteral("OUT"));
+                                    "Нарисовать схему, как её показывает игра (после щелчков), в РИСУНОК."),
+        QCoreApplication::translate("ventilon-check", "РИСУНОК"));
     const QCommandLineOption full(
         QStringLiteral("full"),
         QCoreApplication::translate(
-            "ventilon-check", "With --png: draw the whole play field, switches, scheme, mechanisms and crystal."));
+            "ventilon-check", "С --png: нарисовать всё игровое поле: переключатели, схему, механизмы и кристалл."));
     parser.addOptions({help, version, json, click, solve, maxStates, png, full});
-    parser.addPositionalArgument(QStringLiteral("FILE"),
-                                 QCoreApplication::translate("ventilon-check", "Scheme files; - reads standard input."),
-                                 QStringLiteral("FILE..."));
+    parser.addPositionalArgument(
+        QCoreApplication::translate("ventilon-check", "ФАЙЛ"),
+        QCoreApplication::translate("ventilon-check", "Файлы схем; - читает стандартный ввод."),
+        QCoreApplication::translate("ventilon-check", "ФАЙЛ..."));
 }
 
 // What went wrong in a command line the parser refused, said the way the tool always said it.
@@ -107,13 +111,13 @@ QString ParseErrorText(const QCommandLineParser& parser, const QStringList& args
 {
     if (!parser.unknownOptionNames().isEmpty()) {
         const QString name = parser.unknownOptionNames().first();
-        return QStringLiteral("unknown option %1")
+        return QCoreApplication::translate("ventilon-check", "неизвестный параметр %1")
             .arg((name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name);
     }
     if (!args.isEmpty() && args.last() == u"--click")
-        return QStringLiteral("--click needs a source name");
+        return QCoreApplication::translate("ventilon-check", "для --click нужно имя источника");
     if (!args.isEmpty() && args.last() == u"--png")
-        return QStringLiteral("--png needs a file name");
+        return QCoreApplication::translate("ventilon-check", "для --png нужно имя файла");
     return parser.errorText();
 }
 
@@ -131,7 +135,9 @@ bool ParseArgs(const QStringList& args, TOptions& options, QString& error)
                   click = QStringLiteral("click"), solve = QStringLiteral("solve"),
                   maxStates = QStringLiteral("max-states"), png = QStringLiteral("png"), full = QStringLiteral("full");
     if (parser.isSet(help)) {
-        options.Help = parser.helpText() + u'\n' + ExitCodes();
+        options.Help = platform::HelpText(parser, QStringLiteral("ventilon-check"),
+                                          QCoreApplication::translate("ventilon-check", "ФАЙЛ...")) +
+                       u'\n' + ExitCodes();
         return true;
     }
     if (parser.isSet(version)) {
@@ -142,7 +148,7 @@ bool ParseArgs(const QStringList& args, TOptions& options, QString& error)
     options.Clicks = parser.values(click);
     // An empty name can name no switch: only named sources are switches.
     if (options.Clicks.contains(QString())) {
-        error = QStringLiteral("--click needs a source name");
+        error = QCoreApplication::translate("ventilon-check", "для --click нужно имя источника");
         return false;
     }
     options.Solve = parser.isSet(solve);
@@ -150,23 +156,23 @@ bool ParseArgs(const QStringList& args, TOptions& options, QString& error)
         bool ok = false;
         options.MaxStates = parser.value(maxStates).toInt(&ok);
         if (!ok || options.MaxStates < 1) {
-            error = QCoreApplication::translate("ventilon-check", "--max-states needs a number of at least 1");
+            error = QCoreApplication::translate("ventilon-check", "для --max-states нужно число не меньше 1");
             return false;
         }
     }
     options.Png = parser.value(png);
     options.Full = parser.isSet(full);
     if (options.Full && options.Png.isEmpty()) {
-        error = QCoreApplication::translate("ventilon-check", "--full goes with --png");
+        error = QCoreApplication::translate("ventilon-check", "--full используется только с --png");
         return false;
     }
     options.Files = parser.positionalArguments();
     if (options.Files.isEmpty()) {
-        error = QStringLiteral("no scheme file given");
+        error = QCoreApplication::translate("ventilon-check", "не указан файл схемы");
         return false;
     }
     if (!options.Png.isEmpty() && options.Files.size() > 1) {
-        error = QCoreApplication::translate("ventilon-check", "--png takes one scheme file");
+        error = QCoreApplication::translate("ventilon-check", "--png принимает только один файл схемы");
         return false;
     }
     return true;
@@ -178,18 +184,19 @@ bool ReadScheme(const QString& file, QStringList& lines, QString& error)
     if (file == u"-") {
         QFile in;
         if (!in.open(stdin, QIODevice::ReadOnly)) {
-            error = QStringLiteral("cannot read standard input");
+            error = QCoreApplication::translate("ventilon-check", "не удалось прочитать стандартный ввод");
             return false;
         }
         // Read as files are: no more than the size limit, UTF-8 or Windows-1251 by content.
         const QByteArray bytes = in.read(platform::MaxTextFileSize + 1);
         if (bytes.size() > platform::MaxTextFileSize) {
-            error = QStringLiteral("standard input is larger than %1 MB").arg(platform::MaxTextFileSize >> 20);
+            error = QCoreApplication::translate("ventilon-check", "стандартный ввод больше %1 МБ")
+                        .arg(platform::MaxTextFileSize >> 20);
             return false;
         }
         text = platform::DecodeText(bytes);
     } else if (!platform::ReadTextFile(file, text, &error)) {
-        error = QStringLiteral("cannot read %1: %2").arg(file, error);
+        error = QCoreApplication::translate("ventilon-check", "не удалось прочитать %1: %2").arg(file, error);
         return false;
     }
     lines = platform::SplitLines(text);
@@ -321,7 +328,9 @@ int CheckFile(const TOptions& options, const QString& file, QJsonArray& reports)
         QString unknown;
         game = gamesolver::StartSession(lines, options.Clicks, result, unknown);
         if (!unknown.isEmpty()) {
-            Print(stderr, QStringLiteral("ventilon-check: the scheme has no source named '%1'\n").arg(unknown));
+            Print(stderr, QStringLiteral("ventilon-check: %1\n")
+                              .arg(QCoreApplication::translate("ventilon-check", "в схеме нет источника с именем '%1'")
+                                       .arg(unknown)));
             return ExitUsage;
         }
     }
@@ -379,7 +388,7 @@ int Run(const QStringList& args)
     QString error;
     if (!ParseArgs(args, options, error)) {
         Print(stderr, QStringLiteral("ventilon-check: %1\n").arg(error) +
-                          QCoreApplication::translate("ventilon-check", "Try ventilon-check --help.\n"));
+                          QCoreApplication::translate("ventilon-check", "Подробнее: ventilon-check --help.\n"));
         return ExitUsage;
     }
     if (!options.Help.isEmpty()) {

@@ -1,0 +1,72 @@
+// The programs speak one language at a time, the interface language: their help, their usage
+// errors and the solver's answer, with no Russian heading over English text or the reverse.
+#include "support/process.h"
+#include "testmain.h"
+
+#include <QRegularExpression>
+#include <QTest>
+
+namespace {
+
+const QString kScheme = QStringLiteral(TESTS_DATA_DIR "/schemes/level2.ls");
+
+testsupport::TProcessRun RunIn(const QString& language, const QString& program, const QStringList& args)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove("LC_MESSAGES");
+    env.insert("LANGUAGE", language);
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    return testsupport::RunProgram(program, args, {.Env = env});
+}
+
+// Words of the other language left once the names that stay as they are (options, file names,
+// encodings, formats, the program's names) are taken out.
+QStringList Foreign(QString text, bool english)
+{
+    text.remove(QRegularExpression(QStringLiteral("(^|\\s)--?[a-z][a-z-]*")));
+    text.remove(QRegularExpression(QStringLiteral("\\S*/\\S*|\\S*\\.ls\\b")));
+    for (const char* kept : {"ventilon-check", "ventilon", "Windows-1251", "UTF-8", "JSON", "PNG", "RS"})
+        text.remove(QLatin1String(kept));
+    const QRegularExpression word(english ? QStringLiteral("[А-Яа-яЁё]+") : QStringLiteral("[A-Za-z]{2,}"));
+    QStringList found;
+    for (auto it = word.globalMatch(text); it.hasNext();)
+        found << it.next().captured();
+    return found;
+}
+
+}  // namespace
+
+class TestOneLanguage : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void oneLanguage_data()
+    {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QStringList>("args");
+        const QString check = testsupport::kVentilonCheck;
+        QTest::newRow("ventilon --help") << testsupport::kVentilon << QStringList{"--help"};
+        QTest::newRow("ventilon-check --help") << check << QStringList{"--help"};
+        QTest::newRow("no file") << check << QStringList{};
+        QTest::newRow("unknown option") << check << QStringList{"--fast", kScheme};
+        QTest::newRow("unknown switch") << check << QStringList{"--click", "s9", kScheme};
+        QTest::newRow("missing file") << check << QStringList{"/nonexistent/x.ls"};
+        QTest::newRow("solution") << check << QStringList{"--solve", kScheme};
+        QTest::newRow("search gave up") << check << QStringList{"--solve", "--max-states", "2", kScheme};
+    }
+    void oneLanguage()
+    {
+        QFETCH(QString, program);
+        QFETCH(QStringList, args);
+        for (const bool english : {false, true}) {
+            const testsupport::TProcessRun r = RunIn(english ? "en" : "", program, args);
+            QVERIFY2(r.Exited, qPrintable(r.Err));
+            const QString said = r.Out + r.Err;
+            QVERIFY(!said.trimmed().isEmpty());
+            const QStringList foreign = Foreign(said, english);
+            QVERIFY2(foreign.isEmpty(), qPrintable(foreign.join(' ') + "\n" + said));
+        }
+    }
+};
+
+VENTILON_TEST(TestOneLanguage)
+#include "tst_onelanguage.moc"
