@@ -603,7 +603,10 @@ bool TMainForm::SaveSettingsFile()
     QString error;
     if (settings.Save(FGame->ProgramFolder, &error))
         return true;
-    platform::Dialogs().Message(this, platform::TMsgKind::Error, error);
+    // Said as a records store that cannot be written is (the program's error report), so the two
+    // failures of one save look alike.
+    platform::Dialogs().MessageTitled(this, platform::TMsgKind::Error, platform::AppTitle(),
+                                      platform::ErrorReportText(error), platform::TMsgButtons::Ok);
     return false;
 }
 

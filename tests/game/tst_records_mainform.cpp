@@ -4,6 +4,7 @@
 #include "game/settings.h"
 #include "platform/codec.h"
 #include "platform/dialogs.h"
+#include "platform/language.h"
 #include "platform/recordstore.h"
 #include "support/gamefixture.h"
 #include "testmain.h"
@@ -158,6 +159,39 @@ private Q_SLOTS:
         QVERIFY(w.Dialogs.Log[0].Text.startsWith("Не удалось записать таблицу рекордов"));
         // The settings file was still written.
         QVERIFY(QFile::exists(TGameSettings::FileName(w.Program.path())));
+    }
+
+    // The settings file and the records store of one save fail alike: each in a box titled with
+    // the program's title, in the interface language, with the reason in parentheses.
+    void settingsAndStoreFailuresLookAlike_data()
+    {
+        QTest::addColumn<bool>("english");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("Russian") << false << "Вентилон";
+        QTest::newRow("English") << true << "Ventilon";
+    }
+    void settingsAndStoreFailuresLookAlike()
+    {
+        QFETCH(bool, english);
+        QFETCH(QString, title);
+        QVERIFY(platform::SetUpLanguage(english ? platform::TLanguage::English : platform::TLanguage::Russian));
+        TWindow w;
+        w.Start();
+        WriteBytes(w.Program.filePath("blocker"), "");
+        w.Form->Game().ProgramFolder = w.Program.filePath("blocker/game");
+        platform::TRecordStore::SetDefaultFolder(w.Program.filePath("blocker/ventilon"));
+        w.Dialogs.ExecResults = {QDialog::Accepted};
+        w.Form->Controls().ToolMI->trigger();
+        platform::SetUpLanguage(platform::TLanguage::Russian);
+        QCOMPARE(w.Dialogs.Log.size(), size_t(2));
+        for (const auto& box : w.Dialogs.Log) {
+            QCOMPARE(box.Title, title);
+            QVERIFY2(box.Text.endsWith(u')'), qPrintable(box.Text));
+        }
+        QVERIFY(w.Dialogs.Log[0].Text.startsWith(english ? "Could not write the settings"
+                                                         : "Не удалось записать настройки"));
+        QVERIFY(
+            w.Dialogs.Log[1].Text.startsWith(english ? "Could not write the records" : "Не удалось записать таблицу"));
     }
 
     void scoreWithoutAPlaceShowsNoTable()
