@@ -1,7 +1,7 @@
 # `cpack -G DEB` in a build tree makes a Debian package of what `cmake --install` puts in place.
 set(CPACK_PACKAGE_NAME ventilon)
 set(CPACK_PACKAGE_VENDOR "Ventilon developers")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "training game on the basics of mathematical logic")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${VENTILON_SUMMARY}")
 set(CPACK_PACKAGE_INSTALL_DIRECTORY ventilon)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
@@ -21,7 +21,7 @@ implication, equivalence, half and full adder, RS trigger) to mechanisms
 whose platforms hold a crystal; switch the current so that the crystal drops
 platform by platform onto the cushion. Ten levels, a records table, and a
 scheme designer with its own editor for writing levels. The user interface
-is Russian.")
+is in ${VENTILON_LANGUAGES}.")
 # Library dependencies are worked out from the programs; the window needs Qt's platform plugins
 # and the fonts the pictures and texts are drawn in, which no library link shows.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)

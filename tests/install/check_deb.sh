@@ -22,6 +22,10 @@ for f in usr/bin/ventilon usr/bin/ventilon-check usr/share/applications/org.vent
          usr/share/doc/ventilon/copyright usr/share/doc/ventilon/changelog.gz; do
   [ -f "$root/$f" ] || fail "package lacks /$f"
 done
+# The pages name the package's own paths, and the description both languages.
+zcat "$root/usr/share/man/man6/ventilon.6.gz" | grep -q '^\.I /usr/share/ventilon/schemes/$' || fail "ventilon(6) names no /usr path"
+! zcat "$root/usr/share/man/man6/ventilon.6.gz" | grep -q /usr/local || fail "ventilon(6) names /usr/local"
+dpkg-deb -f "$deb" Description | grep -q "Russian and English" || fail "Description does not say Russian and English"
 out=$("$root/usr/bin/ventilon-check" "$root/usr/share/ventilon/schemes/level05.ls") || fail "ventilon-check: $out"
 echo "packaged ventilon-check on level05.ls: $out"
 echo "package checked: $(basename "$deb"), $(stat -c %s "$deb") bytes"
