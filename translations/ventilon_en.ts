@@ -1160,5 +1160,9 @@ Warnings go to standard error as FILE:LINE: warning: TEXT.</translation>
         <translation>Try ventilon-check --help.
 </translation>
     </message>
+    <message>
+        <source>не удалось записать %1</source>
+        <translation>cannot write %1</translation>
+    </message>
 </context>
 </TS>

@@ -52,6 +52,7 @@ private Q_SLOTS:
         QTest::newRow("missing file") << check << QStringList{"/nonexistent/x.ls"};
         QTest::newRow("solution") << check << QStringList{"--solve", kScheme};
         QTest::newRow("search gave up") << check << QStringList{"--solve", "--max-states", "2", kScheme};
+        QTest::newRow("picture not written") << check << QStringList{"--png", "/dev/full", kScheme};
     }
     void oneLanguage()
     {

@@ -2,6 +2,7 @@
 #include "testmain.h"
 
 #include "platform/codec.h"
+#include "platform/syserror.h"
 #include "support/process.h"
 #include "writefaults.h"
 
@@ -359,7 +360,7 @@ private Q_SLOTS:
         QTemporaryDir dir;
         std::unique_ptr<writefaults::TSmallDisk> disk;
         QString out = dir.filePath(QStringLiteral("old.png"));
-        // The system's reason, in either of the tool's languages (Qt words some reasons itself).
+        // The system's reason, in the tool's language.
         QStringList reasons;
         const QByteArray old = writefaults::FileBytes(Scheme("level2.ls"));
         if (fault == u"disk") {
@@ -367,7 +368,7 @@ private Q_SLOTS:
             if (!disk->Mounted())
                 QSKIP(qPrintable(disk->Why));
             out = disk->FilePath(QStringLiteral("old.png"));
-            reasons = QStringList{qt_error_string(ENOSPC), QStringLiteral("Нет свободного места на устройстве")};
+            reasons = QStringList{platform::SystemErrorText(ENOSPC)};
         } else if (fault == u"fifo") {
             out = dir.filePath(QStringLiteral("pipe.png"));
             QCOMPARE(::mkfifo(QFile::encodeName(out).constData(), 0644), 0);
@@ -376,7 +377,7 @@ private Q_SLOTS:
             if (!QFileInfo::exists(out))
                 QSKIP("no /dev/full here");
         } else {
-            reasons = QStringList{qt_error_string(EFBIG)};
+            reasons = QStringList{platform::SystemErrorText(EFBIG)};
         }
         const bool regular = fault == u"limit" || fault == u"disk";
         if (regular)
@@ -392,7 +393,7 @@ private Q_SLOTS:
             r = Check({QStringLiteral("--png"), out, Scheme("level2.ls")});
         }
         QCOMPARE(r.Code, 2);
-        QVERIFY2(r.Err.startsWith(QStringLiteral("ventilon-check: cannot write %1: ").arg(out)), qPrintable(r.Err));
+        QVERIFY2(r.Err.startsWith(QStringLiteral("ventilon-check: не удалось записать %1: ").arg(out)), qPrintable(r.Err));
         if (!reasons.isEmpty())
             QVERIFY2(r.Err.contains(reasons[0]) || (reasons.size() > 1 && r.Err.contains(reasons[1])),
                      qPrintable(r.Err));
@@ -460,7 +461,7 @@ private Q_SLOTS:
 
         r = Check({QStringLiteral("--png"), dir.filePath(QStringLiteral("no/such/dir/x.png")), Scheme("level2.ls")});
         QCOMPARE(r.Code, 2);
-        QVERIFY2(r.Err.contains(QStringLiteral("cannot write")), qPrintable(r.Err));
+        QVERIFY2(r.Err.contains(QStringLiteral("не удалось записать")), qPrintable(r.Err));
     }
 };
 

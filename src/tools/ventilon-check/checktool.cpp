@@ -10,6 +10,7 @@
 #include "platform/codec.h"
 #include "platform/errors.h"
 #include "platform/resourcebitmap.h"
+#include "platform/syserror.h"
 
 #include <QBuffer>
 #include <QCommandLineParser>
@@ -244,14 +245,15 @@ bool WriteShot(const QPixmap& shot, const QString& path, QString& error)
     QByteArray png;
     QBuffer buffer(&png);
     if (shot.isNull() || !buffer.open(QIODevice::WriteOnly) || !shot.save(&buffer, "PNG")) {
-        error = QStringLiteral("cannot write %1").arg(path);
+        error = QCoreApplication::translate("ventilon-check", "не удалось записать %1").arg(path);
         return false;
     }
     // Written whole or not at all: a picture already there stays as it was when this one fails,
     // and a FIFO or device of that name is refused, never opened.
     QString why;
     if (!platform::WriteFileBytes(path, png, &why)) {
-        error = QStringLiteral("cannot write %1").arg(path) + QStringLiteral(": ") + why;
+        error = QCoreApplication::translate("ventilon-check", "не удалось записать %1").arg(path) +
+                QStringLiteral(": ") + why;
         return false;
     }
     return true;
