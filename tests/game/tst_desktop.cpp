@@ -65,6 +65,7 @@ void TstDesktop::windowsTransientForTheGame()
     QProcess game;
     TEnded gameEnded{game};
     game.setProcessEnvironment(env);
+    testsupport::EndsWithTheTest(game);
     game.start(kVentilon, {});
     QVERIFY(game.waitForStarted());
     // Each window by its title, once it is on the screen.
@@ -163,6 +164,7 @@ void TstDesktop::levelPlayedAtThreeTimesOn4K()
     QProcess game;
     TEnded gameEnded{game};
     game.setProcessEnvironment(env);
+    testsupport::EndsWithTheTest(game);
     game.start(kVentilon, {});
     QVERIFY(game.waitForStarted());
     QString gameWindow;
@@ -276,6 +278,7 @@ void TstDesktop::titleInAnyLocale()
     QProcess game;
     TEnded gameEnded{game};
     game.setProcessEnvironment(env);
+    testsupport::EndsWithTheTest(game);
     game.start(kVentilon, {});
     QVERIFY(game.waitForStarted());
     QString id;

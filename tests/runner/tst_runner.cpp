@@ -1,11 +1,16 @@
 // The test runner: classes listed and run alone by name, each in a home of its own, and a hung or
 // aborting class ending within its limit with a short log while the others still run.
+#include "support/desktop.h"
 #include "support/process.h"
 #include "testmain.h"
 
+#include <QFile>
+#include <QRegularExpression>
 #include <QTest>
 
 namespace {
+
+using testsupport::WaitFor;
 
 const QString kSamples = QStringLiteral(TESTS_BIN_DIR "/tests/runner/runner_samples");
 
@@ -25,12 +30,13 @@ private Q_SLOTS:
     void listsClassesAndFunctions()
     {
         const auto classes = Samples({"-classes"});
-        QCOMPARE(classes.Out, QString("TstHangs\nTstAborts\nTstLeavesAMark\nTstSeesNoMark\n"));
+        QCOMPARE(classes.Out, QString("TstHangs\nTstAborts\nTstAbortsWithAChild\nTstLeavesAMark\nTstSeesNoMark\n"));
         const auto functions = Samples({"-functions"});
         QCOMPARE(functions.Code, 0);
         QCOMPARE(functions.Out.split('\n', Qt::SkipEmptyParts),
-                 QStringList({"TstHangs::hangs()", "TstAborts::aborts()", "TstLeavesAMark::leavesAMark()",
-                              "TstSeesNoMark::seesNoMark()", "TstSeesNoMark::alsoPasses()"}));
+                 QStringList({"TstHangs::hangs()", "TstAborts::aborts()", "TstAbortsWithAChild::abortsWithAChild()",
+                              "TstLeavesAMark::leavesAMark()", "TstSeesNoMark::seesNoMark()",
+                              "TstSeesNoMark::alsoPasses()"}));
     }
 
     void runsTheFunctionsNamed_data()
@@ -68,7 +74,8 @@ private Q_SLOTS:
     }
 
     // A hung function is stopped by the watchdog and an abort ends its class: each says so once,
-    // the classes after them still run, and the whole ends well within its limit.
+    // the classes after them still run, the whole ends well within its limit, and no program a
+    // test started outlives it.
     void hungOrAbortingClassesEndQuietly()
     {
         const auto r = Samples({}, 1000);
@@ -76,9 +83,19 @@ private Q_SLOTS:
         QCOMPARE(r.Code, 1);
         const QString log = r.Out + r.Err;
         QVERIFY2(log.size() < 200000, qPrintable(QString::number(log.size())));
-        QCOMPARE(log.count("Received signal 6"), 2);
+        QCOMPARE(log.count("Received signal 6"), 3);
         QVERIFY(log.contains("TstHangs::hangs() Test function timed out"));
         QVERIFY(log.contains("PASS   : TstSeesNoMark::alsoPasses()"));
+        const QString child =
+            QRegularExpression("^child (\\d+)$", QRegularExpression::MultilineOption).match(r.Out).captured(1);
+        QVERIFY2(!child.isEmpty(), qPrintable(r.Out));
+        // Gone, or at most a zombie that init has yet to reap.
+        QVERIFY(WaitFor(
+            [&] {
+                QFile stat("/proc/" + child + "/stat");
+                return !stat.open(QIODevice::ReadOnly) || stat.readAll().contains(") Z ");
+            },
+            "the aborted test's program to end", 10000));
     }
 };
 

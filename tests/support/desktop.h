@@ -58,6 +58,7 @@ public:
     explicit TXvfb(const QString& size)
     {
         // Xvfb picks a free display and names it on the descriptor it is given (here its stdout).
+        EndsWithTheTest(FProcess);
         FProcess.start(QStringLiteral("Xvfb"),
                        {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
                         QStringLiteral("0"), size + QStringLiteral("x24"), QStringLiteral("-nolisten"),

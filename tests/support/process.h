@@ -10,12 +10,20 @@
 #include <QtGlobal>
 
 #include <csignal>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 
 namespace testsupport {
 
 inline const QString kVentilonCheck = QStringLiteral(TESTS_BIN_DIR "/src/tools/ventilon-check/ventilon-check");
 inline const QString kVentilon = QStringLiteral(TESTS_BIN_DIR "/src/game/ventilon");
+
+// Makes p, when started, end with the test process even if that is killed or aborts (a test's
+// watchdog, a crash), so no program of a test outlives it; put before start().
+inline void EndsWithTheTest(QProcess& p)
+{
+    p.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGKILL); });
+}
 
 struct TProcessRun {
     bool Exited = false;  // ended by itself, not by a signal nor for taking too long
@@ -42,6 +50,7 @@ inline TProcessRun RunProgram(const QString& program, const QStringList& args, c
         p.setProcessEnvironment(setup.Env);
     const rlim_t limit = setup.FileSizeLimit;
     p.setChildProcessModifier([limit] {
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
         // The program starts with the signal's default action, as from a shell.
         std::signal(SIGXFSZ, SIG_DFL);
         if (limit != RLIM_INFINITY) {
