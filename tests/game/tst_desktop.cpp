@@ -157,8 +157,8 @@ void TstDesktop::levelPlayedAtThreeTimesOn4K()
     const QString shots = QStringLiteral(TESTS_BIN_DIR "/screenshots");
     QDir().mkpath(shots);
     const auto shoot = [&](const QString& name) {
-        Run(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"), shots + QLatin1Char('/') + name},
-            env);
+        Run(QStringLiteral("import"),
+            {QStringLiteral("-window"), QStringLiteral("root"), shots + QLatin1Char('/') + name}, env);
     };
 
     QProcess game;
@@ -180,14 +180,11 @@ void TstDesktop::levelPlayedAtThreeTimesOn4K()
     // Until two looks at the field, a little apart, see the same pixels (the strip's score
     // runs on and is left out).
     const auto settled = [&] {
-        const QString crop = QStringLiteral("%1x%2+%3+%4")
-                                 .arg(field.width())
-                                 .arg(field.height())
-                                 .arg(field.left())
-                                 .arg(field.top());
+        const QString crop =
+            QStringLiteral("%1x%2+%3+%4").arg(field.width()).arg(field.height()).arg(field.left()).arg(field.top());
         const QString a = home.filePath(QStringLiteral("a.png")), b = home.filePath(QStringLiteral("b.png"));
-        Run(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"), QStringLiteral("-crop"), crop, a},
-            env);
+        Run(QStringLiteral("import"),
+            {QStringLiteral("-window"), QStringLiteral("root"), QStringLiteral("-crop"), crop, a}, env);
         return WaitFor(
             [&] {
                 game.waitForFinished(300);
@@ -219,8 +216,9 @@ void TstDesktop::levelPlayedAtThreeTimesOn4K()
         QVERIFY(i < layout.Game().SwitchCount());
         // The middle of the box, 32..58 across and 26 high in the switch column.
         const QPoint at = client + 3 * QPoint(45, 41 + layout.Game().SwitchPictureTop(i) + 13) + QPoint(1, 1);
-        Run(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(at.x()),
-                                        QString::number(at.y()), QStringLiteral("click"), QStringLiteral("1")},
+        Run(QStringLiteral("xdotool"),
+            {QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(at.x()), QString::number(at.y()),
+             QStringLiteral("click"), QStringLiteral("1")},
             env);
         if (k + 1 < solution.clicks.size()) {
             QVERIFY2(settled(), "the field did not come to rest");
