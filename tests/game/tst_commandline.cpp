@@ -5,6 +5,9 @@
 #include "support/process.h"
 #include "testmain.h"
 
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 class TestCommandLine : public QObject {
@@ -49,6 +52,39 @@ private Q_SLOTS:
         } else {
             QVERIFY(r.Out.contains("--version"));
         }
+    }
+
+    // The language the settings chose is the game's, in --help too, whatever the environment says.
+    void helpInTheLanguageOfTheSettings_data()
+    {
+        QTest::addColumn<QString>("setting");
+        QTest::addColumn<QString>("environment");
+        QTest::addColumn<QString>("firstLine");
+        QTest::newRow("en over a Russian session") << "en"
+                                                   << ""
+                                                   << "Usage: ventilon [options]";
+        QTest::newRow("ru over an English session") << "ru"
+                                                    << "en"
+                                                    << "Использование: ventilon [параметры]";
+    }
+    void helpInTheLanguageOfTheSettings()
+    {
+        QFETCH(QString, setting);
+        QFETCH(QString, environment);
+        QFETCH(QString, firstLine);
+        QTemporaryDir config;
+        QVERIFY(QDir(config.path()).mkpath("ventilon"));
+        QFile ini(config.filePath("ventilon/ventilon.ini"));
+        QVERIFY(ini.open(QIODevice::WriteOnly));
+        ini.write("[Interface]\r\nLanguage=" + setting.toLatin1() + "\r\n");
+        ini.close();
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove("LC_MESSAGES");
+        env.insert("LANGUAGE", environment);
+        env.insert("XDG_CONFIG_HOME", config.path());
+        const testsupport::TProcessRun r = testsupport::RunProgram(testsupport::kVentilon, {"--help"}, {.Env = env});
+        QCOMPARE(r.Code, 0);
+        QCOMPARE(r.Out.section('\n', 0, 0), firstLine);
     }
 };
 
