@@ -2,6 +2,7 @@
 
 #include "gates/formula.h"
 #include "platform/codec.h"
+#include "platform/syserror.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -53,7 +54,7 @@ bool LoadCourse(const QString& folder, TCourse& course, QString& error)
     if (file.size() > MaxIndexBytes)
         return fail(QCoreApplication::translate("course", "файл слишком велик"));
     if (!file.open(QIODevice::ReadOnly))
-        return fail(file.errorString());
+        return fail(platform::SystemErrorText(file.errorString()));
     QJsonParseError parse;
     const QJsonDocument doc = QJsonDocument::fromJson(file.read(MaxIndexBytes), &parse);
     if (parse.error != QJsonParseError::NoError)
