@@ -11,7 +11,10 @@ readme=$src/README.md
 page() { zcat "$prefix/share/man/man$1/$2.$1.gz" | sed 's/\\-/-/g'; }
 game6=$(page 6 ventilon)
 check1=$(page 1 ventilon-check)
-help() { env LANGUAGE=en QT_QPA_PLATFORM=offscreen "$prefix/bin/$1" --help; }
+# In a home of its own: a settings file of the user's would choose the game's language.
+mkdir -p "$prefix/home"
+help() { env HOME="$prefix/home" XDG_CONFIG_HOME="$prefix/home/.config" LANGUAGE=en LC_MESSAGES= QT_QPA_PLATFORM=offscreen \
+           "$prefix/bin/$1" --help; }
 options() { grep -oE -- '(^|[ ,])--?[a-z][a-z-]*' | sed 's/^[ ,]*//' | sort -u; }
 section() { awk -v s=".SH $1" '$0 == s {on=1; next} /^\.SH / {on=0} on'; }
 
