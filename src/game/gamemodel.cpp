@@ -101,7 +101,7 @@ void TGameModel::SetScore(int score)
 
 void TGameModel::UseHint()
 {
-    ++FHints;
+    FHints = std::min(FHints + 1, MaxHints);
     SetScore(FScore - HintCost);
 }
 
@@ -203,6 +203,7 @@ void TGameModel::StartLevel(int level, bool ask)
         }
         FView->ShowLevelMessage(FLevel);
         FScoreTimer->SetEnabled(true);
+        FView->ProgressChanged();
     } catch (const std::exception&) {
         FView->ErrorBox(FormatMsg(QCoreApplication::translate("TGameModel", "Не удалось найти файл '%s'"), QString()));
     }
@@ -566,6 +567,8 @@ void TGameModel::Crash()
     FInCrash = true;
     ++FCrashCount;
     FScoreTimer->SetEnabled(false);
+    // Kept as the crash leaves it, so that ending the program now does not undo the loss.
+    FView->ProgressChanged();
     if (FSpareCrystals > 0)
         FView->ShowCrashMessage();
     // The menu works during the animation; a level started meanwhile must not have its crystal
@@ -705,6 +708,7 @@ void TGameModel::FinishGame()
     }
     FScoreTimer->SetEnabled(false);
     FGameOver = true;
+    FView->ProgressChanged();
     FView->EnterRecord();
     QString caption = QCoreApplication::translate("TGameModel", "Задача решена! Счет: ") + QString::number(FScore);
     if (FHints > 0)
@@ -734,6 +738,7 @@ bool TGameModel::EnterDesignMode()
         return false;
     FDesignMode = true;
     FScoreTimer->SetEnabled(false);
+    FView->ProgressChanged();
     FView->SetDesignMode(true);
     DrawCrystal(false, false);
     FView->ShowDesigner();

@@ -92,6 +92,9 @@ public:
     virtual void SetDesignMode(bool /*on*/) {}
     // The designer window comes up (designer mode has begun).
     virtual void ShowDesigner() {}
+    // What a game to come back to would hold has changed: a level began, a crystal breaks, the
+    // game ended or was left for the designer.
+    virtual void ProgressChanged() {}
 };
 
 // The game at rest between two clicks, apart from the network's values: one bit per switch and
@@ -109,6 +112,8 @@ public:
     static constexpr int InitialSpares = 4;
     static constexpr int CrashPenalty = 200;
     static constexpr int HintCost = 50;
+    // The hint count stops here rather than overflow.
+    static constexpr int MaxHints = 1000000;
 
     // Neither is owned; both must outlive the model.
     TGameModel(TPipeNetwork& network, IGameClock& clock);
@@ -217,7 +222,7 @@ public:
     void SetSpareCrystals(int spares);
     // Hints taken in this game.
     int Hints() const { return FHints; }
-    void SetHints(int hints) { FHints = std::max(0, hints); }
+    void SetHints(int hints) { FHints = std::clamp(hints, 0, MaxHints); }
     // A hint was given: it costs HintCost points (the score stays at 0 or above) and is counted.
     void UseHint();
     // Only a game at rest can be advised: not over, not in the designer, the crystal neither

@@ -17,6 +17,7 @@
 #include "platform/resourcebitmap.h"
 #include "scheme/levels.h"
 #include "platform/recordstore.h"
+#include "platform/userfolder.h"
 #include "windows/aboutbox.h"
 #include "windows/finishform.h"
 #include "windows/helpform.h"
@@ -381,9 +382,9 @@ void TMainForm::Lev1MIClick(QAction* item)
 
 bool TMainForm::OfferResume()
 {
+    gameresume::MoveOldFile(platform::ConfigHome(), FResumeFile);
+    // Whatever the answer, the level that starts next brings the file up to date.
     const std::optional<TGameProgress> kept = gameresume::Load(FResumeFile);
-    // Asked once: whatever the answer, the next close keeps the game then in progress.
-    gameresume::Clear(FResumeFile);
     // Asked before the window first shows: with no parent the box is centred on the screen.
     if (!kept || platform::Dialogs().Message(isVisible() ? this : nullptr, platform::TMsgKind::Confirmation,
                                              gameresume::Question(*kept),
@@ -409,10 +410,16 @@ void TMainForm::closeEvent(QCloseEvent* event)
     QMainWindow::closeEvent(event);
     if (!event->isAccepted())
         return;
-    const std::optional<TGameProgress> kept = FGameEnded ? std::nullopt : gameresume::Kept(*FGame);
-    // A game that cannot be kept is simply not offered again; nothing to report at exit.
-    if (!kept || !gameresume::Save(FResumeFile, *kept))
+    QString why;
+    if (FGameEnded)
         gameresume::Clear(FResumeFile);
+    else if (!gameresume::Keep(FResumeFile, *FGame, &why) &&
+             platform::Dialogs().Message(this, platform::TMsgKind::Error, gameresume::CloseQuestion(FResumeFile, why),
+                                         platform::TMsgButtons::YesNo) != platform::TMsgResult::Yes) {
+        // The game kept at its level's start is still there; the player plays on.
+        event->ignore();
+        return;
+    }
     QCoreApplication::quit();
 }
 
@@ -879,6 +886,13 @@ void TMainForm::SetDesignMode(bool on)
 {
     FUi.PanelUp->SetBoxesVisible(!on);
     SetMenuEnabled(!on);
+}
+
+void TMainForm::ProgressChanged()
+{
+    // Kept as it goes, so that a kill or a power cut loses at most the level in play. A failure
+    // here is met again, and reported, when the window closes.
+    gameresume::Keep(FResumeFile, *FGame);
 }
 
 void TMainForm::ShowDesigner()

@@ -227,6 +227,7 @@ private:
     void ShowPlayField() override;
     void SetDesignMode(bool on) override;
     void ShowDesigner() override;
+    void ProgressChanged() override;
 
     // The window is kept above the game window by the window manager (transient for it), not
     // above every window of the desktop.

@@ -2,12 +2,14 @@
 
 #include "game/gamemodel.h"
 #include "platform/inifile.h"
+#include "platform/recordstore.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QStandardPaths>
+#include <QDateTime>
+#include <algorithm>
 
 namespace gameresume {
 
@@ -35,7 +37,33 @@ bool ValidOrder(const std::array<int, 11>& order)
 
 QString FileName()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + QStringLiteral("/resume.ini");
+    return QDir(platform::TRecordStore::DefaultFolder()).filePath(QStringLiteral("resume.ini"));
+}
+
+void MoveOldFile(const QString& configHome, const QString& file)
+{
+    const QStringList folders{QDir(configHome).filePath(QStringLiteral("Вентилон")),
+                              QDir(configHome).filePath(QStringLiteral("Ventilon"))};
+    QStringList old;
+    for (const QString& folder : folders) {
+        const QFileInfo info(QDir(folder).filePath(QStringLiteral("resume.ini")));
+        // The new folder may be one of these on a file system that ignores letter case.
+        if (info.isFile() && info.absoluteFilePath() != QFileInfo(file).absoluteFilePath())
+            old << info.absoluteFilePath();
+    }
+    if (old.isEmpty() || QFileInfo::exists(file))
+        return;
+    std::sort(old.begin(), old.end(), [](const QString& a, const QString& b) {
+        return QFileInfo(a).lastModified() > QFileInfo(b).lastModified();
+    });
+    QDir().mkpath(QFileInfo(file).absolutePath());
+    // Moved, or copied when the folders lie on different disks; the old one stays if neither works.
+    if (!QFile::rename(old.first(), file) && !(QFile::copy(old.first(), file) && QFile::remove(old.first())))
+        return;
+    for (qsizetype i = 1; i < old.size(); ++i)
+        QFile::remove(old[i]);
+    for (const QString& folder : folders)
+        QDir().rmdir(folder);  // only when empty
 }
 
 std::optional<TGameProgress> Kept(const TGameModel& game)
@@ -62,8 +90,8 @@ bool Save(const QString& path, const TGameProgress& progress, QString* error)
 {
     if (!QDir().mkpath(QFileInfo(path).absolutePath())) {
         if (error)
-            *error = QCoreApplication::translate("Resume", "Не удалось создать папку '%1'")
-                         .arg(QFileInfo(path).absolutePath());
+            *error = QCoreApplication::translate("Resume", "не удалось создать папку '%1'")
+                         .arg(QDir::toNativeSeparators(QFileInfo(path).absolutePath()));
         return false;
     }
     platform::TIniFile ini(path);
@@ -99,9 +127,20 @@ std::optional<TGameProgress> Load(const QString& path)
             return std::nullopt;
     }
     if (p.Level < 1 || p.Level > 10 || p.Score < 0 || p.Score > TGameModel::InitialScore || p.SpareCrystals < 0 ||
-        p.SpareCrystals > TGameModel::InitialSpares || p.Hints < 0 || !ValidOrder(p.LevelOrder))
+        p.SpareCrystals > TGameModel::InitialSpares || p.Hints < 0 || p.Hints > TGameModel::MaxHints ||
+        !ValidOrder(p.LevelOrder))
         return std::nullopt;
     return p;
+}
+
+bool Keep(const QString& path, const TGameModel& game, QString* error)
+{
+    const std::optional<TGameProgress> kept = Kept(game);
+    if (!kept || (kept->Level == 1 && kept->SpareCrystals == TGameModel::InitialSpares && kept->Hints == 0)) {
+        Clear(path);
+        return true;
+    }
+    return Save(path, *kept, error);
 }
 
 void Clear(const QString& path)
@@ -114,6 +153,12 @@ QString Question(const TGameProgress& progress)
     return QCoreApplication::translate("Resume", "Продолжить игру с уровня %1 (счёт %2)?")
         .arg(progress.Level)
         .arg(progress.Score);
+}
+
+QString CloseQuestion(const QString& path, const QString& why)
+{
+    return QCoreApplication::translate("Resume", "Не удалось сохранить игру в файл '%1' (%2). Закрыть окно без неё?")
+        .arg(QDir::toNativeSeparators(path), why);
 }
 
 void Continue(TGameModel& game, const TGameProgress& progress)

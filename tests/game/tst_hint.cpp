@@ -2,6 +2,7 @@
 #include "game/hint.h"
 #include "game/hintflash.h"
 #include "game/mainform.h"
+#include "game/resume.h"
 #include "game/solver.h"
 #include "platform/dialogs.h"
 #include "scheme/levels.h"
@@ -26,6 +27,8 @@ struct TWindow {
     TWindow()
     {
         platform::SetDialogs(&Dialogs);
+        // Each window starts a game of its own, not the one an earlier test left to resume.
+        gameresume::Clear(gameresume::FileName());
         Form = std::make_unique<TMainForm>(&Clock);
         Msg = std::make_unique<TMsgForm>(Form.get());
         Form->SetMsgForm(Msg.get());

@@ -2,6 +2,7 @@
 // the pictures of both columns.
 #include "controls/drawbutton.h"
 #include "game/mainform.h"
+#include "game/resume.h"
 #include "game/polygon.h"
 #include "game/statusstrip.h"
 #include "platform/dialogs.h"
@@ -36,6 +37,8 @@ struct TWindow {
     TWindow()
     {
         platform::SetDialogs(&Dialogs);
+        // Each window starts a game of its own, not the one an earlier test left to resume.
+        gameresume::Clear(gameresume::FileName());
         Form = std::make_unique<TMainForm>(&Clock);
     }
     ~TWindow()

@@ -1,6 +1,7 @@
 #include "controls/palettepanel.h"
 #include "game/gamekeys.h"
 #include "game/mainform.h"
+#include "game/resume.h"
 #include "game/statusstrip.h"
 #include "game/records.h"
 #include "platform/dialogs.h"
@@ -39,6 +40,8 @@ struct Game {
     {
         platform::SetDialogs(&Dialogs);
         platform::TRecordStore::SetDefaultFolder(Folder.path());
+        // Each window starts a game of its own, not the one an earlier test left to resume.
+        gameresume::Clear(gameresume::FileName());
         Form = std::make_unique<TMainForm>(&Clock, true);
         Form->Game().ProgramFolder = Folder.path();
         RecForm = std::make_unique<TRecForm>(Form.get());

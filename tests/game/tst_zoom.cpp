@@ -4,6 +4,7 @@
 #include "controls/palettepanel.h"
 #include "controls/zoomview.h"
 #include "game/mainform.h"
+#include "game/resume.h"
 #include "game/settings.h"
 #include "game/truthtip.h"
 #include "gates/logelement.h"
@@ -28,6 +29,8 @@ struct TWindow {
     TWindow()
     {
         platform::SetDialogs(&Dialogs);
+        // Each window starts a game of its own, not the one an earlier test left to resume.
+        gameresume::Clear(gameresume::FileName());
         Form = std::make_unique<TMainForm>(&Clock);
         Form->show();
     }

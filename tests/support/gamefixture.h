@@ -4,6 +4,7 @@
 
 #include "designer/designform.h"
 #include "game/mainform.h"
+#include "game/resume.h"
 #include "platform/dialogs.h"
 
 #include <memory>
@@ -20,6 +21,8 @@ struct TGameWithDesigner {
     TGameWithDesigner()
     {
         platform::SetDialogs(&Dialogs);
+        // Each window starts a game of its own, not the one an earlier test left to resume.
+        gameresume::Clear(gameresume::FileName());
         Form = std::make_unique<TMainForm>(&Clock);
         Design = std::make_unique<TDesignForm>(Form.get());
         Form->SetDesignForm(Design.get());
