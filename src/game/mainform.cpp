@@ -292,7 +292,7 @@ void TMainForm::LoadSettings()
     settings.AnimSpeed = FGame->AnimSpeed;
     settings.AltSchemes = FGame->AltSchemes;
     settings.Language = FLanguage;
-    settings.Load(FGame->ProgramFolder, this);
+    settings.Load(FGame->ProgramFolder, this, &FSettingsInFile);
     FLanguage = settings.Language;
     FZoomChosen = settings.Zoom;
     const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
@@ -304,6 +304,7 @@ void TMainForm::LoadSettings()
     FGame->AnimSpeed = settings.AnimSpeed;
     FGame->AltSchemes = settings.AltSchemes;
     LoadRecords(FRecords, platform::TRecordStore());
+    FRecordsRead = FRecords;
 }
 
 void TMainForm::SetDesignForm(TWindowRef<QWidget> form)
@@ -608,8 +609,11 @@ bool TMainForm::SaveSettingsFile()
     settings.Language = FLanguage;
     settings.Zoom = FZoomChosen;
     QString error;
-    if (settings.Save(FGame->ProgramFolder, &error))
+    // Only what this copy changed: another copy's choices made meanwhile stay in the file.
+    if (settings.Save(FGame->ProgramFolder, &error, &FSettingsInFile)) {
+        FSettingsInFile = settings;
         return true;
+    }
     platform::Dialogs().Message(this, platform::TMsgKind::Error, error);
     return false;
 }
@@ -617,7 +621,13 @@ bool TMainForm::SaveSettingsFile()
 void TMainForm::SaveSettings()
 {
     SaveSettingsFile();
-    SaveRecords(FRecords, platform::TRecordStore());
+    SaveRecordsFile();
+}
+
+void TMainForm::SaveRecordsFile()
+{
+    // Merged into the table as the store holds it now, so another copy's results stay.
+    SaveRecords(FRecords, FRecordsRead, platform::TRecordStore());
 }
 
 int TMainForm::AutoZoom(const QSize& available, const QSize& window)
@@ -745,7 +755,7 @@ void TMainForm::ToolMIClick()
 void TMainForm::ShowRecords(int row)
 {
     if (FRecForm)
-        ::ShowRecords(*FRecForm, FRecords, row, [this] { SaveSettings(); });
+        ::ShowRecords(*FRecForm, FRecords, row, [this] { SaveRecordsFile(); });
 }
 
 void TMainForm::HintMIClick()

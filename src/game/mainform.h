@@ -7,6 +7,7 @@
 #include "game/gametimer.h"
 #include "game/polygon.h"
 #include "game/records.h"
+#include "game/settings.h"
 #include "game/windowref.h"
 #include "platform/language.h"
 
@@ -247,12 +248,15 @@ private:
     int MenuHeight(int width) const;
     // The settings file only; false when it could not be written (the player was told).
     bool SaveSettingsFile();
+    void SaveRecordsFile();
     void DrawMechanismInto(QPainter& p, int i) const;
 
     TMainFormControls FUi;
     TGamePictures FPics;
     QList<QRgb> FGamePalette;
     TRecords FRecords;
+    TRecords FRecordsRead;           // the table as the store held it when last read or written
+    TGameSettings FSettingsInFile;  // the settings as the file held them when last read or written
     TLogSchemeModel* FSchemeModel = nullptr;  // owned by Polygon
     std::unique_ptr<IGameClock> FOwnClock;
     IGameClock* FClock = nullptr;

@@ -2,6 +2,7 @@
 
 #include "platform/dialogs.h"
 #include "platform/errors.h"
+#include "platform/filelock.h"
 #include "platform/filepath.h"
 #include "platform/inifile.h"
 #include "platform/recordstore.h"
@@ -59,8 +60,9 @@ platform::TLanguage TGameSettings::ReadLanguage(const QString& folder)
     }
 }
 
-void TGameSettings::Load(const QString& folder, QWidget* parent)
+void TGameSettings::Load(const QString& folder, QWidget* parent, TGameSettings* inFile)
 {
+    std::array<QString, LevelCount + 1> missing;
     try {
         const platform::TIniFile ini(FileName(folder));
         AnimFlag = ini.ReadBool(kAnimation, kFlag, true);
@@ -75,27 +77,42 @@ void TGameSettings::Load(const QString& folder, QWidget* parent)
                 // Held in this system's form, so that playing and showing it need no care.
                 AltSchemes[i] = platform::WithOwnSeparators(name);
             } else {
+                missing[i] = name;
                 platform::Dialogs().Message(parent, platform::TMsgKind::Error, FormatMsg(kMissingScheme, name, i));
             }
         }
     } catch (...) {
         // The rest of the file is ignored; what was read so far stays.
     }
+    if (inFile) {
+        *inFile = *this;
+        for (int i = 1; i <= LevelCount; ++i)
+            if (!missing[i].isEmpty())
+                inFile->AltSchemes[i] = missing[i];
+    }
 }
 
-bool TGameSettings::Save(const QString& folder, QString* error) const
+bool TGameSettings::Save(const QString& folder, QString* error, const TGameSettings* base) const
 {
+    if (base && *this == *base)
+        return true;
     const QString name = FileName(folder);
     QString why;
     if (QDir().mkpath(folder)) {
+        const platform::TFileLock lock(name);
         platform::TIniFile ini(name);
-        ini.WriteBool(kAnimation, kFlag, AnimFlag);
-        ini.WriteInteger(kAnimation, kSpeed, AnimSpeed);
+        const auto changed = [&](auto field) { return !base || this->*field != base->*field; };
+        if (changed(&TGameSettings::AnimFlag))
+            ini.WriteBool(kAnimation, kFlag, AnimFlag);
+        if (changed(&TGameSettings::AnimSpeed))
+            ini.WriteInteger(kAnimation, kSpeed, AnimSpeed);
         for (int i = 1; i <= LevelCount; ++i)
-            ini.WriteString(kAltSchemes, QString::number(i), AltSchemes[i]);
-        ini.WriteString(kInterface, kLanguage, platform::LanguageCode(Language));
+            if (!base || AltSchemes[i] != base->AltSchemes[i])
+                ini.WriteString(kAltSchemes, QString::number(i), AltSchemes[i]);
+        if (changed(&TGameSettings::Language))
+            ini.WriteString(kInterface, kLanguage, platform::LanguageCode(Language));
         // Only a choice the player made is kept; without one the next start picks again.
-        if (Zoom > 0)
+        if (Zoom > 0 && changed(&TGameSettings::Zoom))
             ini.WriteInteger(kWindow, kZoom, Zoom);
         if (ini.UpdateFile(&why))
             return true;

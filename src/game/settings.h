@@ -40,13 +40,19 @@ struct TGameSettings {
     // Only the language of the settings file in folder, read before any window is made.
     static platform::TLanguage ReadLanguage(const QString& folder);
 
+    bool operator==(const TGameSettings&) const = default;
+
     // Reads the settings file in folder; a missing file or key gives the default. A scheme
     // file's name is kept as read, with this system's folder separators. A named scheme file
     // that does not exist (relative names taken from folder) is reported, one error box per
     // level in level order, and its level keeps the built-in scheme. Any other failure ends the
-    // reading silently with what was read so far.
-    void Load(const QString& folder, QWidget* parent = nullptr);
-    // Writes every key, the empty ones too, into the file in folder (made when missing). When
-    // that fails the old file stays as it was, and error (when given) says which file and why.
-    bool Save(const QString& folder, QString* error = nullptr) const;
+    // reading silently with what was read so far. inFile (when given) receives the settings as
+    // the file holds them, the names of the missing scheme files too, for Save's base.
+    void Load(const QString& folder, QWidget* parent = nullptr, TGameSettings* inFile = nullptr);
+    // Writes into the file in folder (made when missing) every key, the empty ones too; with a
+    // base, only the keys whose values differ from it, so that what another copy of the program
+    // wrote meanwhile stays (nothing is written when nothing differs). The file is read afresh
+    // and written under a lock against the other copies. When writing fails the old file stays
+    // as it was, and error (when given) says which file and why.
+    bool Save(const QString& folder, QString* error = nullptr, const TGameSettings* base = nullptr) const;
 };

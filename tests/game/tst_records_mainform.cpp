@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QFile>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
 #include <functional>
@@ -189,7 +190,9 @@ private Q_SLOTS:
         QVERIFY(!QFile::exists(platform::TRecordStore().FileName()));
     }
 
-    void recordsFromTheMenuRewriteBothFiles()
+    // The records dialog writes the table only: a settings file that cannot be written is not
+    // reported again at every game's end.
+    void recordsFromTheMenuRewriteTheTable()
     {
         TWindow w;
         w.Start();
@@ -197,10 +200,74 @@ private Q_SLOTS:
         w.Form->Controls().RecMI->trigger();
         QCOMPARE(w.Dialogs.ExecTitles, QStringList{"Таблица рекордов"});
         QCOMPARE(Plain(w.Form->Records()[1]), QString("42 Bob"));
-        QVERIFY(QFile::exists(TGameSettings::FileName(w.Program.path())));
+        QVERIFY(!QFile::exists(TGameSettings::FileName(w.Program.path())));
         TRecords back;
         LoadRecords(back, platform::TRecordStore());
         QCOMPARE(back, w.Form->Records());
+    }
+
+    // Two copies of the program at once: each copy's result ends up in the table, whichever
+    // writes last.
+    void twoCopiesKeepBothResults()
+    {
+        TPlayedDialogs played;
+        TWindow a, b;
+        platform::TRecordStore::TValues stored;
+        stored[0] = ScrambleText("900 Ann");
+        stored[1] = ScrambleText("100 Old");
+        platform::TRecordStore(a.Store.path()).Write(stored);
+        platform::TRecordStore::SetDefaultFolder(a.Store.path());
+        a.Start();
+        b.Start();
+        platform::SetDialogs(&played);
+        QString name;
+        played.Player = [&] {
+            for (TWindow* w : {&a, &b})
+                if (QLineEdit* edit = w->RecForm->FocusEdit())
+                    edit->setText(name);
+            return int(QDialog::Accepted);
+        };
+        name = "Ava";
+        a.Form->Game().SetScore(500);
+        a.Form->FinishGame();
+        name = "Ben";
+        b.Form->Game().SetScore(700);
+        b.Form->FinishGame();
+        TRecords back;
+        LoadRecords(back, platform::TRecordStore());
+        QStringList rows;
+        for (int i = 1; i <= 4; ++i)
+            rows << Plain(back[i]);
+        QCOMPARE(rows, (QStringList{"900 Ann", "700 Ben", "500 Ava", "100 Old"}));
+        // The copy that wrote last shows what it wrote.
+        QCOMPARE(b.Form->Records(), back);
+    }
+
+    // Two copies at once: a setting changed in one stays when the other writes its own change.
+    void twoCopiesKeepBothSettings()
+    {
+        TPlayedDialogs played;
+        TWindow a, b;
+        b.Form->Game().ProgramFolder = a.Program.path();
+        WriteBytes(TGameSettings::FileName(a.Program.path()), "[Interface]\r\nLanguage=ru\r\n");
+        a.Start();
+        b.Start();
+        platform::SetDialogs(&played);
+        played.Player = [&] {
+            a.ToolForm->LanguageBox()->setCurrentIndex(a.ToolForm->LanguageBox()->findText("English"));
+            return int(QDialog::Accepted);
+        };
+        a.Form->Controls().ToolMI->trigger();
+        QCOMPARE(TGameSettings::ReadLanguage(a.Program.path()), platform::TLanguage::English);
+        b.Form->SetZoom(2);
+        TGameSettings back;
+        back.Load(a.Program.path());
+        QCOMPARE(back.Language, platform::TLanguage::English);
+        QCOMPARE(back.Zoom, 2);
+        // Nothing changed in b's dialog: the other copy's choice stays.
+        played.Player = [] { return int(QDialog::Accepted); };
+        b.Form->Controls().ToolMI->trigger();
+        QCOMPARE(TGameSettings::ReadLanguage(a.Program.path()), platform::TLanguage::English);
     }
 };
 

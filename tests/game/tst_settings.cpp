@@ -130,6 +130,33 @@ private Q_SLOTS:
                                     "\r\n[Interface]\r\nLanguage=ru\r\n"));
     }
 
+    // With a base only what differs from it is written, into the file as it is now; a scheme
+    // file that was missing at start is still dropped.
+    void saveWithABaseWritesOnlyWhatChanged()
+    {
+        QTemporaryDir dir;
+        WriteBytes(dir.filePath("mine.ls"), "s 0 1 a");
+        WriteBytes(TGameSettings::FileName(dir.path()),
+                   "[Animation]\r\nSpeed=4\r\n[AltSchemes]\r\n1=mine.ls\r\n2=gone.ls\r\n");
+        TScript script;
+        TGameSettings s, inFile;
+        s.Load(dir.path(), nullptr, &inFile);
+        QCOMPARE(inFile.AltSchemes[2], QString("gone.ls"));
+        QCOMPARE(s.AltSchemes[2], QString());
+        // Another copy changes the speed and the language meanwhile.
+        WriteBytes(TGameSettings::FileName(dir.path()), "[Animation]\r\nSpeed=7\r\n[AltSchemes]\r\n1=mine.ls\r\n"
+                                                        "2=gone.ls\r\n[Interface]\r\nLanguage=en\r\n");
+        s.AnimFlag = false;
+        QVERIFY(s.Save(dir.path(), nullptr, &inFile));
+        QCOMPARE(ReadBytes(TGameSettings::FileName(dir.path())),
+                 QByteArray("[Animation]\r\nSpeed=7\r\nFlag=0\r\n[AltSchemes]\r\n1=mine.ls\r\n2=\r\n"
+                            "[Interface]\r\nLanguage=en\r\n"));
+        QVERIFY(!QFile::exists(TGameSettings::FileName(dir.path()) + ".lock"));
+        // Nothing differs: nothing is written, not even into a folder that is not there.
+        QVERIFY(s.Save(dir.filePath("none"), nullptr, &s));
+        QVERIFY(!QFile::exists(dir.filePath("none")));
+    }
+
     // The language is kept in the file; without an entry the environment decides, and an entry
     // the program does not know counts as none.
     void languageEntry_data()
