@@ -135,10 +135,15 @@ QStringList TGameModel::ReadSchemeFile(const QString& name) const
     QString path = name;
     if (QFileInfo(path).isRelative() && !ProgramFolder.isEmpty())
         path = QDir(ProgramFolder).filePath(path);
-    QString text;
-    if (!platform::ReadTextFile(path, text))
-        throw EVentilonError(FormatMsg(QCoreApplication::translate("TGameModel", "Не удалось найти файл '%s'"), name));
-    return platform::SplitLines(text);
+    QString text, why;
+    if (platform::ReadTextFile(path, text, &why))
+        return platform::SplitLines(text);
+    // What is there but cannot be played (a folder, a FIFO, a device) says what it is.
+    if (QFileInfo::exists(path))
+        throw EVentilonError(
+            FormatMsg(QCoreApplication::translate("TGameModel", "Не удалось прочитать файл '%s'"), name) +
+            QLatin1Char('\n') + why);
+    throw EVentilonError(FormatMsg(QCoreApplication::translate("TGameModel", "Не удалось найти файл '%s'"), name));
 }
 
 QString TGameModel::SchemeErrorText(const QString& name, const std::exception& error) const
@@ -182,8 +187,8 @@ void TGameModel::StartLevel(int level, bool ask)
         QStringList lines;
         try {
             lines = ReadSchemeFile(alt);
-        } catch (const std::exception&) {
-            FView->ErrorBox(FormatMsg(QCoreApplication::translate("TGameModel", "Не удалось найти файл '%s'"), alt));
+        } catch (const EVentilonError& e) {
+            FView->ErrorBox(e.Message());
             return;
         }
         // A faulty one is reported where it is wrong, and the level's own scheme is played.

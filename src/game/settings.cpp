@@ -1,5 +1,6 @@
 #include "game/settings.h"
 
+#include "platform/codec.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/filelock.h"
@@ -33,6 +34,21 @@ platform::TLanguage ReadLanguageEntry(const platform::TIniFile& ini)
 }
 const platform::TTrText kMissingScheme{
     "TGameSettings", QT_TRANSLATE_NOOP("TGameSettings", "Файл %s с нестандартной схемой для уровня %d не найден.")};
+const platform::TTrText kUnreadableScheme{
+    "TGameSettings", QT_TRANSLATE_NOOP("TGameSettings", "Файл %s с нестандартной схемой для уровня %d не прочитан.")};
+
+// Why a named scheme file cannot be played: empty when it is a file, else what it is.
+QString SchemeFault(const QString& name, int level, const QString& path)
+{
+    const QFileInfo info(path);
+    if (info.isFile())
+        return {};
+    QString text, why;
+    // A folder, FIFO or device is refused before anything is read from it.
+    if (info.exists() && !platform::ReadTextFile(path, text, &why))
+        return FormatMsg(kUnreadableScheme, name, level) + QLatin1Char('\n') + why;
+    return FormatMsg(kMissingScheme, name, level);
+}
 }  // namespace
 
 QString TGameSettings::Folder(const QString& programDir)
@@ -71,14 +87,16 @@ void TGameSettings::Load(const QString& folder, QWidget* parent, TGameSettings* 
         Zoom = std::clamp(ini.ReadInteger(kWindow, kZoom, 0), 0, MaxZoom);
         for (int i = 1; i <= LevelCount; ++i) {
             const QString name = ini.ReadString(kAltSchemes, QString::number(i), QString());
+            const QString fault =
+                name.isEmpty() ? QString() : SchemeFault(name, i, platform::ResolveProgramPath(name, folder));
             if (name.isEmpty()) {
                 AltSchemes[i].clear();
-            } else if (QFileInfo(platform::ResolveProgramPath(name, folder)).isFile()) {
+            } else if (fault.isEmpty()) {
                 // Held in this system's form, so that playing and showing it need no care.
                 AltSchemes[i] = platform::WithOwnSeparators(name);
             } else {
                 missing[i] = name;
-                platform::Dialogs().Message(parent, platform::TMsgKind::Error, FormatMsg(kMissingScheme, name, i));
+                platform::Dialogs().Message(parent, platform::TMsgKind::Error, fault);
             }
         }
     } catch (...) {

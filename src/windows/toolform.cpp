@@ -1,12 +1,14 @@
 #include "windows/toolform.h"
 
 #include "platform/schemefolders.h"
+#include "platform/codec.h"
 #include "platform/dialogs.h"
 #include "platform/filepath.h"
 #include "platform/fonts.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -213,6 +215,15 @@ void TToolForm::SelBtn1Click(int row)
                                                             tr("Логические схемы (*.ls);;Все файлы (*.*)"));
     if (chosen.isEmpty())
         return;
+    // A folder, a FIFO or a device can be picked in the dialog but never played; whether a
+    // file is there at all is the level's start to say.
+    QString text, why;
+    if (QFileInfo::exists(chosen) && !QFileInfo(chosen).isFile() && !platform::ReadTextFile(chosen, text, &why)) {
+        platform::Dialogs().Message(this, platform::TMsgKind::Error,
+                                    tr("Не удалось прочитать файл %1").arg(QDir::toNativeSeparators(chosen)) +
+                                        QLatin1Char('\n') + why);
+        return;
+    }
     FLastChosen = chosen;
     platform::SchemeFolders().FileUsed(chosen, false);
     Edit(row)->setText(platform::MakeRelativePath(chosen, FProgramDir));

@@ -19,6 +19,7 @@ private Q_SLOTS:
     void levelOrderShufflesWithinGroups();
     void altSchemeTiedToLevelNumber();
     void missingAltSchemeKeepsLevel();
+    void altSchemeThatIsNoFileSaysWhatItIs();
     void faultyAltSchemePlaysBuiltIn();
     void faultySchemeFileKeepsTheShownScheme();
     void askedLevelChange();
@@ -254,6 +255,19 @@ void TstGameLevels::missingAltSchemeKeepsLevel()
     g.Levels[3] = {"j a", "j a"};
     g.Game.StartLevel(3, false);
     QCOMPARE(g.View.Errors.last(), QString("Не удалось найти файл ''"));
+}
+
+void TstGameLevels::altSchemeThatIsNoFileSaysWhatItIs()
+{
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkdir("folder.ls"));
+    TGame g;
+    g.Game.ProgramFolder = dir.path();
+    g.Game.StartLevel(2, false);
+    g.Game.AltSchemes[3] = "folder.ls";
+    g.Game.StartLevel(3, false);
+    QCOMPARE(g.View.Errors, QStringList{"Не удалось прочитать файл 'folder.ls'\nэто не обычный файл"});
+    QCOMPARE(g.Game.Level(), 2);
 }
 
 void TstGameLevels::faultyAltSchemePlaysBuiltIn()

@@ -99,7 +99,7 @@ private Q_SLOTS:
             QCOMPARE(s.AltSchemes[i], expected[i]);
         QCOMPARE(script.Dialogs.Log.size(), size_t(3));
         const QStringList texts{"Файл gone.ls с нестандартной схемой для уровня 4 не найден.",
-                                "Файл sub с нестандартной схемой для уровня 8 не найден.",
+                                "Файл sub с нестандартной схемой для уровня 8 не прочитан.\nэто не обычный файл",
                                 "Файл also gone.ls с нестандартной схемой для уровня 9 не найден."};
         for (int k = 0; k < 3; ++k) {
             QCOMPARE(script.Dialogs.Log[k].Kind, platform::TMsgKind::Error);
@@ -113,6 +113,33 @@ private Q_SLOTS:
         QCOMPARE(script.Dialogs.Log.size(), size_t(3));
         QCOMPARE(again.AltSchemes, s.AltSchemes);
         QVERIFY(ReadBytes(TGameSettings::FileName(prog)).contains("\r\n4=\r\n"));
+    }
+
+    // What cannot be a scheme file says what it is, not that it is missing, and never blocks.
+    void schemeThatIsNoFileSaysWhatItIs_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("FIFO") << "fifo";
+        QTest::newRow("folder") << "dir";
+        QTest::newRow("device") << "/dev/zero";
+    }
+    void schemeThatIsNoFileSaysWhatItIs()
+    {
+        QFETCH(QString, kind);
+        QTemporaryDir dir;
+        QString name = kind;
+        if (kind == "fifo")
+            QVERIFY(::mkfifo(QFile::encodeName(dir.filePath(kind)).constData(), 0644) == 0);
+        else if (kind == "dir")
+            QVERIFY(QDir(dir.path()).mkdir(kind));
+        WriteBytes(TGameSettings::FileName(dir.path()), ("[AltSchemes]\r\n3=" + name + "\r\n").toUtf8());
+        TScript script;
+        TGameSettings s;
+        s.Load(dir.path());
+        QCOMPARE(s.AltSchemes[3], QString());
+        QCOMPARE(script.Dialogs.Log.size(), size_t(1));
+        QCOMPARE(script.Dialogs.Log[0].Text,
+                 "Файл " + name + " с нестандартной схемой для уровня 3 не прочитан.\nэто не обычный файл");
     }
 
     void saveWritesEveryKeyInOrder()

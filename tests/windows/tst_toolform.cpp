@@ -9,7 +9,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSlider>
+#include <QTemporaryDir>
 #include <QTest>
+#include <sys/stat.h>
 #include <QToolButton>
 #include <functional>
 
@@ -104,6 +106,25 @@ private Q_SLOTS:
         expected[3] = "three.ls";
         QCOMPARE(alt, expected);
         QCOMPARE(script.Dialogs.ExecTitles, QStringList{"Настройка"});
+    }
+
+    // A FIFO picked in the file dialog is refused at once with what it is; the row keeps its name.
+    void pickedFifoIsRefused()
+    {
+        TScript script;
+        QTemporaryDir dir;
+        const QString fifo = dir.filePath("pipe.ls");
+        QVERIFY(::mkfifo(QFile::encodeName(fifo).constData(), 0644) == 0);
+        TToolForm form(nullptr, dir.path());
+        TToolForm::TAltSchemes alt;
+        alt[2] = "two.ls";
+        form.FormShow(true, 10, alt);
+        script.Dialogs.FileNames = {fifo};
+        form.SelBtn1Click(2);
+        QCOMPARE(form.Edit(2)->text(), QString("two.ls"));
+        QCOMPARE(script.Dialogs.Log.size(), size_t(1));
+        QCOMPARE(script.Dialogs.Log[0].Kind, platform::TMsgKind::Error);
+        QCOMPARE(script.Dialogs.Log[0].Text, "Не удалось прочитать файл " + fifo + "\nэто не обычный файл");
     }
 
     void cancelChangesNothing()
