@@ -206,6 +206,29 @@ private Q_SLOTS:
         QCOMPARE(back, w.Form->Records());
     }
 
+    // A settings file that cannot be written is reported when a setting changes, and not again
+    // when the game's end writes the records.
+    void settingsFailureIsReportedOnce()
+    {
+        TPlayedDialogs played;
+        TWindow w;
+        w.Start();
+        WriteBytes(w.Program.filePath("blocker"), "");
+        w.Form->Game().ProgramFolder = w.Program.filePath("blocker/folder");
+        w.Form->SetZoom(2);
+        QCOMPARE(w.Dialogs.Log.size(), size_t(1));
+        QVERIFY(w.Dialogs.Log[0].Text.startsWith("Не удалось записать настройки"));
+        platform::SetDialogs(&played);
+        played.Player = [] { return int(QDialog::Accepted); };
+        w.Form->Game().SetScore(500);
+        w.Form->FinishGame();
+        QCOMPARE(played.ExecTitles, QStringList{"Таблица рекордов"});
+        QVERIFY(played.Log.empty());
+        TRecords back;
+        LoadRecords(back, platform::TRecordStore());
+        QCOMPARE(ParseRecord(ScrambleText(back[1])).Score, 500);
+    }
+
     // Two copies of the program at once: each copy's result ends up in the table, whichever
     // writes last.
     void twoCopiesKeepBothResults()
