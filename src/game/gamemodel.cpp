@@ -78,13 +78,13 @@ void TGameModel::Start(const std::function<void()>& loadSettings, const std::fun
 
 void TGameModel::BuildLevelOrder(quint32 seed)
 {
-    for (int n = 1; n <= 10; ++n)
+    for (int n = 1; n <= LevelCount; ++n)
         FLevelOrder[n] = n;
     QRandomGenerator rnd(seed ? seed : quint32(QDateTime::currentMSecsSinceEpoch()));
     for (int k = 0; k < 10; ++k)
         std::swap(FLevelOrder[rnd.bounded(4, 7)], FLevelOrder[rnd.bounded(4, 7)]);
     for (int k = 0; k < 10; ++k)
-        std::swap(FLevelOrder[rnd.bounded(7, 11)], FLevelOrder[rnd.bounded(7, 11)]);
+        std::swap(FLevelOrder[rnd.bounded(7, LevelCount + 1)], FLevelOrder[rnd.bounded(7, LevelCount + 1)]);
 }
 
 void TGameModel::SetCaption(const QString& caption)
@@ -173,14 +173,14 @@ void TGameModel::SetUpLevel(int level, const QStringList& lines, const QString& 
 void TGameModel::StartLevel(int level, bool ask)
 {
     // Behind the reward panel no level starts; a new game comes first.
-    if (level < 1 || level > 10 || FGameOver)
+    if (level < 1 || level > LevelCount || FGameOver)
         return;
     if (ask && FView->Ask(TMsgKind::Warning,
                           FormatMsg(QCoreApplication::translate("TGameModel",
                                                                 "Вы действительно хотите перейти на уровень %d?"),
                                     level)) != TMsgResult::Yes)
         return;
-    const QString alt = AltSchemes[level];
+    const QString alt = Settings.AltSchemes[level];
     bool played = false;
     if (!alt.isEmpty()) {
         // The file is read whole before anything changes, so a missing one leaves the level as it was.
@@ -293,8 +293,8 @@ void TGameModel::LoadScheme(const QStringList& lines, bool showCrystal)
         DrawCrystal(true, false);
     else
         FCrystalY = CrystalTopAt(0);
-    FNetwork.SetPeriod(1100 - 100 * std::clamp(AnimSpeed, 1, 10));
-    FNetwork.SetAnimate(AnimFlag);
+    FNetwork.SetPeriod(AnimPeriodForSpeed(Settings.AnimSpeed));
+    FNetwork.SetAnimate(Settings.AnimFlag);
 }
 
 // --- Switches
@@ -623,7 +623,7 @@ void TGameModel::LevelSolved()
         LevelSolvedHandler();
         return;
     }
-    if (FLevel >= 10)
+    if (FLevel >= LevelCount)
         FinishGame();
     else
         StartLevel(FLevel + 1, false);

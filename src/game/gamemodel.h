@@ -4,6 +4,7 @@
 
 #include "game/gametimer.h"
 #include "game/hint.h"
+#include "game/settings.h"
 #include "platform/dialogs.h"
 #include "platform/picturesizes.h"
 
@@ -107,6 +108,9 @@ struct TRestState {
 
 class TGameModel {
 public:
+    static constexpr int LevelCount = levels::LevelCount;
+    // For each level 1..LevelCount the built-in scheme it plays; [0] unused.
+    using TLevelOrder = std::array<int, LevelCount + 1>;
     static constexpr int MaxInOuts = gamegeo::MaxInOuts;
     static constexpr int InitialScore = 1000;
     static constexpr int InitialSpares = 4;
@@ -134,10 +138,9 @@ public:
     // When set, a solved level calls this instead of going on to the next level.
     std::function<void()> LevelSolvedHandler;
 
-    // Settings: animation on, its speed 1..10, per level a scheme file that replaces the built-in.
-    bool AnimFlag = true;
-    int AnimSpeed = 10;
-    std::array<QString, 11> AltSchemes;  // 1..10
+    // What the player set: the animation and its speed, per level a scheme file that replaces
+    // the built-in one (and the window's own language and size, which the game does not read).
+    TGameSettings Settings;
     // Relative scheme file names are resolved against this folder.
     QString ProgramFolder;
 
@@ -149,7 +152,7 @@ public:
     // Levels 1-3 in place, 4-6 and 7-10 shuffled within their groups; seed 0 takes the clock.
     void BuildLevelOrder(quint32 seed = 0);
     int LevelOrder(int level) const { return FLevelOrder.at(level); }
-    void SetLevelOrder(const std::array<int, 11>& order) { FLevelOrder = order; }
+    void SetLevelOrder(const TLevelOrder& order) { FLevelOrder = order; }
 
     // Asks first when ask is true. A scheme file that cannot be read shows "Не удалось найти
     // файл '%s'" and leaves the level as it was; a faulty one is reported with its line and the
@@ -281,7 +284,7 @@ private:
     std::array<TInOut, MaxInOuts> FMechanisms;
     int FMechanismCount = 0;
     int FLevel = 1;
-    std::array<int, 11> FLevelOrder{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+    TLevelOrder FLevelOrder{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
     int FScore = InitialScore;
     int FHints = 0;
     QStringList FLevelClicks;

@@ -137,6 +137,8 @@ void TMainForm::FormCreate(bool start)
 
     FGame = std::make_unique<TGameModel>(gamepolygon::Network(*FSchemeModel), *FClock);
     FGame->SetView(this);
+    // The language this run speaks, until the settings file is read.
+    FGame->Settings.Language = platform::CurrentLanguage();
     // Settings and the relative scheme names in them live in the settings file's folder.
     FGame->ProgramFolder = TGameSettings::Folder(QCoreApplication::applicationDirPath());
     FGame->SetSchemeText = [this](const QStringList& lines) { gamepolygon::SetScheme(*FSchemeModel, lines); };
@@ -287,22 +289,13 @@ void TMainForm::CreateRewardPanel()
 
 void TMainForm::LoadSettings()
 {
-    TGameSettings settings;
-    settings.AnimFlag = FGame->AnimFlag;
-    settings.AnimSpeed = FGame->AnimSpeed;
-    settings.AltSchemes = FGame->AltSchemes;
-    settings.Language = FLanguage;
+    TGameSettings& settings = FGame->Settings;
     settings.Load(FGame->ProgramFolder, this, &FSettingsInFile);
-    FLanguage = settings.Language;
-    FZoomChosen = settings.Zoom;
     const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
-    FZoom = FZoomChosen > 0 ? FZoomChosen
+    FZoom = settings.Zoom > 0 ? settings.Zoom
             : s ? AutoZoom(s->availableGeometry().size(), QSize(ClientWidth, FMenuHeight + StripHeight + FieldHeight))
                 : 1;
     ApplyZoom();
-    FGame->AnimFlag = settings.AnimFlag;
-    FGame->AnimSpeed = settings.AnimSpeed;
-    FGame->AltSchemes = settings.AltSchemes;
     LoadRecords(FRecords, platform::TRecordStore());
     FRecordsRead = FRecords;
 }
@@ -602,12 +595,7 @@ void TMainForm::EnterRecord()
 
 bool TMainForm::SaveSettingsFile()
 {
-    TGameSettings settings;
-    settings.AnimFlag = FGame->AnimFlag;
-    settings.AnimSpeed = FGame->AnimSpeed;
-    settings.AltSchemes = FGame->AltSchemes;
-    settings.Language = FLanguage;
-    settings.Zoom = FZoomChosen;
+    const TGameSettings& settings = FGame->Settings;
     QString error;
     // Only what this copy changed: another copy's choices made meanwhile stay in the file.
     if (settings.Save(FGame->ProgramFolder, &error, &FSettingsInFile)) {
@@ -655,10 +643,10 @@ int TMainForm::ShownFactor() const
 void TMainForm::SetZoom(int zoom)
 {
     zoom = std::clamp(zoom, 1, TGameSettings::MaxZoom);
-    if (zoom == FZoom && FZoomChosen == zoom)
+    if (zoom == FZoom && FGame->Settings.Zoom == zoom)
         return;
     FZoom = zoom;
-    FZoomChosen = zoom;
+    FGame->Settings.Zoom = zoom;
     const QPoint centre = frameGeometry().center();
     ApplyZoom();
     // On screen the window grows and shrinks about its middle, and stays on the screen.
@@ -673,8 +661,7 @@ void TMainForm::SetZoom(int zoom)
         move(frame.topLeft());
     }
     // The choice outlives the run; a settings file that cannot be written was reported.
-    if (FGame)
-        SaveSettingsFile();
+    SaveSettingsFile();
 }
 
 void TMainForm::SetFullScreen(bool on)
@@ -743,10 +730,8 @@ void TMainForm::ToolMIClick()
 {
     if (!FToolForm)
         return;
-    FToolForm->SetLanguage(FLanguage);
-    if (!FToolForm->Execute(FGame->AnimFlag, FGame->AnimSpeed, FGame->AltSchemes))
+    if (!FToolForm->Execute(FGame->Settings))
         return;
-    FLanguage = FToolForm->Language();
     // A store that cannot be written throws here, and the level is then not restarted.
     SaveSettings();
     StartLevel(Level(), false);

@@ -153,7 +153,7 @@ public:
     // The hidden key: a scheme file chosen in the open dialog is played at once.
     void OpenSchemeFile();
 
-    // Settings fields live in the model: Game().AnimFlag, Game().AnimSpeed, Game().AltSchemes.
+    // The settings live in the model: Game().Settings.
     // Reads the settings file and the records store at start-up.
     void LoadSettings();
     // Writes the settings file and the records store.
@@ -270,13 +270,11 @@ private:
     TWindowRef<TRecForm> FRecForm;
     TWindowRef<TToolForm> FToolForm;
     // The language the settings name; it takes effect at the next start.
-    platform::TLanguage FLanguage = platform::CurrentLanguage();
     QWidget* FClient = nullptr;
     TTruthTableTip* FTruthTip = nullptr;  // owned by FClient
     THintFlash* FHintFlash = nullptr;     // owned by Panel1
     TgwZoomView* FZoomView = nullptr;     // owned by this window, the client area's home while zoomed
     int FZoom = 1;
-    int FZoomChosen = 0;  // the player's choice as the settings keep it; 0 for none yet
     bool FFullScreen = false;
     int FMenuHeight = 0;  // at the client area's width
     QString FResumeFile;

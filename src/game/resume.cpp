@@ -18,10 +18,10 @@ namespace {
 const QString kSection = QStringLiteral("Game");
 
 // Levels 1-3 in place, 4-6 and 7-10 each a shuffle of their own group, as the game deals them.
-bool ValidOrder(const std::array<int, 11>& order)
+bool ValidOrder(const TGameModel::TLevelOrder& order)
 {
     const auto group = [&](int from, int to) {
-        std::array<bool, 11> seen{};
+        std::array<bool, TGameModel::LevelCount + 1> seen{};
         for (int n = from; n <= to; ++n) {
             const int v = order[size_t(n)];
             if (v < from || v > to || seen[size_t(v)])
@@ -30,7 +30,7 @@ bool ValidOrder(const std::array<int, 11>& order)
         }
         return true;
     };
-    return order[1] == 1 && order[2] == 2 && order[3] == 3 && group(4, 6) && group(7, 10);
+    return order[1] == 1 && order[2] == 2 && order[3] == 3 && group(4, 6) && group(7, TGameModel::LevelCount);
 }
 
 }  // namespace
@@ -75,7 +75,7 @@ std::optional<TGameProgress> Kept(const TGameModel& game)
     p.Score = game.Score();
     p.SpareCrystals = game.SpareCrystals();
     p.Hints = game.Hints();
-    for (int n = 1; n <= 10; ++n)
+    for (int n = 1; n <= TGameModel::LevelCount; ++n)
         p.LevelOrder[size_t(n)] = game.LevelOrder(n);
     if (game.InCrash()) {
         if (p.SpareCrystals <= 0)
@@ -100,7 +100,7 @@ bool Save(const QString& path, const TGameProgress& progress, QString* error)
     ini.WriteInteger(kSection, QStringLiteral("SpareCrystals"), progress.SpareCrystals);
     ini.WriteInteger(kSection, QStringLiteral("Hints"), progress.Hints);
     QStringList order;
-    for (int n = 1; n <= 10; ++n)
+    for (int n = 1; n <= TGameModel::LevelCount; ++n)
         order << QString::number(progress.LevelOrder[size_t(n)]);
     ini.WriteString(kSection, QStringLiteral("LevelOrder"), order.join(u' '));
     return ini.UpdateFile(error);
@@ -118,17 +118,17 @@ std::optional<TGameProgress> Load(const QString& path)
     p.Hints = ini.ReadInteger(kSection, QStringLiteral("Hints"), -1);
     const QStringList order =
         ini.ReadString(kSection, QStringLiteral("LevelOrder"), QString()).split(u' ', Qt::SkipEmptyParts);
-    if (order.size() != 10)
+    if (order.size() != TGameModel::LevelCount)
         return std::nullopt;
-    for (int n = 1; n <= 10; ++n) {
+    for (int n = 1; n <= TGameModel::LevelCount; ++n) {
         bool ok = false;
         p.LevelOrder[size_t(n)] = order[n - 1].toInt(&ok);
         if (!ok)
             return std::nullopt;
     }
-    if (p.Level < 1 || p.Level > 10 || p.Score < 0 || p.Score > TGameModel::InitialScore || p.SpareCrystals < 0 ||
-        p.SpareCrystals > TGameModel::InitialSpares || p.Hints < 0 || p.Hints > TGameModel::MaxHints ||
-        !ValidOrder(p.LevelOrder))
+    if (p.Level < 1 || p.Level > TGameModel::LevelCount || p.Score < 0 || p.Score > TGameModel::InitialScore ||
+        p.SpareCrystals < 0 || p.SpareCrystals > TGameModel::InitialSpares || p.Hints < 0 ||
+        p.Hints > TGameModel::MaxHints || !ValidOrder(p.LevelOrder))
         return std::nullopt;
     return p;
 }

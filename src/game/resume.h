@@ -3,11 +3,10 @@
 // and the game it continues at the next start.
 #pragma once
 
-#include <QString>
-#include <array>
-#include <optional>
+#include "game/gamemodel.h"
 
-class TGameModel;
+#include <QString>
+#include <optional>
 
 // Enough of a game to go on with it: switches are not kept, its level starts again.
 struct TGameProgress {
@@ -15,7 +14,7 @@ struct TGameProgress {
     int Score = 0;
     int SpareCrystals = 0;
     int Hints = 0;
-    std::array<int, 11> LevelOrder{};  // 1..10: the scheme played at each level
+    TGameModel::TLevelOrder LevelOrder{};  // the scheme played at each level
     bool operator==(const TGameProgress&) const = default;
 };
 

@@ -78,13 +78,14 @@ platform::TLanguage TGameSettings::ReadLanguage(const QString& folder)
 
 void TGameSettings::Load(const QString& folder, QWidget* parent, TGameSettings* inFile)
 {
-    std::array<QString, LevelCount + 1> missing;
+    TAltSchemes missing;
     try {
         const platform::TIniFile ini(FileName(folder));
-        AnimFlag = ini.ReadBool(kAnimation, kFlag, true);
-        AnimSpeed = std::clamp(ini.ReadInteger(kAnimation, kSpeed, 10), 1, 10);
+        const TGameSettings defaults;
+        AnimFlag = ini.ReadBool(kAnimation, kFlag, defaults.AnimFlag);
+        AnimSpeed = ClampSpeed(ini.ReadInteger(kAnimation, kSpeed, defaults.AnimSpeed));
         Language = ReadLanguageEntry(ini);
-        Zoom = std::clamp(ini.ReadInteger(kWindow, kZoom, 0), 0, MaxZoom);
+        Zoom = ClampZoom(ini.ReadInteger(kWindow, kZoom, defaults.Zoom));
         for (int i = 1; i <= LevelCount; ++i) {
             const QString name = ini.ReadString(kAltSchemes, QString::number(i), QString());
             const QString fault =

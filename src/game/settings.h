@@ -1,36 +1,14 @@
-// The player's settings (animation, its speed, a scheme file of his own per level), kept in the
-// settings file "ventilon.ini": in the program's folder for portable use, else in the user's
-// configuration folder beside the records.
+// The settings file "ventilon.ini" of the player's settings record: in the program's folder for
+// portable use, else in the per-user folder beside the records.
 #pragma once
 
-#include "platform/language.h"
+#include "windows/settingsrecord.h"
 
 #include <QString>
-#include <array>
 
 class QWidget;
 
-// Period of the flow animation at an animation speed of 1..10, in milliseconds.
-inline int AnimPeriodForSpeed(int speed)
-{
-    return 1100 - 100 * speed;
-}
-
-struct TGameSettings {
-    static constexpr int LevelCount = 10;
-
-    bool AnimFlag = true;
-    int AnimSpeed = 10;  // 1 slowest .. 10 fastest
-    // AltSchemes[level] for level 1..10 ([0] unused): the scheme file played at that level
-    // instead of the built-in one, as chosen (relative to the program's folder); empty for none.
-    std::array<QString, LevelCount + 1> AltSchemes;
-    // The interface language; without an entry in the file, what the environment asks for.
-    platform::TLanguage Language = platform::TLanguage::Russian;
-    // How many times the game window is enlarged, 1..4; 0 while the player has not chosen, when
-    // the window picks by the screen.
-    static constexpr int MaxZoom = 4;
-    int Zoom = 0;
-
+struct TGameSettings : TSettingsRecord {
     // The folder that holds the settings file: programDir when it already holds a ventilon.ini
     // that can be written (portable use), otherwise the user's configuration folder, where the
     // records are kept. Relative scheme names are taken from this folder.

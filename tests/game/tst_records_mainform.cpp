@@ -94,10 +94,10 @@ private Q_SLOTS:
         platform::TRecordStore().Write(stored);
 
         w.Start();
-        QCOMPARE(w.Form->Game().AnimFlag, false);
-        QCOMPARE(w.Form->Game().AnimSpeed, 3);
-        QCOMPARE(w.Form->Game().AltSchemes[1], QString("mine.ls"));
-        QCOMPARE(w.Form->Game().AltSchemes[4], QString());
+        QCOMPARE(w.Form->Game().Settings.AnimFlag, false);
+        QCOMPARE(w.Form->Game().Settings.AnimSpeed, 3);
+        QCOMPARE(w.Form->Game().Settings.AltSchemes[1], QString("mine.ls"));
+        QCOMPARE(w.Form->Game().Settings.AltSchemes[4], QString());
         QCOMPARE(Plain(w.Form->Records()[1]), QString("900 Ann"));
         QCOMPARE(w.Dialogs.Log.size(), size_t(1));
         QCOMPARE(w.Dialogs.Log[0].Text, QString("Файл gone.ls с нестандартной схемой для уровня 4 не найден."));
@@ -112,7 +112,7 @@ private Q_SLOTS:
         WriteBytes(w.Program.filePath("mine.ls"), "s 0 45 s1\r\nr 100\r\nt t1\r\n");
 
         // Cancelled: nothing saved, nothing restarted.
-        w.Form->Game().AltSchemes[1] = "mine.ls";
+        w.Form->Game().Settings.AltSchemes[1] = "mine.ls";
         w.Dialogs.ExecResults = {QDialog::Rejected};
         w.Form->Controls().ToolMI->trigger();
         QCOMPARE(w.Caption(), QString("Вентилон"));
@@ -166,7 +166,7 @@ private Q_SLOTS:
         WriteBytes(w.Program.filePath("mine.ls"), "s 0 45 s1\r\nr 100\r\nt t1\r\n");
         WriteBytes(w.Store.filePath("blocker"), "");
         platform::TRecordStore::SetDefaultFolder(w.Store.filePath("blocker/ventilon"));
-        w.Form->Game().AltSchemes[1] = "mine.ls";
+        w.Form->Game().Settings.AltSchemes[1] = "mine.ls";
         w.Dialogs.ExecResults = {QDialog::Accepted};
         w.Form->Controls().ToolMI->trigger();
         QCOMPARE(w.Caption(), QString("Вентилон"));

@@ -26,9 +26,12 @@ private Q_SLOTS:
     void showsTheSettings()
     {
         TToolForm form(nullptr, "/games/maze");
-        TToolForm::TAltSchemes alt;
+        TSettingsRecord settings;
+        settings.AnimFlag = false;
+        settings.AnimSpeed = 3;
+        TToolForm::TAltSchemes& alt = settings.AltSchemes;
         alt[4] = "sub/four.ls";
-        form.FormShow(false, 3, alt);
+        form.FormShow(settings);
         QVERIFY(!form.AnimCB()->isChecked());
         QCOMPARE(form.SpeedBar()->value(), 3);
         QVERIFY(form.SpeedBar()->isHidden());
@@ -64,7 +67,7 @@ private Q_SLOTS:
     {
         TScript script;
         TToolForm form(nullptr, "/games/maze");
-        form.FormShow(true, 10, {});
+        form.FormShow(TSettingsRecord());
         form.CheckBox(2)->setChecked(true);
         script.Dialogs.FileNames = {"/games/maze/sub/a.ls", "/games/other/b.ls"};
         form.SelBtn(2)->click();
@@ -83,9 +86,10 @@ private Q_SLOTS:
     {
         TScript script;
         TToolForm form(nullptr, "/games/maze");
-        bool flag = true;
-        int speed = 10;
-        TToolForm::TAltSchemes alt;
+        TSettingsRecord settings;
+        bool& flag = settings.AnimFlag;
+        int& speed = settings.AnimSpeed;
+        TToolForm::TAltSchemes& alt = settings.AltSchemes;
         alt[1] = "one.ls";
         alt[2] = "two.ls";
         script.Dialogs.FileNames = {"/games/maze/three.ls"};
@@ -98,7 +102,7 @@ private Q_SLOTS:
             form.CheckBox(6)->setChecked(true);  // checked without a file
             return int(QDialog::Accepted);
         };
-        QVERIFY(form.Execute(flag, speed, alt));
+        QVERIFY(form.Execute(settings));
         QCOMPARE(flag, false);
         QCOMPARE(speed, 4);
         TToolForm::TAltSchemes expected;
@@ -116,9 +120,9 @@ private Q_SLOTS:
         const QString fifo = dir.filePath("pipe.ls");
         QVERIFY(::mkfifo(QFile::encodeName(fifo).constData(), 0644) == 0);
         TToolForm form(nullptr, dir.path());
-        TToolForm::TAltSchemes alt;
-        alt[2] = "two.ls";
-        form.FormShow(true, 10, alt);
+        TSettingsRecord settings;
+        settings.AltSchemes[2] = "two.ls";
+        form.FormShow(settings);
         script.Dialogs.FileNames = {fifo};
         form.SelBtn1Click(2);
         QCOMPARE(form.Edit(2)->text(), QString("two.ls"));
@@ -131,9 +135,11 @@ private Q_SLOTS:
     {
         TScript script;
         TToolForm form(nullptr, "/games/maze");
-        bool flag = true;
-        int speed = 7;
-        TToolForm::TAltSchemes alt;
+        TSettingsRecord settings;
+        bool& flag = settings.AnimFlag;
+        int& speed = settings.AnimSpeed;
+        speed = 7;
+        TToolForm::TAltSchemes& alt = settings.AltSchemes;
         alt[1] = "one.ls";
         script.Dialogs.Player = [&](QDialog*) {
             form.AnimCB()->setChecked(false);
@@ -141,12 +147,12 @@ private Q_SLOTS:
             form.CheckBox(1)->setChecked(false);
             return int(QDialog::Rejected);
         };
-        QVERIFY(!form.Execute(flag, speed, alt));
+        QVERIFY(!form.Execute(settings));
         QCOMPARE(flag, true);
         QCOMPARE(speed, 7);
         QCOMPARE(alt[1], QString("one.ls"));
         // The next showing starts again from the settings.
-        form.FormShow(flag, speed, alt);
+        form.FormShow(settings);
         QVERIFY(form.AnimCB()->isChecked());
         QVERIFY(form.CheckBox(1)->isChecked());
     }
