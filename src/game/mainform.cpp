@@ -588,6 +588,8 @@ bool TMainForm::DesignerVisible()
 
 void TMainForm::EnterRecord()
 {
+    // The place is found in the table as it is now: another copy may have added to it.
+    RefreshRecords(FRecords, FRecordsRead, platform::TRecordStore());
     const int place = EnterResult(FRecords, FGame->Score());
     if (place <= RecordCount)
         ShowRecords(place);
@@ -739,8 +741,11 @@ void TMainForm::ToolMIClick()
 
 void TMainForm::ShowRecords(int row)
 {
-    if (FRecForm)
-        ::ShowRecords(*FRecForm, FRecords, row, [this] { SaveRecordsFile(); });
+    if (!FRecForm)
+        return;
+    if (row == 0)
+        RefreshRecords(FRecords, FRecordsRead, platform::TRecordStore());
+    ::ShowRecords(*FRecForm, FRecords, row, [this] { SaveRecordsFile(); });
 }
 
 void TMainForm::HintMIClick()

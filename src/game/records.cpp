@@ -140,6 +140,14 @@ void SaveRecords(TRecords& records, TRecords& read, const platform::TRecordStore
         records[i] = read[i] = written[i - 1];
 }
 
+void RefreshRecords(TRecords& records, TRecords& read, const platform::TRecordStore& store)
+{
+    TRecords stored;
+    LoadRecords(stored, store);
+    records = MergeRecords(stored, read, records);
+    read = stored;
+}
+
 void ShowRecords(TRecForm& form, TRecords& records, int row, const std::function<void()>& save)
 {
     form.SetFocusEdit(0);

@@ -50,6 +50,9 @@ TRecords MergeRecords(const TRecords& stored, const TRecords& read, const TRecor
 // other copies; records and read both become the table written. Throws when the store cannot
 // be written, both left as they were.
 void SaveRecords(TRecords& records, TRecords& read, const platform::TRecordStore& store);
+// Takes in what other copies wrote to the store since this copy read it, keeping what this copy
+// added and has not written yet; read becomes the table the store holds.
+void RefreshRecords(TRecords& records, TRecords& read, const platform::TRecordStore& store);
 
 // Shows the records dialog modally with row `row` (0 for none) open for the player's name. Its
 // closing, whichever way, stores every row back as the shown score, one space and the trimmed

@@ -244,7 +244,12 @@ private Q_SLOTS:
         b.Start();
         platform::SetDialogs(&played);
         QString name;
+        QStringList shown;  // what the second dialog shows
         played.Player = [&] {
+            shown.clear();
+            for (int i = 1; i <= RecordCount; ++i)
+                if (!b.RecForm->NameEdit(i)->isHidden())
+                    shown << b.RecForm->ScoreText(i) + " " + b.RecForm->NameEdit(i)->text();
             for (TWindow* w : {&a, &b})
                 if (QLineEdit* edit = w->RecForm->FocusEdit())
                     edit->setText(name);
@@ -262,6 +267,8 @@ private Q_SLOTS:
         for (int i = 1; i <= 4; ++i)
             rows << Plain(back[i]);
         QCOMPARE(rows, (QStringList{"900 Ann", "700 Ben", "500 Ava", "100 Old"}));
+        // The second copy entered its result into the table as the first had left it.
+        QCOMPARE(shown, (QStringList{"900 Ann", "700 ", "500 Ava", "100 Old"}));
         // The copy that wrote last shows what it wrote.
         QCOMPARE(b.Form->Records(), back);
     }
