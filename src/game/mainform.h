@@ -255,7 +255,7 @@ private:
     TGamePictures FPics;
     QList<QRgb> FGamePalette;
     TRecords FRecords;
-    TRecords FRecordsRead;           // the table as the store held it when last read or written
+    TRecords FRecordsRead;          // the table as the store held it when last read or written
     TGameSettings FSettingsInFile;  // the settings as the file held them when last read or written
     TLogSchemeModel* FSchemeModel = nullptr;  // owned by Polygon
     std::unique_ptr<IGameClock> FOwnClock;
@@ -269,7 +269,6 @@ private:
     TWindowRef<TAboutBox> FAboutBox;
     TWindowRef<TRecForm> FRecForm;
     TWindowRef<TToolForm> FToolForm;
-    // The language the settings name; it takes effect at the next start.
     QWidget* FClient = nullptr;
     TTruthTableTip* FTruthTip = nullptr;  // owned by FClient
     THintFlash* FHintFlash = nullptr;     // owned by Panel1
