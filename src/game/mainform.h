@@ -255,8 +255,10 @@ private:
     TGamePictures FPics;
     QList<QRgb> FGamePalette;
     TRecords FRecords;
-    TRecords FRecordsRead;          // the table as the store held it when last read or written
-    TGameSettings FSettingsInFile;  // the settings as the file held them when last read or written
+    // The table and the settings as their files held them when last read or written: a save
+    // writes only what this copy changed since.
+    TRecords FRecordsRead;
+    TGameSettings FSettingsInFile;
     TLogSchemeModel* FSchemeModel = nullptr;  // owned by Polygon
     std::unique_ptr<IGameClock> FOwnClock;
     IGameClock* FClock = nullptr;
