@@ -125,12 +125,16 @@
 <context>
     <name>Resume</name>
     <message>
-        <source>Не удалось создать папку &apos;%1&apos;</source>
-        <translation>Could not create the folder &apos;%1&apos;</translation>
-    </message>
-    <message>
         <source>Продолжить игру с уровня %1 (счёт %2)?</source>
         <translation>Continue the game from level %1 (score %2)?</translation>
+    </message>
+    <message>
+        <source>не удалось создать папку &apos;%1&apos;</source>
+        <translation>cannot create the folder &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Не удалось сохранить игру в файл &apos;%1&apos; (%2). Закрыть окно без неё?</source>
+        <translation>Could not save the game to the file &apos;%1&apos; (%2). Close the window without it?</translation>
     </message>
 </context>
 <context>
@@ -460,6 +464,10 @@
         <source>, подсказок: %1</source>
         <translation>, hints: %1</translation>
     </message>
+    <message>
+        <source>Не удалось прочитать файл &apos;%s&apos;</source>
+        <translation>Could not read the file &apos;%s&apos;</translation>
+    </message>
 </context>
 <context>
     <name>TGameSchemeFiles</name>
@@ -497,6 +505,10 @@
     <message>
         <source>Файл %s с нестандартной схемой для уровня %d не найден.</source>
         <translation>The file %s with the custom scheme for level %d was not found.</translation>
+    </message>
+    <message>
+        <source>Файл %s с нестандартной схемой для уровня %d не прочитан.</source>
+        <translation>The file %s with the custom scheme for level %d could not be read.</translation>
     </message>
 </context>
 <context>
@@ -723,6 +735,10 @@
         <source>Логические схемы (*.ls);;Все файлы (*.*)</source>
         <translation>Logic schemes (*.ls);;All files (*.*)</translation>
     </message>
+    <message>
+        <source>Не удалось прочитать файл %1</source>
+        <translation>Could not read the file %1</translation>
+    </message>
 </context>
 <context>
     <name>TextFile</name>
@@ -744,6 +760,10 @@
     <message>
         <source>Текст программы не был записан на диск. Записать?</source>
         <translation>The program text has not been written to disk. Write it?</translation>
+    </message>
+    <message>
+        <source>Файл %1 изменён другой программой. Записать поверх?</source>
+        <translation>The file %1 was changed by another program. Write over it?</translation>
     </message>
 </context>
 <context>

@@ -3,8 +3,11 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QDir>
-#include <QFileInfo>
+#include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
+
+#include <sys/stat.h>
 
 using platform::TMsgResult;
 
@@ -72,6 +75,39 @@ QString TgwFileMan::DefaultExtPart(const QString& defaultExt)
 {
     const int dot = defaultExt.lastIndexOf(u'.');
     return dot >= 0 ? defaultExt.mid(dot) : QString();
+}
+
+TMsgResult IFileManUI::AskOverwrite(const QString& text)
+{
+    return platform::Dialogs().Message(nullptr, platform::TMsgKind::Warning, text, platform::TMsgButtons::YesNo);
+}
+
+TgwFileMan::TDiskStamp TgwFileMan::StampOf(const QString& name)
+{
+    struct stat st {};
+    if (::stat(QFile::encodeName(name).constData(), &st) != 0)
+        return {};
+    return {qint64(st.st_size), qint64(st.st_mtim.tv_sec), qint64(st.st_mtim.tv_nsec), quint64(st.st_ino),
+            quint64(st.st_dev)};
+}
+
+void TgwFileMan::RememberStamp(const QString& name)
+{
+    FStamps.insert(QFileInfo(name).absoluteFilePath(), StampOf(name));
+}
+
+bool TgwFileMan::MayWriteOver(const QString& name)
+{
+    const QString full = QFileInfo(name).absoluteFilePath();
+    const auto known = FStamps.constFind(full);
+    const TDiskStamp now = StampOf(name);
+    // A file never read or written here is the save dialog's question; one that is gone
+    // loses nothing.
+    if (known == FStamps.cend() || now.Size < 0 || now == *known)
+        return true;
+    QString question = ChangedMsg;
+    question.replace(QStringLiteral("%1"), QDir::toNativeSeparators(full));
+    return FUI->AskOverwrite(question) == TMsgResult::Yes;
 }
 
 void TgwFileMan::SetFileName(const QString& name)
@@ -176,6 +212,7 @@ bool TgwFileMan::Open(const QString& fileName)
     std::unique_ptr<QByteArray> data;
     if (!OnReadyOpen(*this, name, data))
         return false;
+    RememberStamp(name);
     if (multi) {
         QByteArray stream("0");
         if (data)
@@ -220,8 +257,9 @@ bool TgwFileMan::DoSave(bool useCurrentName)
     if (ExtractFileExt(name).isEmpty())
         name += ext;
     FSaveDialog.FileName = name;
-    if (!OnReadySave(*this, name))
+    if (!MayWriteOver(name) || !OnReadySave(*this, name))
         return false;
+    RememberStamp(name);
     if (MultiFile && FTabControl) {
         const int cur = FTabControl->CurrentIndex();
         if (cur >= 0 && cur < FTabControl->Count())
@@ -249,6 +287,11 @@ TMsgResult TFileManDialogs::AskSave(const QString& text)
     const TMsgResult r =
         platform::Dialogs().Message(FOwner, platform::TMsgKind::Warning, text, platform::TMsgButtons::YesNoCancel);
     return r == TMsgResult::Yes || r == TMsgResult::No ? r : TMsgResult::Cancel;
+}
+
+TMsgResult TFileManDialogs::AskOverwrite(const QString& text)
+{
+    return platform::Dialogs().Message(FOwner, platform::TMsgKind::Warning, text, platform::TMsgButtons::YesNo);
 }
 
 QStringList TFileManDialogs::QtNameFilters(const QString& filter)

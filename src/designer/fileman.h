@@ -6,6 +6,7 @@
 #include "platform/dialogs.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QCoreApplication>
 #include <QMetaObject>
 #include <QString>
@@ -48,6 +49,8 @@ public:
     virtual platform::TMsgResult AskSave(const QString& text) = 0;
     // The file dialog; the chosen full name, empty when cancelled.
     virtual QString Execute(const TFileDialogSetup& setup) = 0;
+    // The question before a file another program changed is written over: Yes to write.
+    virtual platform::TMsgResult AskOverwrite(const QString& text);
 };
 
 // The tab control of multi-file mode, as the file manager uses it.
@@ -87,6 +90,10 @@ public:
 
     // Settings.
     QString CheckMsg = QCoreApplication::translate("TgwFileMan", "Текст программы не был записан на диск. Записать?");
+    // Asked before saving over a file that changed on disk since it was opened or saved here;
+    // "%1" is the file's name.
+    QString ChangedMsg =
+        QCoreApplication::translate("TgwFileMan", "Файл %1 изменён другой программой. Записать поверх?");
     QString DefaultExt;
     QString Filter;
     int FilterIndex = 1;
@@ -123,7 +130,9 @@ public:
     void New();
     // Opens fileName, or the file chosen in the open dialog when it is empty; true when opened.
     bool Open(const QString& fileName = QString());
-    // Saves under the current name; when that does not succeed, falls back to SaveAs.
+    // Saves under the current name; when that does not succeed, falls back to SaveAs. A file
+    // that another program changed since it was opened or saved here is written over only when
+    // the player says so; declined, SaveAs offers another name.
     bool Save();
     bool SaveAs();
     // Sets the name and reports it, even when it stays the same.
@@ -148,6 +157,20 @@ public:
     static QString DefaultExtPart(const QString& defaultExt);
 
 private:
+    // What tells a file changed on disk: another program's save replaces it or rewrites it.
+    struct TDiskStamp {
+        qint64 Size = -1;
+        qint64 Seconds = 0;
+        qint64 Nanoseconds = 0;
+        quint64 Inode = 0;
+        quint64 Device = 0;
+        bool operator==(const TDiskStamp&) const = default;
+    };
+    static TDiskStamp StampOf(const QString& name);
+    // The file as this component last read or wrote it.
+    void RememberStamp(const QString& name);
+    // False when the file changed on disk and the player would not write over it.
+    bool MayWriteOver(const QString& name);
     bool DoSave(bool useCurrentName);
     // Fills a dialog's set-up from the component's shared settings.
     void SetUpDialog(TFileDialogSetup& d, bool save, TFileManOptions options, const QString& title) const;
@@ -165,6 +188,7 @@ private:
     TFileDialogSetup FOpenDialog;
     TFileDialogSetup FSaveDialog;
     std::vector<TFileEntry> FFileList;
+    QHash<QString, TDiskStamp> FStamps;
 };
 
 // The program's file manager UI: the question box and Qt's file dialogs, through
@@ -174,6 +198,7 @@ public:
     explicit TFileManDialogs(QWidget* owner) : FOwner(owner) {}
     platform::TMsgResult AskSave(const QString& text) override;
     QString Execute(const TFileDialogSetup& setup) override;
+    platform::TMsgResult AskOverwrite(const QString& text) override;
 
     // "description|pattern|..." as Qt's name filters.
     static QStringList QtNameFilters(const QString& filter);

@@ -78,13 +78,13 @@ void TGameModel::Start(const std::function<void()>& loadSettings, const std::fun
 
 void TGameModel::BuildLevelOrder(quint32 seed)
 {
-    for (int n = 1; n <= 10; ++n)
+    for (int n = 1; n <= LevelCount; ++n)
         FLevelOrder[n] = n;
     QRandomGenerator rnd(seed ? seed : quint32(QDateTime::currentMSecsSinceEpoch()));
     for (int k = 0; k < 10; ++k)
         std::swap(FLevelOrder[rnd.bounded(4, 7)], FLevelOrder[rnd.bounded(4, 7)]);
     for (int k = 0; k < 10; ++k)
-        std::swap(FLevelOrder[rnd.bounded(7, 11)], FLevelOrder[rnd.bounded(7, 11)]);
+        std::swap(FLevelOrder[rnd.bounded(7, LevelCount + 1)], FLevelOrder[rnd.bounded(7, LevelCount + 1)]);
 }
 
 void TGameModel::SetCaption(const QString& caption)
@@ -101,7 +101,7 @@ void TGameModel::SetScore(int score)
 
 void TGameModel::UseHint()
 {
-    ++FHints;
+    FHints = std::min(FHints + 1, MaxHints);
     SetScore(FScore - HintCost);
 }
 
@@ -135,10 +135,15 @@ QStringList TGameModel::ReadSchemeFile(const QString& name) const
     QString path = name;
     if (QFileInfo(path).isRelative() && !ProgramFolder.isEmpty())
         path = QDir(ProgramFolder).filePath(path);
-    QString text;
-    if (!platform::ReadTextFile(path, text))
-        throw EVentilonError(FormatMsg(QCoreApplication::translate("TGameModel", "Не удалось найти файл '%s'"), name));
-    return platform::SplitLines(text);
+    QString text, why;
+    if (platform::ReadTextFile(path, text, &why))
+        return platform::SplitLines(text);
+    // What is there but cannot be played (a folder, a FIFO, a device) says what it is.
+    if (QFileInfo::exists(path))
+        throw EVentilonError(
+            FormatMsg(QCoreApplication::translate("TGameModel", "Не удалось прочитать файл '%s'"), name) +
+            QLatin1Char('\n') + why);
+    throw EVentilonError(FormatMsg(QCoreApplication::translate("TGameModel", "Не удалось найти файл '%s'"), name));
 }
 
 QString TGameModel::SchemeErrorText(const QString& name, const std::exception& error) const
@@ -168,22 +173,22 @@ void TGameModel::SetUpLevel(int level, const QStringList& lines, const QString& 
 void TGameModel::StartLevel(int level, bool ask)
 {
     // Behind the reward panel no level starts; a new game comes first.
-    if (level < 1 || level > 10 || FGameOver)
+    if (level < 1 || level > LevelCount || FGameOver)
         return;
     if (ask && FView->Ask(TMsgKind::Warning,
                           FormatMsg(QCoreApplication::translate("TGameModel",
                                                                 "Вы действительно хотите перейти на уровень %d?"),
                                     level)) != TMsgResult::Yes)
         return;
-    const QString alt = AltSchemes[level];
+    const QString alt = Settings.AltSchemes[level];
     bool played = false;
     if (!alt.isEmpty()) {
         // The file is read whole before anything changes, so a missing one leaves the level as it was.
         QStringList lines;
         try {
             lines = ReadSchemeFile(alt);
-        } catch (const std::exception&) {
-            FView->ErrorBox(FormatMsg(QCoreApplication::translate("TGameModel", "Не удалось найти файл '%s'"), alt));
+        } catch (const EVentilonError& e) {
+            FView->ErrorBox(e.Message());
             return;
         }
         // A faulty one is reported where it is wrong, and the level's own scheme is played.
@@ -203,6 +208,7 @@ void TGameModel::StartLevel(int level, bool ask)
         }
         FView->ShowLevelMessage(FLevel);
         FScoreTimer->SetEnabled(true);
+        FView->ProgressChanged();
     } catch (const std::exception&) {
         FView->ErrorBox(FormatMsg(QCoreApplication::translate("TGameModel", "Не удалось найти файл '%s'"), QString()));
     }
@@ -287,8 +293,8 @@ void TGameModel::LoadScheme(const QStringList& lines, bool showCrystal)
         DrawCrystal(true, false);
     else
         FCrystalY = CrystalTopAt(0);
-    FNetwork.SetPeriod(1100 - 100 * std::clamp(AnimSpeed, 1, 10));
-    FNetwork.SetAnimate(AnimFlag);
+    FNetwork.SetPeriod(AnimPeriodForSpeed(Settings.AnimSpeed));
+    FNetwork.SetAnimate(Settings.AnimFlag);
 }
 
 // --- Switches
@@ -566,6 +572,8 @@ void TGameModel::Crash()
     FInCrash = true;
     ++FCrashCount;
     FScoreTimer->SetEnabled(false);
+    // Kept as the crash leaves it, so that ending the program now does not undo the loss.
+    FView->ProgressChanged();
     if (FSpareCrystals > 0)
         FView->ShowCrashMessage();
     // The menu works during the animation; a level started meanwhile must not have its crystal
@@ -615,7 +623,7 @@ void TGameModel::LevelSolved()
         LevelSolvedHandler();
         return;
     }
-    if (FLevel >= 10)
+    if (FLevel >= LevelCount)
         FinishGame();
     else
         StartLevel(FLevel + 1, false);
@@ -705,6 +713,7 @@ void TGameModel::FinishGame()
     }
     FScoreTimer->SetEnabled(false);
     FGameOver = true;
+    FView->ProgressChanged();
     FView->EnterRecord();
     QString caption = QCoreApplication::translate("TGameModel", "Задача решена! Счет: ") + QString::number(FScore);
     if (FHints > 0)
@@ -734,6 +743,7 @@ bool TGameModel::EnterDesignMode()
         return false;
     FDesignMode = true;
     FScoreTimer->SetEnabled(false);
+    FView->ProgressChanged();
     FView->SetDesignMode(true);
     DrawCrystal(false, false);
     FView->ShowDesigner();

@@ -4,6 +4,7 @@
 
 #include "game/gametimer.h"
 #include "game/hint.h"
+#include "game/settings.h"
 #include "platform/dialogs.h"
 #include "platform/picturesizes.h"
 
@@ -92,6 +93,9 @@ public:
     virtual void SetDesignMode(bool /*on*/) {}
     // The designer window comes up (designer mode has begun).
     virtual void ShowDesigner() {}
+    // What a game to come back to would hold has changed: a level began, a crystal breaks, the
+    // game ended or was left for the designer.
+    virtual void ProgressChanged() {}
 };
 
 // The game at rest between two clicks, apart from the network's values: one bit per switch and
@@ -104,11 +108,16 @@ struct TRestState {
 
 class TGameModel {
 public:
+    static constexpr int LevelCount = levels::LevelCount;
+    // For each level 1..LevelCount the built-in scheme it plays; [0] unused.
+    using TLevelOrder = std::array<int, LevelCount + 1>;
     static constexpr int MaxInOuts = gamegeo::MaxInOuts;
     static constexpr int InitialScore = 1000;
     static constexpr int InitialSpares = 4;
     static constexpr int CrashPenalty = 200;
     static constexpr int HintCost = 50;
+    // The hint count stops here rather than overflow.
+    static constexpr int MaxHints = 1000000;
 
     // Neither is owned; both must outlive the model.
     TGameModel(TPipeNetwork& network, IGameClock& clock);
@@ -129,10 +138,9 @@ public:
     // When set, a solved level calls this instead of going on to the next level.
     std::function<void()> LevelSolvedHandler;
 
-    // Settings: animation on, its speed 1..10, per level a scheme file that replaces the built-in.
-    bool AnimFlag = true;
-    int AnimSpeed = 10;
-    std::array<QString, 11> AltSchemes;  // 1..10
+    // What the player set: the animation and its speed, per level a scheme file that replaces
+    // the built-in one (and the window's own language and size, which the game does not read).
+    TGameSettings Settings;
     // Relative scheme file names are resolved against this folder.
     QString ProgramFolder;
 
@@ -144,7 +152,7 @@ public:
     // Levels 1-3 in place, 4-6 and 7-10 shuffled within their groups; seed 0 takes the clock.
     void BuildLevelOrder(quint32 seed = 0);
     int LevelOrder(int level) const { return FLevelOrder.at(level); }
-    void SetLevelOrder(const std::array<int, 11>& order) { FLevelOrder = order; }
+    void SetLevelOrder(const TLevelOrder& order) { FLevelOrder = order; }
 
     // Asks first when ask is true. A scheme file that cannot be read shows "Не удалось найти
     // файл '%s'" and leaves the level as it was; a faulty one is reported with its line and the
@@ -217,7 +225,7 @@ public:
     void SetSpareCrystals(int spares);
     // Hints taken in this game.
     int Hints() const { return FHints; }
-    void SetHints(int hints) { FHints = std::max(0, hints); }
+    void SetHints(int hints) { FHints = std::clamp(hints, 0, MaxHints); }
     // A hint was given: it costs HintCost points (the score stays at 0 or above) and is counted.
     void UseHint();
     // Only a game at rest can be advised: not over, not in the designer, the crystal neither
@@ -276,7 +284,7 @@ private:
     std::array<TInOut, MaxInOuts> FMechanisms;
     int FMechanismCount = 0;
     int FLevel = 1;
-    std::array<int, 11> FLevelOrder{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+    TLevelOrder FLevelOrder{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
     int FScore = InitialScore;
     int FHints = 0;
     QStringList FLevelClicks;

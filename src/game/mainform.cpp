@@ -17,6 +17,7 @@
 #include "platform/resourcebitmap.h"
 #include "scheme/levels.h"
 #include "platform/recordstore.h"
+#include "platform/userfolder.h"
 #include "windows/aboutbox.h"
 #include "windows/finishform.h"
 #include "windows/helpform.h"
@@ -136,6 +137,8 @@ void TMainForm::FormCreate(bool start)
 
     FGame = std::make_unique<TGameModel>(gamepolygon::Network(*FSchemeModel), *FClock);
     FGame->SetView(this);
+    // The language this run speaks, until the settings file is read.
+    FGame->Settings.Language = platform::CurrentLanguage();
     // Settings and the relative scheme names in them live in the settings file's folder.
     FGame->ProgramFolder = TGameSettings::Folder(QCoreApplication::applicationDirPath());
     FGame->SetSchemeText = [this](const QStringList& lines) { gamepolygon::SetScheme(*FSchemeModel, lines); };
@@ -286,23 +289,15 @@ void TMainForm::CreateRewardPanel()
 
 void TMainForm::LoadSettings()
 {
-    TGameSettings settings;
-    settings.AnimFlag = FGame->AnimFlag;
-    settings.AnimSpeed = FGame->AnimSpeed;
-    settings.AltSchemes = FGame->AltSchemes;
-    settings.Language = FLanguage;
-    settings.Load(FGame->ProgramFolder, this);
-    FLanguage = settings.Language;
-    FZoomChosen = settings.Zoom;
+    TGameSettings& settings = FGame->Settings;
+    settings.Load(FGame->ProgramFolder, this, &FSettingsInFile);
     const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
-    FZoom = FZoomChosen > 0 ? FZoomChosen
+    FZoom = settings.Zoom > 0 ? settings.Zoom
             : s ? AutoZoom(s->availableGeometry().size(), QSize(ClientWidth, FMenuHeight + StripHeight + FieldHeight))
                 : 1;
     ApplyZoom();
-    FGame->AnimFlag = settings.AnimFlag;
-    FGame->AnimSpeed = settings.AnimSpeed;
-    FGame->AltSchemes = settings.AltSchemes;
     LoadRecords(FRecords, platform::TRecordStore());
+    FRecordsRead = FRecords;
 }
 
 void TMainForm::SetDesignForm(TWindowRef<QWidget> form)
@@ -381,9 +376,9 @@ void TMainForm::Lev1MIClick(QAction* item)
 
 bool TMainForm::OfferResume()
 {
+    gameresume::MoveOldFile(platform::ConfigHome(), FResumeFile);
+    // Whatever the answer, the level that starts next brings the file up to date.
     const std::optional<TGameProgress> kept = gameresume::Load(FResumeFile);
-    // Asked once: whatever the answer, the next close keeps the game then in progress.
-    gameresume::Clear(FResumeFile);
     // Asked before the window first shows: with no parent the box is centred on the screen.
     if (!kept || platform::Dialogs().Message(isVisible() ? this : nullptr, platform::TMsgKind::Confirmation,
                                              gameresume::Question(*kept),
@@ -409,10 +404,16 @@ void TMainForm::closeEvent(QCloseEvent* event)
     QMainWindow::closeEvent(event);
     if (!event->isAccepted())
         return;
-    const std::optional<TGameProgress> kept = FGameEnded ? std::nullopt : gameresume::Kept(*FGame);
-    // A game that cannot be kept is simply not offered again; nothing to report at exit.
-    if (!kept || !gameresume::Save(FResumeFile, *kept))
+    QString why;
+    if (FGameEnded)
         gameresume::Clear(FResumeFile);
+    else if (!gameresume::Keep(FResumeFile, *FGame, &why) &&
+             platform::Dialogs().Message(this, platform::TMsgKind::Error, gameresume::CloseQuestion(FResumeFile, why),
+                                         platform::TMsgButtons::YesNo) != platform::TMsgResult::Yes) {
+        // The game kept at its level's start is still there; the player plays on.
+        event->ignore();
+        return;
+    }
     QCoreApplication::quit();
 }
 
@@ -587,6 +588,8 @@ bool TMainForm::DesignerVisible()
 
 void TMainForm::EnterRecord()
 {
+    // The place is found in the table as it is now: another copy may have added to it.
+    RefreshRecords(FRecords, FRecordsRead, platform::TRecordStore());
     const int place = EnterResult(FRecords, FGame->Score());
     if (place <= RecordCount)
         ShowRecords(place);
@@ -594,15 +597,13 @@ void TMainForm::EnterRecord()
 
 bool TMainForm::SaveSettingsFile()
 {
-    TGameSettings settings;
-    settings.AnimFlag = FGame->AnimFlag;
-    settings.AnimSpeed = FGame->AnimSpeed;
-    settings.AltSchemes = FGame->AltSchemes;
-    settings.Language = FLanguage;
-    settings.Zoom = FZoomChosen;
+    const TGameSettings& settings = FGame->Settings;
     QString error;
-    if (settings.Save(FGame->ProgramFolder, &error))
+    // Only what this copy changed: another copy's choices made meanwhile stay in the file.
+    if (settings.Save(FGame->ProgramFolder, &error, &FSettingsInFile)) {
+        FSettingsInFile = settings;
         return true;
+    }
     // Said as a records store that cannot be written is (the program's error report), so the two
     // failures of one save look alike.
     platform::Dialogs().MessageTitled(this, platform::TMsgKind::Error, platform::AppTitle(),
@@ -613,7 +614,13 @@ bool TMainForm::SaveSettingsFile()
 void TMainForm::SaveSettings()
 {
     SaveSettingsFile();
-    SaveRecords(FRecords, platform::TRecordStore());
+    SaveRecordsFile();
+}
+
+void TMainForm::SaveRecordsFile()
+{
+    // Merged into the table as the store holds it now, so another copy's results stay.
+    SaveRecords(FRecords, FRecordsRead, platform::TRecordStore());
 }
 
 int TMainForm::AutoZoom(const QSize& available, const QSize& window)
@@ -641,10 +648,10 @@ int TMainForm::ShownFactor() const
 void TMainForm::SetZoom(int zoom)
 {
     zoom = std::clamp(zoom, 1, TGameSettings::MaxZoom);
-    if (zoom == FZoom && FZoomChosen == zoom)
+    if (zoom == FZoom && FGame->Settings.Zoom == zoom)
         return;
     FZoom = zoom;
-    FZoomChosen = zoom;
+    FGame->Settings.Zoom = zoom;
     const QPoint centre = frameGeometry().center();
     ApplyZoom();
     // On screen the window grows and shrinks about its middle, and stays on the screen.
@@ -659,8 +666,7 @@ void TMainForm::SetZoom(int zoom)
         move(frame.topLeft());
     }
     // The choice outlives the run; a settings file that cannot be written was reported.
-    if (FGame)
-        SaveSettingsFile();
+    SaveSettingsFile();
 }
 
 void TMainForm::SetFullScreen(bool on)
@@ -729,10 +735,8 @@ void TMainForm::ToolMIClick()
 {
     if (!FToolForm)
         return;
-    FToolForm->SetLanguage(FLanguage);
-    if (!FToolForm->Execute(FGame->AnimFlag, FGame->AnimSpeed, FGame->AltSchemes))
+    if (!FToolForm->Execute(FGame->Settings))
         return;
-    FLanguage = FToolForm->Language();
     // A store that cannot be written throws here, and the level is then not restarted.
     SaveSettings();
     StartLevel(Level(), false);
@@ -740,8 +744,11 @@ void TMainForm::ToolMIClick()
 
 void TMainForm::ShowRecords(int row)
 {
-    if (FRecForm)
-        ::ShowRecords(*FRecForm, FRecords, row, [this] { SaveSettings(); });
+    if (!FRecForm)
+        return;
+    if (row == 0)
+        RefreshRecords(FRecords, FRecordsRead, platform::TRecordStore());
+    ::ShowRecords(*FRecForm, FRecords, row, [this] { SaveRecordsFile(); });
 }
 
 void TMainForm::HintMIClick()
@@ -882,6 +889,13 @@ void TMainForm::SetDesignMode(bool on)
 {
     FUi.PanelUp->SetBoxesVisible(!on);
     SetMenuEnabled(!on);
+}
+
+void TMainForm::ProgressChanged()
+{
+    // Kept as it goes, so that a kill or a power cut loses at most the level in play. A failure
+    // here is met again, and reported, when the window closes.
+    gameresume::Keep(FResumeFile, *FGame);
 }
 
 void TMainForm::ShowDesigner()

@@ -7,6 +7,7 @@
 #include "game/gametimer.h"
 #include "game/polygon.h"
 #include "game/records.h"
+#include "game/settings.h"
 #include "game/windowref.h"
 #include "platform/language.h"
 
@@ -152,7 +153,7 @@ public:
     // The hidden key: a scheme file chosen in the open dialog is played at once.
     void OpenSchemeFile();
 
-    // Settings fields live in the model: Game().AnimFlag, Game().AnimSpeed, Game().AltSchemes.
+    // The settings live in the model: Game().Settings.
     // Reads the settings file and the records store at start-up.
     void LoadSettings();
     // Writes the settings file and the records store.
@@ -227,6 +228,7 @@ private:
     void ShowPlayField() override;
     void SetDesignMode(bool on) override;
     void ShowDesigner() override;
+    void ProgressChanged() override;
 
     // The window is kept above the game window by the window manager (transient for it), not
     // above every window of the desktop.
@@ -246,12 +248,17 @@ private:
     int MenuHeight(int width) const;
     // The settings file only; false when it could not be written (the player was told).
     bool SaveSettingsFile();
+    void SaveRecordsFile();
     void DrawMechanismInto(QPainter& p, int i) const;
 
     TMainFormControls FUi;
     TGamePictures FPics;
     QList<QRgb> FGamePalette;
     TRecords FRecords;
+    // The table and the settings as their files held them when last read or written: a save
+    // writes only what this copy changed since.
+    TRecords FRecordsRead;
+    TGameSettings FSettingsInFile;
     TLogSchemeModel* FSchemeModel = nullptr;  // owned by Polygon
     std::unique_ptr<IGameClock> FOwnClock;
     IGameClock* FClock = nullptr;
@@ -264,14 +271,11 @@ private:
     TWindowRef<TAboutBox> FAboutBox;
     TWindowRef<TRecForm> FRecForm;
     TWindowRef<TToolForm> FToolForm;
-    // The language the settings name; it takes effect at the next start.
-    platform::TLanguage FLanguage = platform::CurrentLanguage();
     QWidget* FClient = nullptr;
     TTruthTableTip* FTruthTip = nullptr;  // owned by FClient
     THintFlash* FHintFlash = nullptr;     // owned by Panel1
     TgwZoomView* FZoomView = nullptr;     // owned by this window, the client area's home while zoomed
     int FZoom = 1;
-    int FZoomChosen = 0;  // the player's choice as the settings keep it; 0 for none yet
     bool FFullScreen = false;
     int FMenuHeight = 0;  // at the client area's width
     QString FResumeFile;

@@ -7,7 +7,9 @@
 #include "platform/trim.h"
 #include "windows/recform.h"
 
+#include <algorithm>
 #include <limits>
+#include <vector>
 
 namespace {
 
@@ -89,6 +91,61 @@ void SaveRecords(const TRecords& records, const platform::TRecordStore& store)
     for (int i = 1; i <= RecordCount; ++i)
         values[i - 1] = records[i];
     store.Write(values);
+}
+
+TRecords MergeRecords(const TRecords& stored, const TRecords& read, const TRecords& mine)
+{
+    const auto shown = [](const QByteArray& row) { return ParseRecord(ScrambleText(row)); };
+    std::vector<TRecord> known;
+    for (int i = 1; i <= RecordCount; ++i)
+        if (const TRecord r = shown(read[i]); r.Score >= 1)
+            known.push_back(r);
+    TRecords result = stored;
+    for (int i = 1; i <= RecordCount; ++i) {
+        const TRecord r = shown(mine[i]);
+        if (r.Score < 1)
+            continue;
+        const auto seen = std::find_if(known.begin(), known.end(),
+                                       [&](const TRecord& k) { return k.Score == r.Score && k.Name == r.Name; });
+        if (seen != known.end()) {
+            known.erase(seen);
+            continue;
+        }
+        const int place = FindRecordPlace(result, r.Score);
+        if (place > RecordCount)
+            continue;
+        for (int k = RecordCount - 1; k >= place; --k)
+            result[k + 1] = result[k];
+        result[place] = mine[i];
+    }
+    for (int i = 1; i <= RecordCount; ++i)
+        if (shown(result[i]).Score < 1 && shown(mine[i]).Score < 1)
+            result[i] = mine[i];
+    return result;
+}
+
+void SaveRecords(TRecords& records, TRecords& read, const platform::TRecordStore& store)
+{
+    platform::TRecordStore::TValues written = store.Update([&](const platform::TRecordStore::TValues& values) {
+        TRecords stored;
+        for (int i = 1; i <= RecordCount; ++i)
+            stored[i] = values[i - 1];
+        const TRecords merged = MergeRecords(stored, read, records);
+        platform::TRecordStore::TValues out;
+        for (int i = 1; i <= RecordCount; ++i)
+            out[i - 1] = merged[i];
+        return out;
+    });
+    for (int i = 1; i <= RecordCount; ++i)
+        records[i] = read[i] = written[i - 1];
+}
+
+void RefreshRecords(TRecords& records, TRecords& read, const platform::TRecordStore& store)
+{
+    TRecords stored;
+    LoadRecords(stored, store);
+    records = MergeRecords(stored, read, records);
+    read = stored;
 }
 
 void ShowRecords(TRecForm& form, TRecords& records, int row, const std::function<void()>& save)

@@ -41,6 +41,19 @@ void LoadRecords(TRecords& records, const platform::TRecordStore& store);
 // Writes the whole table; throws when the store cannot be written.
 void SaveRecords(const TRecords& records, const platform::TRecordStore& store);
 
+// The table another copy of the program may have written meanwhile (stored) with what this copy
+// added since it read the table (read): every row of mine that read does not hold, compared as
+// shown (score and trimmed name), enters stored at its place as EnterResult puts it. Empty rows
+// of mine stay in the form mine gives them where the result has none either.
+TRecords MergeRecords(const TRecords& stored, const TRecords& read, const TRecords& mine);
+// Writes what this copy added into the store as it is now, with the store locked against the
+// other copies; records and read both become the table written. Throws when the store cannot
+// be written, both left as they were.
+void SaveRecords(TRecords& records, TRecords& read, const platform::TRecordStore& store);
+// Takes in what other copies wrote to the store since this copy read it, keeping what this copy
+// added and has not written yet; read becomes the table the store holds.
+void RefreshRecords(TRecords& records, TRecords& read, const platform::TRecordStore& store);
+
 // Shows the records dialog modally with row `row` (0 for none) open for the player's name. Its
 // closing, whichever way, stores every row back as the shown score, one space and the trimmed
 // name (hidden rows as a single space) and calls save, which writes the settings and the store;

@@ -27,7 +27,7 @@ TGameSession::TGameSession(const QStringList& scheme, int* errorLine)
     FScheme = std::make_unique<TLogSchemeModel>();
     schemecheck::ApplyGameSettings(*FScheme);
     FGame = std::make_unique<TGameModel>(*FScheme, FClock);
-    FGame->AnimFlag = false;
+    FGame->Settings.AnimFlag = false;
     FGame->SetSchemeText = [this](const QStringList& lines) { FScheme->SetScheme(lines); };
     FGame->LevelSolvedHandler = [this] { FSolved = true; };
     // A broken crystal restarts the level; the game is never lost here.

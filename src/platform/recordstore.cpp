@@ -1,11 +1,12 @@
 #include "platform/recordstore.h"
 
 #include "platform/errors.h"
+#include "platform/filelock.h"
 #include "platform/inifile.h"
+#include "platform/userfolder.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QStandardPaths>
 
 namespace platform {
 
@@ -41,7 +42,7 @@ QString TRecordStore::DefaultFolder()
 {
     if (!DefaultOverride().isEmpty())
         return DefaultOverride();
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/ventilon");
+    return UserFolder();
 }
 
 void TRecordStore::SetDefaultFolder(const QString& folder)
@@ -82,6 +83,16 @@ void TRecordStore::Write(const TValues& values) const
     const QString pattern =
         QCoreApplication::translate("RecordStore", "Не удалось записать таблицу рекордов в файл '%s' (%s)");
     throw EVentilonError(FormatMsg(FormatMsg(pattern, QDir::toNativeSeparators(name)), error));
+}
+
+TRecordStore::TValues TRecordStore::Update(const std::function<TValues(const TValues& stored)>& merge) const
+{
+    // The folder first: the lock file lies in it.
+    QDir().mkpath(FFolder);
+    const TFileLock lock(FileName());
+    const TValues values = merge(Read());
+    Write(values);
+    return values;
 }
 
 }  // namespace platform

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QString>
 #include <array>
+#include <functional>
 
 namespace platform {
 
@@ -16,7 +17,7 @@ public:
     // folder empty: DefaultFolder().
     explicit TRecordStore(const QString& folder = QString());
 
-    // The user's configuration folder followed by "ventilon", unless a test set another.
+    // The per-user folder (UserFolder()), unless a test set another.
     static QString DefaultFolder();
     // Puts every store made without a folder elsewhere (tests); empty goes back to the user's.
     static void SetDefaultFolder(const QString& folder);
@@ -30,6 +31,10 @@ public:
     // failed write leaves the old table whole. Throws EVentilonError when the store cannot be
     // written.
     void Write(const TValues& values) const;
+    // Reads the store as it is now, lets merge make the values to keep from it and writes them,
+    // with the store locked against another copy of the program throughout; throws as Write.
+    // Returns what was written.
+    TValues Update(const std::function<TValues(const TValues& stored)>& merge) const;
 
 private:
     QString FFolder;

@@ -1,10 +1,11 @@
 #include "platform/schemefolders.h"
 
+#include "platform/filelock.h"
 #include "platform/inifile.h"
+#include "platform/userfolder.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QStandardPaths>
 
 namespace platform {
 
@@ -54,6 +55,10 @@ void TSchemeFolders::Store() const
 {
     if (FFile.isEmpty())
         return;
+    // On a fresh account the folder is not there yet: it is made when first needed. The file is
+    // read again under the lock, so the settings another copy wrote meanwhile stay.
+    QDir().mkpath(QFileInfo(FFile).absolutePath());
+    const TFileLock lock(FFile);
     TIniFile ini(FFile);
     ini.WriteString(kSection, kLast, QDir::toNativeSeparators(FLastFolder));
     for (int i = 1; i <= RecentCount; ++i)
@@ -73,8 +78,7 @@ void TSchemeFolders::Store() const
 QString TSchemeFolders::UserSchemesFolder()
 {
     // Beside the records' folder name, whatever the program's displayed name.
-    const QString folder =
-        QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/ventilon/schemes");
+    const QString folder = DataHome() + QStringLiteral("/ventilon/schemes");
     QDir().mkpath(folder);
     return folder;
 }

@@ -1,12 +1,14 @@
 #include "windows/toolform.h"
 
 #include "platform/schemefolders.h"
+#include "platform/codec.h"
 #include "platform/dialogs.h"
 #include "platform/filepath.h"
 #include "platform/fonts.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -97,17 +99,17 @@ void TToolForm::CreateAnimationRow()
     FAnimCB->setObjectName(QStringLiteral("AnimCB"));
     FAnimCB->setFont(platform::PixelFont(11, true));
     FAnimCB->setGeometry(36, 300, 103, 17);
-    FAnimCB->setChecked(true);
+    FAnimCB->setChecked(TSettingsRecord().AnimFlag);
     connect(FAnimCB, &QCheckBox::toggled, this, [this] { AnimCBClick(); });
 
     FSpeedBar = new QSlider(Qt::Horizontal, this);
     FSpeedBar->setObjectName(QStringLiteral("SpeedBar"));
     FSpeedBar->setGeometry(171, 297, 298, 34);
-    FSpeedBar->setRange(1, 10);
+    FSpeedBar->setRange(TSettingsRecord::MinSpeed, TSettingsRecord::MaxSpeed);
     FSpeedBar->setPageStep(2);
     FSpeedBar->setTickInterval(1);
     FSpeedBar->setTickPosition(QSlider::TicksBelow);
-    FSpeedBar->setValue(10);
+    FSpeedBar->setValue(TSettingsRecord().AnimSpeed);
 
     FSlow = MakeLabel(this, QStringLiteral("Label13"), tr("Медленно"), 165, 284, font());
     FFast = MakeLabel(this, QStringLiteral("Label14"), tr("Быстро"), 434, 284, font());
@@ -139,44 +141,36 @@ void TToolForm::CreateButtons()
     connect(FCancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-bool TToolForm::Execute(bool& animFlag, int& animSpeed, TAltSchemes& altSchemes)
+bool TToolForm::Execute(TSettingsRecord& settings)
 {
-    FormShow(animFlag, animSpeed, altSchemes);
+    FormShow(settings);
     if (platform::Dialogs().Exec(this) != QDialog::Accepted)
         return false;
-    FormClose(animFlag, animSpeed, altSchemes);
+    FormClose(settings);
     return true;
 }
 
-void TToolForm::FormShow(bool animFlag, int animSpeed, const TAltSchemes& altSchemes)
+void TToolForm::FormShow(const TSettingsRecord& settings)
 {
-    FAnimCB->setChecked(animFlag);
+    FAnimCB->setChecked(settings.AnimFlag);
     AnimCBClick();
-    FSpeedBar->setValue(animSpeed);
+    FSpeedBar->setValue(settings.AnimSpeed);
     for (int row = 1; row <= RowCount; ++row) {
-        CheckBox(row)->setChecked(!altSchemes[row].isEmpty());
-        Edit(row)->setText(altSchemes[row]);
+        CheckBox(row)->setChecked(!settings.AltSchemes[row].isEmpty());
+        Edit(row)->setText(settings.AltSchemes[row]);
         Edit(row)->setCursorPosition(0);
         CheckBox1Click(row);
     }
+    FLanguageCB->setCurrentIndex(FLanguageCB->findData(int(settings.Language)));
 }
 
-void TToolForm::FormClose(bool& animFlag, int& animSpeed, TAltSchemes& altSchemes) const
+void TToolForm::FormClose(TSettingsRecord& settings) const
 {
-    animFlag = FAnimCB->isChecked();
-    animSpeed = FSpeedBar->value();
+    settings.AnimFlag = FAnimCB->isChecked();
+    settings.AnimSpeed = FSpeedBar->value();
     for (int row = 1; row <= RowCount; ++row)
-        altSchemes[row] = CheckBox(row)->isChecked() ? Edit(row)->text() : QString();
-}
-
-void TToolForm::SetLanguage(platform::TLanguage language)
-{
-    FLanguageCB->setCurrentIndex(FLanguageCB->findData(int(language)));
-}
-
-platform::TLanguage TToolForm::Language() const
-{
-    return platform::TLanguage(FLanguageCB->currentData().toInt());
+        settings.AltSchemes[row] = CheckBox(row)->isChecked() ? Edit(row)->text() : QString();
+    settings.Language = platform::TLanguage(FLanguageCB->currentData().toInt());
 }
 
 void TToolForm::CheckBox1Click(int row)
@@ -213,6 +207,15 @@ void TToolForm::SelBtn1Click(int row)
                                                             tr("Логические схемы (*.ls);;Все файлы (*.*)"));
     if (chosen.isEmpty())
         return;
+    // A folder, a FIFO or a device can be picked in the dialog but never played; whether a
+    // file is there at all is the level's start to say.
+    QString text, why;
+    if (QFileInfo::exists(chosen) && !QFileInfo(chosen).isFile() && !platform::ReadTextFile(chosen, text, &why)) {
+        platform::Dialogs().Message(this, platform::TMsgKind::Error,
+                                    tr("Не удалось прочитать файл %1").arg(QDir::toNativeSeparators(chosen)) +
+                                        QLatin1Char('\n') + why);
+        return;
+    }
     FLastChosen = chosen;
     platform::SchemeFolders().FileUsed(chosen, false);
     Edit(row)->setText(platform::MakeRelativePath(chosen, FProgramDir));

@@ -2,7 +2,7 @@
 // player's own that replaces the built-in scheme.
 #pragma once
 
-#include "platform/language.h"
+#include "windows/settingsrecord.h"
 
 #include <QDialog>
 #include <array>
@@ -18,21 +18,22 @@ class QToolButton;
 class TToolForm : public QDialog {
     Q_OBJECT
 public:
-    static constexpr int RowCount = 10;
-    // Indexed by level 1..10; [0] unused.
-    using TAltSchemes = std::array<QString, RowCount + 1>;
+    static constexpr int RowCount = TSettingsRecord::LevelCount;
+    using TAltSchemes = TSettingsRecord::TAltSchemes;
 
     // programDir: the folder chosen names are made relative to; empty for the program's own.
     explicit TToolForm(QWidget* parent = nullptr, const QString& programDir = QString());
 
     // Shows the dialog filled from the settings; true when it ended with OK, and only then the
     // settings take what the dialog shows. A cancelled dialog changes nothing.
-    bool Execute(bool& animFlag, int& animSpeed, TAltSchemes& altSchemes);
+    bool Execute(TSettingsRecord& settings);
 
-    // What showing the dialog does: the controls take the settings.
-    void FormShow(bool animFlag, int animSpeed, const TAltSchemes& altSchemes);
-    // What OK stores: a row's name only when its box is checked.
-    void FormClose(bool& animFlag, int& animSpeed, TAltSchemes& altSchemes) const;
+    // What showing the dialog does: the controls take the settings (the animation, its speed,
+    // the schemes and the language; the language takes effect at the next start).
+    void FormShow(const TSettingsRecord& settings);
+    // What OK stores: a row's name only when its box is checked. Fields the dialog does not
+    // show stay as they were.
+    void FormClose(TSettingsRecord& settings) const;
 
     // A row's box decides whether its name counts: checked gives a window-coloured edit and an
     // enabled button. The edit never takes typing; names come through the button.
@@ -41,10 +42,6 @@ public:
     void AnimCBClick();
     // Chooses a scheme file for the row; its edit shows the name relative to the program's folder.
     void SelBtn1Click(int row);
-
-    // The language chosen in the dialog; it takes effect at the next start.
-    void SetLanguage(platform::TLanguage language);
-    platform::TLanguage Language() const;
 
     QCheckBox* CheckBox(int row) const { return FCheckBoxes.at(row - 1); }
     QLineEdit* Edit(int row) const { return FEdits.at(row - 1); }

@@ -132,7 +132,7 @@ private Q_SLOTS:
         TDesignForm form;
         QVERIFY(form.gwFileMan1.Open(a));
         TToolForm tool(nullptr, f.Dir.path());
-        tool.FormShow(true, 10, {});
+        tool.FormShow(TSettingsRecord());
         const QString b = f.Make(QStringLiteral("b/two.ls"));
         f.Dialogs.Dialogs.FileNames = {b};
         tool.SelBtn1Click(3);

@@ -2,6 +2,8 @@
 #include "platform/dialogs.h"
 #include "testmain.h"
 
+#include <QDateTime>
+#include <QFile>
 #include <QFileDialog>
 #include <QTemporaryDir>
 #include <QTest>
@@ -26,6 +28,17 @@ public:
             return TMsgResult::Cancel;
         const TMsgResult r = Answers.front();
         Answers.pop_front();
+        return r;
+    }
+    std::deque<TMsgResult> OverwriteAnswers;  // No when exhausted
+    QStringList Overwrites;
+    TMsgResult AskOverwrite(const QString& text) override
+    {
+        Overwrites.append(text);
+        if (OverwriteAnswers.empty())
+            return TMsgResult::No;
+        const TMsgResult r = OverwriteAnswers.front();
+        OverwriteAnswers.pop_front();
         return r;
     }
     QString Execute(const TFileDialogSetup& setup) override
@@ -128,6 +141,66 @@ public:
 class TestFileMan : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    // Another program's save, by a new file put in place or by writing the old one, is not
+    // overwritten without asking; the player's own saves ask nothing.
+    void fileChangedOnDiskIsNotOverwrittenUnasked_data()
+    {
+        QTest::addColumn<bool>("replaced");
+        QTest::newRow("replaced by a new file") << true;
+        QTest::newRow("rewritten in place, same size") << false;
+    }
+    void fileChangedOnDiskIsNotOverwrittenUnasked()
+    {
+        QFETCH(bool, replaced);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("a.ls");
+        const auto write = [](const QString& name, const QByteArray& bytes) {
+            QFile f(name);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(bytes);
+        };
+        const auto read = [](const QString& name) {
+            QFile f(name);
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        };
+        write(path, "ours");
+        TDoc d;
+        d.Fm.OnReadySave = [&](TgwFileMan&, const QString& name) {
+            write(name, "mine");
+            return true;
+        };
+        QVERIFY(d.Fm.Open(path));
+        d.Fm.SetModified();
+        QVERIFY(d.Fm.Save());
+        QVERIFY(d.UI.Overwrites.isEmpty());
+
+        if (replaced) {
+            write(dir.filePath("tmp"), "theirs, longer");
+            QVERIFY(QFile::remove(path));
+            QVERIFY(QFile::rename(dir.filePath("tmp"), path));
+        } else {
+            write(path, "mine");
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            QVERIFY(f.setFileTime(QDateTime::currentDateTime().addSecs(5), QFileDevice::FileModificationTime));
+        }
+        const QByteArray theirs = read(path);
+        d.Fm.SetModified();
+        QVERIFY(!d.Fm.Save());  // declined, and the name dialog offered instead is cancelled
+        const QString question = "Файл " + path + " изменён другой программой. Записать поверх?";
+        QCOMPARE(d.UI.Overwrites, QStringList{question});
+        QCOMPARE(d.UI.Shown.size(), size_t(1));
+        QVERIFY(d.UI.Shown[0].Save);
+        QCOMPARE(read(path), theirs);
+        QVERIFY(d.Fm.Modified());
+
+        d.UI.OverwriteAnswers = {TMsgResult::Yes};
+        QVERIFY(d.Fm.Save());
+        QCOMPARE(read(path), QByteArray("mine"));
+        QVERIFY(d.Fm.Save());
+        QCOMPARE(d.UI.Overwrites, (QStringList{question, question}));
+    }
+
     void cleanTextAsksNothing()
     {
         TDoc d;

@@ -19,6 +19,9 @@ private Q_SLOTS:
     void levelOrderShufflesWithinGroups();
     void altSchemeTiedToLevelNumber();
     void missingAltSchemeKeepsLevel();
+    void altSchemeThatIsNoFileSaysWhatItIs();
+    void animationFollowsTheSettings_data();
+    void animationFollowsTheSettings();
     void faultyAltSchemePlaysBuiltIn();
     void faultySchemeFileKeepsTheShownScheme();
     void askedLevelChange();
@@ -228,7 +231,7 @@ void TstGameLevels::altSchemeTiedToLevelNumber()
                 {"s 0 10 b6", "t x"}};
     g.Game.SetLevelOrder({0, 1, 2, 3, 6, 4, 5, 7, 8, 9, 10});
     g.Game.ProgramFolder = dir.path();
-    g.Game.AltSchemes[5] = "mine.ls";
+    g.Game.Settings.AltSchemes[5] = "mine.ls";
     g.Game.StartLevel(5, false);
     QCOMPARE(g.Game.Switches(0).Name, QString("own"));
     QCOMPARE(g.Game.Caption(), QString("Вентилон: схема mine.ls"));
@@ -242,7 +245,7 @@ void TstGameLevels::missingAltSchemeKeepsLevel()
 {
     TGame g;
     g.Game.StartLevel(2, false);
-    g.Game.AltSchemes[3] = "nowhere/none.ls";
+    g.Game.Settings.AltSchemes[3] = "nowhere/none.ls";
     g.Game.StartLevel(3, false);
     QCOMPARE(g.View.Errors, QStringList{"Не удалось найти файл 'nowhere/none.ls'"});
     QCOMPARE(g.Game.Level(), 2);
@@ -250,10 +253,49 @@ void TstGameLevels::missingAltSchemeKeepsLevel()
     QCOMPARE(g.Game.SwitchCount(), 3);
 
     // A faulty built-in text is reported with an empty name.
-    g.Game.AltSchemes[3].clear();
+    g.Game.Settings.AltSchemes[3].clear();
     g.Levels[3] = {"j a", "j a"};
     g.Game.StartLevel(3, false);
     QCOMPARE(g.View.Errors.last(), QString("Не удалось найти файл ''"));
+}
+
+void TstGameLevels::altSchemeThatIsNoFileSaysWhatItIs()
+{
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkdir("folder.ls"));
+    TGame g;
+    g.Game.ProgramFolder = dir.path();
+    g.Game.StartLevel(2, false);
+    g.Game.Settings.AltSchemes[3] = "folder.ls";
+    g.Game.StartLevel(3, false);
+    QCOMPARE(g.View.Errors, QStringList{"Не удалось прочитать файл 'folder.ls'\nэто не обычный файл"});
+    QCOMPARE(g.Game.Level(), 2);
+}
+
+void TstGameLevels::animationFollowsTheSettings_data()
+{
+    QTest::addColumn<bool>("flag");
+    QTest::addColumn<int>("speed");
+    QTest::addColumn<int>("period");
+    QTest::newRow("slowest") << true << 1 << 1000;
+    QTest::newRow("fastest") << true << 10 << 100;
+    QTest::newRow("off, 4") << false << 4 << 700;
+    QTest::newRow("below the range") << true << 0 << 1000;
+    QTest::newRow("above the range") << true << 25 << 100;
+}
+
+void TstGameLevels::animationFollowsTheSettings()
+{
+    QFETCH(bool, flag);
+    QFETCH(int, speed);
+    QFETCH(int, period);
+    TGame g;
+    g.Game.Settings.AnimFlag = flag;
+    g.Game.Settings.AnimSpeed = speed;
+    g.Game.StartLevel(2, false);
+    QCOMPARE(g.Net.Period(), period);
+    QCOMPARE(g.Net.Period(), AnimPeriodForSpeed(speed));
+    QCOMPARE(g.Net.Animate(), flag);
 }
 
 void TstGameLevels::faultyAltSchemePlaysBuiltIn()
@@ -264,7 +306,7 @@ void TstGameLevels::faultyAltSchemePlaysBuiltIn()
     TGame g(own, true);
     g.Levels = {QStringList(), own, {"s 0 60 b", "r 100", "t y"}};
     g.Game.ProgramFolder = dir.path();
-    g.Game.AltSchemes[2] = "bad.ls";
+    g.Game.Settings.AltSchemes[2] = "bad.ls";
     g.Game.StartLevel(2, false);
     QCOMPARE(g.View.Errors, QStringList{"Ошибка в схеме 'bad.ls', строка 3: Неизвестный узел 'j3'"});
     QCOMPARE(g.Game.Level(), 2);

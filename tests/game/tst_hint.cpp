@@ -2,6 +2,7 @@
 #include "game/hint.h"
 #include "game/hintflash.h"
 #include "game/mainform.h"
+#include "game/resume.h"
 #include "game/solver.h"
 #include "platform/dialogs.h"
 #include "scheme/levels.h"

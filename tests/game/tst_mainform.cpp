@@ -2,6 +2,7 @@
 // the pictures of both columns.
 #include "controls/drawbutton.h"
 #include "game/mainform.h"
+#include "game/resume.h"
 #include "game/polygon.h"
 #include "game/statusstrip.h"
 #include "platform/dialogs.h"

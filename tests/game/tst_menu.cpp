@@ -1,6 +1,7 @@
 #include "controls/palettepanel.h"
 #include "game/gamekeys.h"
 #include "game/mainform.h"
+#include "game/resume.h"
 #include "game/statusstrip.h"
 #include "game/records.h"
 #include "platform/dialogs.h"

@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QFile>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
 #include <functional>
@@ -78,10 +79,10 @@ private Q_SLOTS:
         platform::TRecordStore().Write(stored);
 
         w.Start();
-        QCOMPARE(w.Form->Game().AnimFlag, false);
-        QCOMPARE(w.Form->Game().AnimSpeed, 3);
-        QCOMPARE(w.Form->Game().AltSchemes[1], QString("mine.ls"));
-        QCOMPARE(w.Form->Game().AltSchemes[4], QString());
+        QCOMPARE(w.Form->Game().Settings.AnimFlag, false);
+        QCOMPARE(w.Form->Game().Settings.AnimSpeed, 3);
+        QCOMPARE(w.Form->Game().Settings.AltSchemes[1], QString("mine.ls"));
+        QCOMPARE(w.Form->Game().Settings.AltSchemes[4], QString());
         QCOMPARE(Plain(w.Form->Records()[1]), QString("900 Ann"));
         QCOMPARE(w.Dialogs.Log.size(), size_t(1));
         QCOMPARE(w.Dialogs.Log[0].Text, QString("Файл gone.ls с нестандартной схемой для уровня 4 не найден."));
@@ -96,7 +97,7 @@ private Q_SLOTS:
         WriteBytes(w.Program.filePath("mine.ls"), "s 0 45 s1\r\nr 100\r\nt t1\r\n");
 
         // Cancelled: nothing saved, nothing restarted.
-        w.Form->Game().AltSchemes[1] = "mine.ls";
+        w.Form->Game().Settings.AltSchemes[1] = "mine.ls";
         w.Dialogs.ExecResults = {QDialog::Rejected};
         w.Form->Controls().ToolMI->trigger();
         QCOMPARE(w.Caption(), QString("Вентилон"));
@@ -150,7 +151,7 @@ private Q_SLOTS:
         WriteBytes(w.Program.filePath("mine.ls"), "s 0 45 s1\r\nr 100\r\nt t1\r\n");
         WriteBytes(w.Store.filePath("blocker"), "");
         platform::TRecordStore::SetDefaultFolder(w.Store.filePath("blocker/ventilon"));
-        w.Form->Game().AltSchemes[1] = "mine.ls";
+        w.Form->Game().Settings.AltSchemes[1] = "mine.ls";
         w.Dialogs.ExecResults = {QDialog::Accepted};
         w.Form->Controls().ToolMI->trigger();
         QCOMPARE(w.Caption(), QString("Вентилон"));
@@ -180,6 +181,8 @@ private Q_SLOTS:
         WriteBytes(w.Program.filePath("blocker"), "");
         w.Form->Game().ProgramFolder = w.Program.filePath("blocker/game");
         platform::TRecordStore::SetDefaultFolder(w.Program.filePath("blocker/ventilon"));
+        // A setting changed, so that the settings file has something to write.
+        w.Form->Game().Settings.AltSchemes[1] = "mine.ls";
         w.Dialogs.ExecResults = {QDialog::Accepted};
         w.Form->Controls().ToolMI->trigger();
         platform::SetUpLanguage(platform::TLanguage::Russian);
@@ -207,7 +210,9 @@ private Q_SLOTS:
         QVERIFY(!QFile::exists(platform::TRecordStore().FileName()));
     }
 
-    void recordsFromTheMenuRewriteBothFiles()
+    // The records dialog writes the table only: a settings file that cannot be written is not
+    // reported again at every game's end.
+    void recordsFromTheMenuRewriteTheTable()
     {
         TWindow w;
         w.Start();
@@ -215,10 +220,104 @@ private Q_SLOTS:
         w.Form->Controls().RecMI->trigger();
         QCOMPARE(w.Dialogs.ExecTitles, QStringList{"Таблица рекордов"});
         QCOMPARE(Plain(w.Form->Records()[1]), QString("42 Bob"));
-        QVERIFY(QFile::exists(TGameSettings::FileName(w.Program.path())));
+        QVERIFY(!QFile::exists(TGameSettings::FileName(w.Program.path())));
         TRecords back;
         LoadRecords(back, platform::TRecordStore());
         QCOMPARE(back, w.Form->Records());
+    }
+
+    // A settings file that cannot be written is reported when a setting changes, and not again
+    // when the game's end writes the records.
+    void settingsFailureIsReportedOnce()
+    {
+        TPlayedDialogs played;
+        TWindow w;
+        w.Start();
+        WriteBytes(w.Program.filePath("blocker"), "");
+        w.Form->Game().ProgramFolder = w.Program.filePath("blocker/folder");
+        w.Form->SetZoom(2);
+        QCOMPARE(w.Dialogs.Log.size(), size_t(1));
+        QVERIFY(w.Dialogs.Log[0].Text.startsWith("Не удалось записать настройки"));
+        platform::SetDialogs(&played);
+        played.Player = [] { return int(QDialog::Accepted); };
+        w.Form->Game().SetScore(500);
+        w.Form->FinishGame();
+        QCOMPARE(played.ExecTitles, QStringList{"Таблица рекордов"});
+        QVERIFY(played.Log.empty());
+        TRecords back;
+        LoadRecords(back, platform::TRecordStore());
+        QCOMPARE(ParseRecord(ScrambleText(back[1])).Score, 500);
+    }
+
+    // Two copies of the program at once: each copy's result ends up in the table, whichever
+    // writes last.
+    void twoCopiesKeepBothResults()
+    {
+        TPlayedDialogs played;
+        TWindow a, b;
+        platform::TRecordStore::TValues stored;
+        stored[0] = ScrambleText("900 Ann");
+        stored[1] = ScrambleText("100 Old");
+        platform::TRecordStore(a.Store.path()).Write(stored);
+        platform::TRecordStore::SetDefaultFolder(a.Store.path());
+        a.Start();
+        b.Start();
+        platform::SetDialogs(&played);
+        QString name;
+        QStringList shown;  // what the second dialog shows
+        played.Player = [&] {
+            shown.clear();
+            for (int i = 1; i <= RecordCount; ++i)
+                if (!b.RecForm->NameEdit(i)->isHidden())
+                    shown << b.RecForm->ScoreText(i) + " " + b.RecForm->NameEdit(i)->text();
+            for (TWindow* w : {&a, &b})
+                if (QLineEdit* edit = w->RecForm->FocusEdit())
+                    edit->setText(name);
+            return int(QDialog::Accepted);
+        };
+        name = "Ava";
+        a.Form->Game().SetScore(500);
+        a.Form->FinishGame();
+        name = "Ben";
+        b.Form->Game().SetScore(700);
+        b.Form->FinishGame();
+        TRecords back;
+        LoadRecords(back, platform::TRecordStore());
+        QStringList rows;
+        for (int i = 1; i <= 4; ++i)
+            rows << Plain(back[i]);
+        QCOMPARE(rows, (QStringList{"900 Ann", "700 Ben", "500 Ava", "100 Old"}));
+        // The second copy entered its result into the table as the first had left it.
+        QCOMPARE(shown, (QStringList{"900 Ann", "700 ", "500 Ava", "100 Old"}));
+        // The copy that wrote last shows what it wrote.
+        QCOMPARE(b.Form->Records(), back);
+    }
+
+    // Two copies at once: a setting changed in one stays when the other writes its own change.
+    void twoCopiesKeepBothSettings()
+    {
+        TPlayedDialogs played;
+        TWindow a, b;
+        b.Form->Game().ProgramFolder = a.Program.path();
+        WriteBytes(TGameSettings::FileName(a.Program.path()), "[Interface]\r\nLanguage=ru\r\n");
+        a.Start();
+        b.Start();
+        platform::SetDialogs(&played);
+        played.Player = [&] {
+            a.ToolForm->LanguageBox()->setCurrentIndex(a.ToolForm->LanguageBox()->findText("English"));
+            return int(QDialog::Accepted);
+        };
+        a.Form->Controls().ToolMI->trigger();
+        QCOMPARE(TGameSettings::ReadLanguage(a.Program.path()), platform::TLanguage::English);
+        b.Form->SetZoom(2);
+        TGameSettings back;
+        back.Load(a.Program.path());
+        QCOMPARE(back.Language, platform::TLanguage::English);
+        QCOMPARE(back.Zoom, 2);
+        // Nothing changed in b's dialog: the other copy's choice stays.
+        played.Player = [] { return int(QDialog::Accepted); };
+        b.Form->Controls().ToolMI->trigger();
+        QCOMPARE(TGameSettings::ReadLanguage(a.Program.path()), platform::TLanguage::English);
     }
 };
 

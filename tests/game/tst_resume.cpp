@@ -3,12 +3,18 @@
 #include "game/resume.h"
 #include "platform/dialogs.h"
 #include "support/gamefixture.h"
+#include "platform/recordstore.h"
+#include "platform/syserror.h"
+#include "platform/userfolder.h"
 #include "testmain.h"
 #include "windows/finishform.h"
+#include "writefaults.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <limits>
 
 using platform::TMsgResult;
 
@@ -20,7 +26,7 @@ const QStringList kCrashScheme{"s 0 45 a", "r 30", "@ n1 not", "r 80", "t t1", "
 
 struct TWindow : testsupport::TGameWindow<> {
     std::unique_ptr<TFinishForm> Finish;
-    explicit TWindow(std::deque<TMsgResult> answers = {}) : TGameWindow({.Shown = false, .Answers = std::move(answers)})
+    explicit TWindow(std::deque<TMsgResult> answers = {}) : TGameWindow({.Shown = false, .Answers = std::move(answers), .KeepResume = true})
     {
         Finish = std::make_unique<TFinishForm>(Form.get());
         Form->SetFinishForm(Finish.get());
@@ -41,6 +47,25 @@ struct TWindow : testsupport::TGameWindow<> {
         Clock.Advance(10000);
     }
 };
+
+void WriteText(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+QByteArray ReadBytes(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+const QByteArray kKeptLevel5 = "[Game]\r\nLevel=5\r\nScore=500\r\nSpareCrystals=2\r\nHints=0\r\n"
+                               "LevelOrder=1 2 3 4 5 6 7 8 9 10\r\n";
+const QByteArray kKeptLevel7 = "[Game]\r\nLevel=7\r\nScore=300\r\nSpareCrystals=1\r\nHints=2\r\n"
+                               "LevelOrder=1 2 3 4 5 6 7 8 9 10\r\n";
 
 std::array<int, 11> Order(const TGameModel& g)
 {
@@ -83,6 +108,10 @@ private Q_SLOTS:
             << "[Game]\r\nLevel=2\r\nScore=1001\r\nSpareCrystals=2\r\nHints=0\r\n" + order;
         QTest::newRow("five spares") << "[Game]\r\nLevel=2\r\nScore=10\r\nSpareCrystals=5\r\nHints=0\r\n" + order;
         QTest::newRow("no hints key") << "[Game]\r\nLevel=2\r\nScore=10\r\nSpareCrystals=2\r\n" + order;
+        QTest::newRow("hints at the 32-bit limit")
+            << "[Game]\r\nLevel=2\r\nScore=10\r\nSpareCrystals=2\r\nHints=2147483647\r\n" + order;
+        QTest::newRow("hints past the count's end")
+            << "[Game]\r\nLevel=2\r\nScore=10\r\nSpareCrystals=2\r\nHints=1000001\r\n" + order;
         QTest::newRow("short order") << "[Game]\r\nLevel=2\r\n" + rest + "LevelOrder=1 2 3 4 5 6 7 8 9\r\n";
         QTest::newRow("level moved out of its group")
             << "[Game]\r\nLevel=2\r\n" + rest + "LevelOrder=1 2 3 7 5 6 4 8 9 10\r\n";
@@ -125,8 +154,8 @@ private Q_SLOTS:
             QVERIFY(w.Game().ScoreTimer().Enabled());
             for (int i = 0; i < w.Game().SwitchCount(); ++i)
                 QVERIFY(!w.Game().Switches(i).Value);
-            // Offered once: the file is gone until this game is closed in its turn.
-            QVERIFY(!QFile::exists(w.Form->ResumeFile()));
+            // The level that began holds the file until the next level, crystal or close.
+            QCOMPARE(gameresume::Load(w.Form->ResumeFile())->Level, 4);
             w.Game().SetScore(650);
             QVERIFY(w.Form->close());
         }
@@ -142,6 +171,150 @@ private Q_SLOTS:
             TWindow w;
             QVERIFY(w.Asked().isEmpty());
         }
+    }
+
+    // Hints are counted up to a limit the file can take back, never past the int's range.
+    void hintCountStopsAtItsLimit()
+    {
+        TWindow w;
+        w.Game().SetHints(TGameModel::MaxHints - 1);
+        w.Game().UseHint();
+        w.Game().UseHint();
+        QCOMPARE(w.Game().Hints(), TGameModel::MaxHints);
+        w.Game().SetHints(std::numeric_limits<int>::max());
+        QCOMPARE(w.Game().Hints(), TGameModel::MaxHints);
+        w.Game().StartLevel(3, false);
+        QCOMPARE(gameresume::Load(w.Form->ResumeFile())->Hints, TGameModel::MaxHints);
+    }
+
+    // A kill leaves what the last level start or the last crystal lost kept; a new game's first
+    // level with nothing lost keeps nothing.
+    void killedGameIsOfferedFromItsLastLevelStart()
+    {
+        int score = 0;
+        {
+            TWindow w;
+            w.Game().StartLevel(1, false);
+            QVERIFY(!QFile::exists(w.Form->ResumeFile()));
+            w.Game().SetScore(640);
+            w.Game().SetSpareCrystals(3);
+            w.Game().StartLevel(6, false);
+            w.Game().SetScore(600);  // time passes: not kept until something happens
+        }
+        {
+            TWindow w({TMsgResult::Yes});
+            QCOMPARE(w.Asked(), QStringList({"Продолжить игру с уровня 6 (счёт 640)?"}));
+            QCOMPARE(w.Game().SpareCrystals(), 3);
+            w.Game().SetScore(500);
+            w.Crash();
+            // Kept as the crash began: the crystal and the penalty are gone, whatever follows.
+            const std::optional<TGameProgress> kept = gameresume::Load(w.Form->ResumeFile());
+            QVERIFY(kept);
+            QCOMPARE(kept->Level, 6);
+            QCOMPARE(kept->SpareCrystals, 2);
+            QVERIFY2(kept->Score <= 300 && kept->Score >= 299, qPrintable(QString::number(kept->Score)));
+            score = kept->Score;
+        }
+        {
+            TWindow w({TMsgResult::Yes});
+            QCOMPARE(w.Asked(), QStringList({QString("Продолжить игру с уровня 6 (счёт %1)?").arg(score)}));
+            QCOMPARE(w.Game().SpareCrystals(), 2);
+        }
+    }
+
+    // A write that fails as the window closes is reported with its reason while the window is
+    // still there; the file kept at the level's start stays whole whatever the player answers.
+    void failedWriteAtCloseAsksAndKeepsTheOldFile()
+    {
+        TWindow w;
+        w.Game().StartLevel(5, false);
+        const QByteArray old = ReadBytes(w.Form->ResumeFile());
+        QVERIFY(!old.isEmpty());
+        w.Game().SetScore(321);
+        w.Dialogs.Answers = {TMsgResult::No, TMsgResult::Yes};
+        bool first = true, second = true;
+        {
+            const writefaults::TFileSizeLimit limit(8);
+            first = w.Form->close();
+            second = w.Form->close();
+        }
+        QVERIFY(!first);
+        QVERIFY(second);
+        const QString expected = "Не удалось сохранить игру в файл '" + w.Form->ResumeFile() + "' (" +
+                                 platform::SystemErrorText(EFBIG) + "). Закрыть окно без неё?";
+        QCOMPARE(w.Asked(), QStringList({expected, expected}));
+        QCOMPARE(w.Dialogs.Log[0].Kind, platform::TMsgKind::Error);
+        QCOMPARE(ReadBytes(w.Form->ResumeFile()), old);
+    }
+
+    // One folder whatever the program's name or language: the files of one language are found
+    // in the other.
+    void fileIsInTheOneUserFolder()
+    {
+        const QString name = QCoreApplication::applicationName();
+        QCoreApplication::setApplicationName("Вентилон");
+        const QString russian = gameresume::FileName();
+        QCoreApplication::setApplicationName("Ventilon");
+        const QString english = gameresume::FileName();
+        QCoreApplication::setApplicationName(name);
+        QCOMPARE(russian, english);
+        QCOMPARE(russian, platform::UserFolder() + "/resume.ini");
+        QCOMPARE(platform::TRecordStore().Folder(), platform::UserFolder());
+    }
+
+    // The file an earlier version kept under the translated title moves to the one folder.
+    void oldFileMoves_data()
+    {
+        QTest::addColumn<QByteArray>("russian");  // resume.ini under "Вентилон", empty for none
+        QTest::addColumn<QByteArray>("english");
+        QTest::addColumn<bool>("englishNewer");
+        QTest::addColumn<QByteArray>("present");  // already in the new folder
+        QTest::addColumn<QByteArray>("expected");
+        QTest::newRow("Russian only") << kKeptLevel5 << QByteArray() << false << QByteArray() << kKeptLevel5;
+        QTest::newRow("English only") << QByteArray() << kKeptLevel7 << false << QByteArray() << kKeptLevel7;
+        QTest::newRow("both, English newer") << kKeptLevel5 << kKeptLevel7 << true << QByteArray() << kKeptLevel7;
+        QTest::newRow("both, Russian newer") << kKeptLevel5 << kKeptLevel7 << false << QByteArray() << kKeptLevel5;
+        QTest::newRow("moved before") << kKeptLevel5 << QByteArray() << false << kKeptLevel7 << kKeptLevel7;
+    }
+    void oldFileMoves()
+    {
+        QFETCH(QByteArray, russian);
+        QFETCH(QByteArray, english);
+        QFETCH(bool, englishNewer);
+        QFETCH(QByteArray, present);
+        QFETCH(QByteArray, expected);
+        QTemporaryDir home;
+        const QString ru = home.filePath("Вентилон/resume.ini"), en = home.filePath("Ventilon/resume.ini");
+        const QString file = home.filePath("ventilon/resume.ini");
+        if (!russian.isEmpty())
+            WriteText(ru, russian);
+        if (!english.isEmpty())
+            WriteText(en, english);
+        if (!russian.isEmpty() && !english.isEmpty()) {
+            QFile older(englishNewer ? ru : en);
+            QVERIFY(older.open(QIODevice::ReadWrite));
+            QVERIFY(older.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
+        }
+        if (!present.isEmpty())
+            WriteText(file, present);
+        gameresume::MoveOldFile(home.path(), file);
+        QCOMPARE(ReadBytes(file), expected);
+        if (present.isEmpty()) {
+            QVERIFY(!QFileInfo::exists(home.filePath("Вентилон")));
+            QVERIFY(!QFileInfo::exists(home.filePath("Ventilon")));
+        }
+    }
+
+    void oldFolderWithOtherFilesStays()
+    {
+        QTemporaryDir home;
+        WriteText(home.filePath("Ventilon/resume.ini"), kKeptLevel5);
+        WriteText(home.filePath("Ventilon/notes.txt"), "mine");
+        const QString file = home.filePath("ventilon/resume.ini");
+        gameresume::MoveOldFile(home.path(), file);
+        QCOMPARE(ReadBytes(file), kKeptLevel5);
+        QVERIFY(!QFileInfo::exists(home.filePath("Ventilon/resume.ini")));
+        QCOMPARE(ReadBytes(home.filePath("Ventilon/notes.txt")), QByteArray("mine"));
     }
 
     void lostGameLeavesNothing()

@@ -100,7 +100,7 @@ private Q_SLOTS:
             QCOMPARE(s.AltSchemes[i], expected[i]);
         QCOMPARE(script.Dialogs.Log.size(), size_t(3));
         const QStringList texts{"Файл gone.ls с нестандартной схемой для уровня 4 не найден.",
-                                "Файл sub с нестандартной схемой для уровня 8 не найден.",
+                                "Файл sub с нестандартной схемой для уровня 8 не прочитан.\nэто не обычный файл",
                                 "Файл also gone.ls с нестандартной схемой для уровня 9 не найден."};
         for (int k = 0; k < 3; ++k) {
             QCOMPARE(script.Dialogs.Log[k].Kind, platform::TMsgKind::Error);
@@ -116,6 +116,33 @@ private Q_SLOTS:
         QVERIFY(ReadBytes(TGameSettings::FileName(prog)).contains("\r\n4=\r\n"));
     }
 
+    // What cannot be a scheme file says what it is, not that it is missing, and never blocks.
+    void schemeThatIsNoFileSaysWhatItIs_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("FIFO") << "fifo";
+        QTest::newRow("folder") << "dir";
+        QTest::newRow("device") << "/dev/zero";
+    }
+    void schemeThatIsNoFileSaysWhatItIs()
+    {
+        QFETCH(QString, kind);
+        QTemporaryDir dir;
+        QString name = kind;
+        if (kind == "fifo")
+            QVERIFY(::mkfifo(QFile::encodeName(dir.filePath(kind)).constData(), 0644) == 0);
+        else if (kind == "dir")
+            QVERIFY(QDir(dir.path()).mkdir(kind));
+        WriteBytes(TGameSettings::FileName(dir.path()), ("[AltSchemes]\r\n3=" + name + "\r\n").toUtf8());
+        TScript script;
+        TGameSettings s;
+        s.Load(dir.path());
+        QCOMPARE(s.AltSchemes[3], QString());
+        QCOMPARE(script.Dialogs.Log.size(), size_t(1));
+        QCOMPARE(script.Dialogs.Log[0].Text,
+                 "Файл " + name + " с нестандартной схемой для уровня 3 не прочитан.\nэто не обычный файл");
+    }
+
     void saveWritesEveryKeyInOrder()
     {
         QTemporaryDir dir;
@@ -129,6 +156,33 @@ private Q_SLOTS:
                  platform::ToCp1251("[Animation]\r\nFlag=0\r\nSpeed=3\r\n\r\n[AltSchemes]\r\n1=\r\n"
                                     "2=sub/моя.ls\r\n3=\r\n4=\r\n5=\r\n6=\r\n7=\r\n8=\r\n9=\r\n10=x.ls\r\n"
                                     "\r\n[Interface]\r\nLanguage=ru\r\n"));
+    }
+
+    // With a base only what differs from it is written, into the file as it is now; a scheme
+    // file that was missing at start is still dropped.
+    void saveWithABaseWritesOnlyWhatChanged()
+    {
+        QTemporaryDir dir;
+        WriteBytes(dir.filePath("mine.ls"), "s 0 1 a");
+        WriteBytes(TGameSettings::FileName(dir.path()),
+                   "[Animation]\r\nSpeed=4\r\n[AltSchemes]\r\n1=mine.ls\r\n2=gone.ls\r\n");
+        TScript script;
+        TGameSettings s, inFile;
+        s.Load(dir.path(), nullptr, &inFile);
+        QCOMPARE(inFile.AltSchemes[2], QString("gone.ls"));
+        QCOMPARE(s.AltSchemes[2], QString());
+        // Another copy changes the speed and the language meanwhile.
+        WriteBytes(TGameSettings::FileName(dir.path()), "[Animation]\r\nSpeed=7\r\n[AltSchemes]\r\n1=mine.ls\r\n"
+                                                        "2=gone.ls\r\n[Interface]\r\nLanguage=en\r\n");
+        s.AnimFlag = false;
+        QVERIFY(s.Save(dir.path(), nullptr, &inFile));
+        QCOMPARE(ReadBytes(TGameSettings::FileName(dir.path())),
+                 QByteArray("[Animation]\r\nSpeed=7\r\nFlag=0\r\n[AltSchemes]\r\n1=mine.ls\r\n2=\r\n"
+                            "[Interface]\r\nLanguage=en\r\n"));
+        QVERIFY(!QFile::exists(TGameSettings::FileName(dir.path()) + ".lock"));
+        // Nothing differs: nothing is written, not even into a folder that is not there.
+        QVERIFY(s.Save(dir.filePath("none"), nullptr, &s));
+        QVERIFY(!QFile::exists(dir.filePath("none")));
     }
 
     // The language is kept in the file; without an entry the environment decides, and an entry

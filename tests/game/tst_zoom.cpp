@@ -4,6 +4,7 @@
 #include "controls/palettepanel.h"
 #include "controls/zoomview.h"
 #include "game/mainform.h"
+#include "game/resume.h"
 #include "game/settings.h"
 #include "game/truthtip.h"
 #include "gates/logelement.h"

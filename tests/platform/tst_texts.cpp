@@ -21,6 +21,7 @@ const TAllowed kAllowed[] = {
      "the words the generator paints into the pictures, with the English set beside them"},
     {"game/main.cpp", "A training game on the basics of mathematical logic (Вентилон).",
      "the command-line summary, printed before any translator is installed, names the program"},
+    {"game/resume.cpp", "Вентилон", "the folder earlier versions named after the Russian title, looked for to move"},
 };
 
 bool Allowed(const QString& file, const QString& text)

@@ -4,6 +4,7 @@
 
 #include "designer/designform.h"
 #include "game/mainform.h"
+#include "game/resume.h"
 #include "platform/dialogs.h"
 #include "platform/recordstore.h"
 
@@ -22,6 +23,8 @@ struct TGameWindowSetup {
     bool Shown = true;
     bool OwnFolders = false;
     std::deque<platform::TMsgResult> Answers = {};
+    // A game kept to resume from an earlier window stays for this one to offer.
+    bool KeepResume = false;
 };
 
 template <class D = platform::TScriptedDialogs>
@@ -38,6 +41,9 @@ struct TGameWindow {
         platform::SetDialogs(&Dialogs);
         if (FOwnFolders)
             platform::TRecordStore::SetDefaultFolder(Store.path());
+        // Each window starts a game of its own, not the one an earlier test left to resume.
+        if (!setup.KeepResume)
+            gameresume::Clear(gameresume::FileName());
         Form = std::make_unique<TMainForm>(&Clock, setup.Start);
         if (FOwnFolders)
             Form->Game().ProgramFolder = Program.path();

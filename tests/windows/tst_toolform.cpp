@@ -9,7 +9,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSlider>
+#include <QTemporaryDir>
 #include <QTest>
+#include <sys/stat.h>
 #include <QToolButton>
 #include <functional>
 
@@ -24,9 +26,12 @@ private Q_SLOTS:
     void showsTheSettings()
     {
         TToolForm form(nullptr, "/games/maze");
-        TToolForm::TAltSchemes alt;
+        TSettingsRecord settings;
+        settings.AnimFlag = false;
+        settings.AnimSpeed = 3;
+        TToolForm::TAltSchemes& alt = settings.AltSchemes;
         alt[4] = "sub/four.ls";
-        form.FormShow(false, 3, alt);
+        form.FormShow(settings);
         QVERIFY(!form.AnimCB()->isChecked());
         QCOMPARE(form.SpeedBar()->value(), 3);
         QVERIFY(form.SpeedBar()->isHidden());
@@ -62,7 +67,7 @@ private Q_SLOTS:
     {
         TScript script;
         TToolForm form(nullptr, "/games/maze");
-        form.FormShow(true, 10, {});
+        form.FormShow(TSettingsRecord());
         form.CheckBox(2)->setChecked(true);
         script.Dialogs.FileNames = {"/games/maze/sub/a.ls", "/games/other/b.ls"};
         form.SelBtn(2)->click();
@@ -81,9 +86,10 @@ private Q_SLOTS:
     {
         TScript script;
         TToolForm form(nullptr, "/games/maze");
-        bool flag = true;
-        int speed = 10;
-        TToolForm::TAltSchemes alt;
+        TSettingsRecord settings;
+        bool& flag = settings.AnimFlag;
+        int& speed = settings.AnimSpeed;
+        TToolForm::TAltSchemes& alt = settings.AltSchemes;
         alt[1] = "one.ls";
         alt[2] = "two.ls";
         script.Dialogs.FileNames = {"/games/maze/three.ls"};
@@ -96,7 +102,7 @@ private Q_SLOTS:
             form.CheckBox(6)->setChecked(true);  // checked without a file
             return int(QDialog::Accepted);
         };
-        QVERIFY(form.Execute(flag, speed, alt));
+        QVERIFY(form.Execute(settings));
         QCOMPARE(flag, false);
         QCOMPARE(speed, 4);
         TToolForm::TAltSchemes expected;
@@ -106,13 +112,34 @@ private Q_SLOTS:
         QCOMPARE(script.Dialogs.ExecTitles, QStringList{"Настройка"});
     }
 
+    // A FIFO picked in the file dialog is refused at once with what it is; the row keeps its name.
+    void pickedFifoIsRefused()
+    {
+        TScript script;
+        QTemporaryDir dir;
+        const QString fifo = dir.filePath("pipe.ls");
+        QVERIFY(::mkfifo(QFile::encodeName(fifo).constData(), 0644) == 0);
+        TToolForm form(nullptr, dir.path());
+        TSettingsRecord settings;
+        settings.AltSchemes[2] = "two.ls";
+        form.FormShow(settings);
+        script.Dialogs.FileNames = {fifo};
+        form.SelBtn1Click(2);
+        QCOMPARE(form.Edit(2)->text(), QString("two.ls"));
+        QCOMPARE(script.Dialogs.Log.size(), size_t(1));
+        QCOMPARE(script.Dialogs.Log[0].Kind, platform::TMsgKind::Error);
+        QCOMPARE(script.Dialogs.Log[0].Text, "Не удалось прочитать файл " + fifo + "\nэто не обычный файл");
+    }
+
     void cancelChangesNothing()
     {
         TScript script;
         TToolForm form(nullptr, "/games/maze");
-        bool flag = true;
-        int speed = 7;
-        TToolForm::TAltSchemes alt;
+        TSettingsRecord settings;
+        bool& flag = settings.AnimFlag;
+        int& speed = settings.AnimSpeed;
+        speed = 7;
+        TToolForm::TAltSchemes& alt = settings.AltSchemes;
         alt[1] = "one.ls";
         script.Dialogs.Player = [&](QDialog*) {
             form.AnimCB()->setChecked(false);
@@ -120,12 +147,12 @@ private Q_SLOTS:
             form.CheckBox(1)->setChecked(false);
             return int(QDialog::Rejected);
         };
-        QVERIFY(!form.Execute(flag, speed, alt));
+        QVERIFY(!form.Execute(settings));
         QCOMPARE(flag, true);
         QCOMPARE(speed, 7);
         QCOMPARE(alt[1], QString("one.ls"));
         // The next showing starts again from the settings.
-        form.FormShow(flag, speed, alt);
+        form.FormShow(settings);
         QVERIFY(form.AnimCB()->isChecked());
         QVERIFY(form.CheckBox(1)->isChecked());
     }
