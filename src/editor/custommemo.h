@@ -189,7 +189,9 @@ public:
     int LastLine() { return FTopLine + PageRows() - 1; }
 
     // ---- editing
-    void InsertChar(QChar ch);
+    // One character: a code unit, or both halves of a character outside the basic plane.
+    void InsertChar(const QString& ch);
+    void InsertChar(QChar ch) { InsertChar(QString(ch)); }
     void NewLine();
     void DeleteChar(int x, int y);  // x < 0: the Delete key at the caret
     void Backspace();
@@ -332,6 +334,7 @@ private:
     int FUndoLimit = 100;
     bool FMouseSelecting = false;
     bool FSkipNextMouseDown = false;
+    char16_t FPendingHigh = 0;  // the first half of a typed character outside the basic plane
     int FLastMouseUpX = -1, FLastMouseUpY = -1;
     int FEnsureDepth = 0;
     bool FCaretLineGone = false;

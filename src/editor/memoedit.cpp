@@ -2,6 +2,7 @@
 // editor's Lines that route the buffer's list operations through them.
 #include "editor/custommemo.h"
 #include "editor/memotext.h"
+#include "platform/codec.h"
 #include "platform/errors.h"
 
 #include <QMimeData>
@@ -11,13 +12,14 @@ using namespace memotext;
 
 // ---------------------------------------------------------------- editing
 
-void TgwCustomMemo::InsertChar(QChar ch)
+void TgwCustomMemo::InsertChar(const QString& ch)
 {
     TCaretHider hide(*this);
     const int x0 = FCaretX, y0 = FCaretY;
-    int c = FCaretX + 1;
+    int c = FCaretX + int(ch.size());
     QString text;
-    if (ch == QLatin1Char('\t')) {
+    if (ch == QLatin1String("\t")) {
+        c = FCaretX + 1;
         while (c % FTabSize != 0)
             ++c;
         text = QString(c - FCaretX, QLatin1Char(' '));
@@ -87,11 +89,16 @@ void TgwCustomMemo::DeleteChar(int x, int y)
         after = TrimBlanksRight(after);
     QString line = before.left(FCaretX) + after;
     if (FCaretX < line.size()) {
-        const QChar removed = line.at(FCaretX);
-        line.remove(FCaretX, 1);
+        // Both halves of a character outside the basic plane go together.
+        const int n = InsidePair(line, FCaretX + 1) ? 2 : 1;
+        QString removed = line.mid(FCaretX, n);
+        // A Delete record keeps its run last character first (see TDeleteCharUndo::Pieces).
+        if (!byBackspace)
+            std::reverse(removed.begin(), removed.end());
+        line.remove(FCaretX, n);
         FBuffer.RawPut(cy, line);
         LinesChanged(cy, cy);
-        Record(std::make_unique<TDeleteCharUndo>(x, y, FCaretX, FCaretY, QString(removed), byBackspace, false));
+        Record(std::make_unique<TDeleteCharUndo>(x, y, FCaretX, FCaretY, removed, byBackspace, false));
     } else if (cy < LineCount() - 1) {
         line += Line(cy + 1);
         FBuffer.RawPut(cy, line);
@@ -253,7 +260,7 @@ void TgwCustomMemo::RestoreLine(int y1, int y2, const QString& s, int x)
 void TgwCustomMemo::CopyToClipboard()
 {
     if (QClipboard* cb = Clipboard())
-        cb->setText(Through1251(GetSelection()));
+        cb->setText(GetSelection());
 }
 
 void TgwCustomMemo::CutToClipboard()
@@ -274,7 +281,7 @@ void TgwCustomMemo::PasteFromClipboard()
     text.replace(kCrLf, QStringLiteral("\n"));
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     text.replace(QLatin1Char('\n'), kCrLf);
-    SetSelection(Through1251(text));
+    SetSelection(text);
 }
 
 int TgwCustomMemo::AppendText(const QString& s)

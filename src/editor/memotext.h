@@ -1,8 +1,6 @@
 // Small text rules shared by the editor model's source files.
 #pragma once
 
-#include "platform/codec.h"
-
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QString>
@@ -32,13 +30,11 @@ inline QString TrimBlanksLeft(const QString& s)
     return s.mid(i);
 }
 
-// The editor's lines hold what Windows-1251 can; anything else arrives as '?'.
-inline QString Through1251(const QString& s)
+// True when column x of s falls between the two halves of a character outside the basic plane,
+// where the caret never stands.
+inline bool InsidePair(const QString& s, int x)
 {
-    for (QChar c : s)
-        if (c.unicode() >= 0x80)
-            return platform::FromCp1251(platform::ToCp1251(s));
-    return s;
+    return x > 0 && x < s.size() && s.at(x - 1).isHighSurrogate() && s.at(x).isLowSurrogate();
 }
 
 inline QClipboard* Clipboard()

@@ -132,6 +132,43 @@ private Q_SLOTS:
         QCOMPARE(TextOf(*m), QStringList({"x"}));
     }
 
+    // A character outside the basic plane is two columns the caret never stands between.
+    void charactersOutsideTheBasicPlaneStayWhole()
+    {
+        const QString smile = QString::fromUtf8("\U0001F600");
+        const QString line = "a" + smile + QString::fromUtf8("中");
+        auto m = MakeMemo({line});
+        m->PlaceCaret(1, 0);
+        m->KeyDown(Qt::Key_Right, Qt::NoModifier);
+        QCOMPARE(m->CaretX(), 3);
+        m->KeyDown(Qt::Key_Left, Qt::NoModifier);
+        QCOMPARE(m->CaretX(), 1);
+        m->PlaceCaret(2, 0);  // a click on the pair's second cell
+        QCOMPARE(m->CaretX(), 1);
+        m->KeyDown(Qt::Key_Delete, Qt::NoModifier);
+        QCOMPARE(m->Line(0), QString::fromUtf8("a中"));
+        QVERIFY(m->Undo());
+        QCOMPARE(m->Line(0), line);
+        m->PlaceCaret(3, 0);
+        m->KeyPress(8);
+        QCOMPARE(m->Line(0), QString::fromUtf8("a中"));
+        QCOMPARE(m->CaretX(), 1);
+        QVERIFY(m->Undo());
+        QCOMPARE(m->Line(0), line);
+        // Typed as its two halves, it goes in as one character and one undo step.
+        m->PlaceCaret(0, 0);
+        m->KeyPress(smile.at(0).unicode());
+        QCOMPARE(m->Line(0), line);
+        m->KeyPress(smile.at(1).unicode());
+        QCOMPARE(m->Line(0), smile + line);
+        QCOMPARE(m->CaretX(), 2);
+        QVERIFY(m->Undo());
+        QCOMPARE(m->Line(0), line);
+        // A lone second half is no character.
+        m->KeyPress(smile.at(1).unicode());
+        QCOMPARE(m->Line(0), line);
+    }
+
     void typingOverSelection_data()
     {
         QTest::addColumn<bool>("delErase");
@@ -201,7 +238,7 @@ private Q_SLOTS:
         QTest::newRow("CR breaks") << "1\r2" << QStringList{"x1", "2y"};
         QTest::newRow("mixed breaks") << "1\r\n2\n\r3" << QStringList{"x1", "2", "", "3y"};
         QTest::newRow("characters outside the code page")
-            << QString::fromUtf8("Жü€\U0001F600") << QStringList{QString::fromUtf8("xЖ?€?y")};
+            << QString::fromUtf8("Жü€\U0001F600✓ 中文") << QStringList{QString::fromUtf8("xЖü€\U0001F600✓ 中文y")};
     }
     void clipboard()
     {
