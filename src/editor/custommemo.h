@@ -204,6 +204,9 @@ public:
     void CopyToClipboard();
     void CutToClipboard();
     void PasteFromClipboard();
+    // A middle click at (x, y) in control pixels: the caret to that cell, and text (its line breaks
+    // made CR LF) inserted there as a paste; nothing outside the text or when read-only.
+    void PasteAt(int x, int y, const QString& text);
     int AppendText(const QString& s);
     void InsertLineText(int i, const QString& s);
     void Clear();

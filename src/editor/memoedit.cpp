@@ -260,7 +260,7 @@ void TgwCustomMemo::RestoreLine(int y1, int y2, const QString& s, int x)
 void TgwCustomMemo::CopyToClipboard()
 {
     if (QClipboard* cb = Clipboard())
-        cb->setText(GetSelection());
+        cb->setText(ClipboardText(GetSelection()));
 }
 
 void TgwCustomMemo::CutToClipboard()
@@ -277,11 +277,19 @@ void TgwCustomMemo::PasteFromClipboard()
     const QMimeData* data = cb->mimeData();
     if (!data || !data->hasText())
         return;
-    QString text = cb->text();
-    text.replace(kCrLf, QStringLiteral("\n"));
-    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    text.replace(QLatin1Char('\n'), kCrLf);
-    SetSelection(text);
+    SetSelection(WithCrLf(cb->text()));
+}
+
+void TgwCustomMemo::PasteAt(int x, int y, const QString& text)
+{
+    if (FReadOnly || !TextRect().contains(x, y))
+        return;
+    TCaretHider hide(*this);
+    const QPoint c = CellAt(x, y);
+    MoveCaretTo(FLeftCol + c.x(), FTopLine + c.y(), true);
+    CollapseSelection();
+    if (!text.isEmpty())
+        SetSelection(WithCrLf(text));
 }
 
 int TgwCustomMemo::AppendText(const QString& s)

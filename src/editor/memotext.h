@@ -37,6 +37,25 @@ inline bool InsidePair(const QString& s, int x)
     return x > 0 && x < s.size() && s.at(x - 1).isHighSurrogate() && s.at(x).isLowSurrogate();
 }
 
+// The editor's text as the system's clipboard carries it: lines joined by LF, except on Windows,
+// whose programs expect CR LF.
+inline QString ClipboardText(QString crLfText)
+{
+#ifdef Q_OS_WIN
+    return crLfText;
+#else
+    return crLfText.replace(kCrLf, QStringLiteral("\n"));
+#endif
+}
+
+// Text from elsewhere with every line break (CR, LF or CR LF) made CR LF, the editor's own.
+inline QString WithCrLf(QString text)
+{
+    text.replace(kCrLf, QStringLiteral("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return text.replace(QLatin1Char('\n'), kCrLf);
+}
+
 inline QClipboard* Clipboard()
 {
     return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) ? QGuiApplication::clipboard() : nullptr;

@@ -260,10 +260,11 @@ private Q_SLOTS:
         QCOMPARE(cb->text(), QString());
         m->SetSelBounds(1, 0, 2, 1);
         m->KeyDown(Qt::Key_Insert, Qt::ControlModifier);
-        QCOMPARE(cb->text(), QString("bc\r\nde"));
+        // The system's clipboard carries LF, as the other programs here write it.
+        QCOMPARE(cb->text(), QString("bc\nde"));
         m->KeyPress(24);
         QCOMPARE(TextOf(*m), QStringList({"af"}));
-        QCOMPARE(cb->text(), QString("bc\r\nde"));
+        QCOMPARE(cb->text(), QString("bc\nde"));
         // Paste replaces a selection whatever DelErase says.
         m->SetDelErase(false);
         m->SetSelBounds(0, 0, 1, 0);
@@ -277,6 +278,29 @@ private Q_SLOTS:
         cb->setMimeData(new QMimeData);
         m->KeyPress(22);
         QCOMPARE(TextOf(*m), QStringList({"bc", ""}));
+    }
+
+    // A middle click: the caret to the clicked cell, the text inserted there, the selection kept apart.
+    void pasteAtAClickedCell()
+    {
+        auto m = MakeMemo({"abc", "def"});
+        m->SetSelBounds(0, 0, 2, 0);
+        const auto at = [&](int col, int row) { return m->CellRect(col, row).center(); };
+        m->PasteAt(at(2, 1).x(), at(2, 1).y(), "x\ny");
+        QCOMPARE(TextOf(*m), QStringList({"abc", "dex", "yf"}));
+        QCOMPARE(QPoint(m->CaretX(), m->CaretY()), QPoint(1, 2));
+        QVERIFY(m->SelectionEmpty());
+        QVERIFY(m->Undo());
+        QCOMPARE(TextOf(*m), QStringList({"abc", "def"}));
+        // Past the line's end the line is filled up to the click, as a caret placed there does.
+        m->PasteAt(at(5, 0).x(), at(5, 0).y(), "z");
+        QCOMPARE(TextOf(*m), QStringList({"abc  z", "def"}));
+        m->SetReadOnly(true);
+        m->PasteAt(at(0, 1).x(), at(0, 1).y(), "q");
+        QCOMPARE(TextOf(*m), QStringList({"abc  z", "def"}));
+        m->SetReadOnly(false);
+        m->PasteAt(-5, -5, "q");  // outside the text
+        QCOMPARE(TextOf(*m), QStringList({"abc  z", "def"}));
     }
 
     void readOnly()
