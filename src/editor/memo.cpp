@@ -2,6 +2,7 @@
 
 #include "editor/keys.h"
 #include "editor/memotext.h"
+#include "platform/keylayout.h"
 
 #include <QClipboard>
 #include <QFocusEvent>
@@ -87,7 +88,7 @@ bool TgwMemo::event(QEvent* e)
     // Keys the editor acts on are not taken by shortcuts of the window around it.
     if (e->type() == QEvent::ShortcutOverride) {
         auto* k = static_cast<QKeyEvent*>(e);
-        if (IsMemoKey(k->key(), k->modifiers(), k->text())) {
+        if (IsMemoKey(platform::ShortcutKey(*k), k->modifiers(), k->text())) {
             e->accept();
             return true;
         }
@@ -103,12 +104,14 @@ bool TgwMemo::focusNextPrevChild(bool)
 
 void TgwMemo::keyPressEvent(QKeyEvent* e)
 {
-    if (FMemo.KeyDown(e->key(), e->modifiers())) {
+    // Commands go by the key pressed, whatever letter the keyboard layout gives it.
+    const int key = platform::ShortcutKey(*e);
+    if (FMemo.KeyDown(key, e->modifiers())) {
         e->accept();
         PublishSelection();
         return;
     }
-    const QString chars = KeyChars(e->key(), e->modifiers(), e->text());
+    const QString chars = KeyChars(key, e->modifiers(), e->text());
     if (chars.isEmpty()) {
         QWidget::keyPressEvent(e);
         return;

@@ -1,0 +1,41 @@
+#include "platform/keylayout.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+
+namespace platform {
+
+int LatinKeyAtKeycode(quint32 keycode)
+{
+    // The rows of the main block as XKB numbers them (evdev codes and the older ones agree here).
+    struct TRow {
+        quint32 First;
+        const char* Keys;
+    };
+    static constexpr TRow kRows[] = {
+        {10, "1234567890-="}, {24, "QWERTYUIOP[]"}, {38, "ASDFGHJKL;'`"}, {51, "\\ZXCVBNM,./"}};
+    for (const TRow& row : kRows) {
+        const quint32 n = quint32(qstrlen(row.Keys));
+        if (keycode >= row.First && keycode < row.First + n)
+            return row.Keys[keycode - row.First];
+    }
+    return 0;
+}
+
+int ShortcutKey(const QKeyEvent& e)
+{
+    const int key = e.key();
+    if (!(e.modifiers() & Qt::ControlModifier))
+        return key;
+    // Latin keys, and the keys that are no characters (arrows, F1 ...), are what they say.
+    const bool letterOfItsOwn = (key >= 0x80 && key < Qt::Key_Escape) || key == 0 || key == Qt::Key_unknown;
+    if (!letterOfItsOwn)
+        return key;
+    const QString platform = QGuiApplication::platformName();
+    if (platform != QLatin1String("xcb") && !platform.startsWith(QLatin1String("wayland")))
+        return key;
+    const int latin = LatinKeyAtKeycode(e.nativeScanCode());
+    return latin ? latin : key;
+}
+
+}  // namespace platform
