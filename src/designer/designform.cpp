@@ -11,7 +11,6 @@
 #include "platform/dialogs.h"
 #include "platform/errorreport.h"
 #include "platform/errors.h"
-#include "platform/keylayout.h"
 #include "platform/translate.h"
 #include "windows/helpform.h"
 
@@ -506,7 +505,7 @@ bool TDesignForm::eventFilter(QObject* watched, QEvent* e)
 {
     if (watched == Text && e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
-        platform::Guarded([&] { FormKeyDown(platform::ShortcutKey(*k), k->modifiers()); });
+        platform::Guarded([&] { FormKeyDown(k->key(), k->modifiers()); });
     }
     return QWidget::eventFilter(watched, e);
 }

@@ -2,7 +2,6 @@
 
 #include "editor/keys.h"
 #include "editor/memotext.h"
-#include "platform/keylayout.h"
 
 #include <QClipboard>
 #include <QFocusEvent>
@@ -88,7 +87,7 @@ bool TgwMemo::event(QEvent* e)
     // Keys the editor acts on are not taken by shortcuts of the window around it.
     if (e->type() == QEvent::ShortcutOverride) {
         auto* k = static_cast<QKeyEvent*>(e);
-        if (IsMemoKey(platform::ShortcutKey(*k), k->modifiers(), k->text())) {
+        if (IsMemoKey(k->key(), k->modifiers(), k->text())) {
             e->accept();
             return true;
         }
@@ -104,14 +103,12 @@ bool TgwMemo::focusNextPrevChild(bool)
 
 void TgwMemo::keyPressEvent(QKeyEvent* e)
 {
-    // Commands go by the key pressed, whatever letter the keyboard layout gives it.
-    const int key = platform::ShortcutKey(*e);
-    if (FMemo.KeyDown(key, e->modifiers())) {
+    if (FMemo.KeyDown(e->key(), e->modifiers())) {
         e->accept();
         PublishSelection();
         return;
     }
-    const QString chars = KeyChars(key, e->modifiers(), e->text());
+    const QString chars = KeyChars(e->key(), e->modifiers(), e->text());
     if (chars.isEmpty()) {
         QWidget::keyPressEvent(e);
         return;

@@ -1,7 +1,8 @@
 #include "platform/keylayout.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QKeyEvent>
+#include <QPointer>
 
 namespace platform {
 
@@ -36,6 +37,41 @@ int ShortcutKey(const QKeyEvent& e)
         return key;
     const int latin = LatinKeyAtKeycode(e.nativeScanCode());
     return latin ? latin : key;
+}
+
+namespace {
+
+class TLatinShortcutKeys : public QObject {
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        const QEvent::Type type = e->type();
+        if (type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::ShortcutOverride)
+            return false;
+        auto* k = static_cast<QKeyEvent*>(e);
+        const int key = ShortcutKey(*k);
+        if (key == k->key())
+            return false;
+        // The same event with the Latin key, delivered (and passed on to the parents) in its place.
+        QKeyEvent latin(type, key, k->modifiers(), k->nativeScanCode(), k->nativeVirtualKey(), k->nativeModifiers(),
+                        k->text(), k->isAutoRepeat(), k->count(), k->device());
+        QCoreApplication::sendEvent(watched, &latin);
+        e->accept();
+        return true;
+    }
+};
+
+}  // namespace
+
+void UseLatinShortcutKeys(QApplication& app)
+{
+    static QPointer<TLatinShortcutKeys> installed;
+    if (installed && installed->parent() == &app)
+        return;
+    installed = new TLatinShortcutKeys(&app);
+    app.installEventFilter(installed);
 }
 
 }  // namespace platform

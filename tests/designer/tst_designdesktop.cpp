@@ -199,6 +199,10 @@ void TstDesignDesktop::shortcutsActByTheirKeyOnALayoutWithoutLatin()
     r = x.Key(QStringLiteral("ctrl+Cyrillic_a"));
     QVERIFY2(r.value("find").toBool(), qPrintable(QJsonDocument(r).toJson()));
     QCOMPARE(LinesOf(r), QStringList({"abab"}));
+    // A text field of the window as well: Ctrl+V pastes into the find bar's text.
+    r = x.Key(QStringLiteral("ctrl+Cyrillic_em"));
+    QCOMPARE(r.value("findText").toString(), QStringLiteral("abab"));
+    QCOMPARE(LinesOf(r), QStringList({"abab"}));
 }
 
 void TstDesignDesktop::selectionIsThePrimaryAndMiddleClickPastesIt()

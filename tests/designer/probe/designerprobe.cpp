@@ -7,6 +7,7 @@
 #include "designer/designform.h"
 #include "editor/findbar.h"
 #include "editor/memo.h"
+#include "platform/errorreport.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -14,6 +15,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QTimer>
 #include <cstdio>
 
@@ -44,6 +46,8 @@ public:
         o[QLatin1String("caret")] = QJsonArray{m.CaretX(), m.CaretY()};
         o[QLatin1String("modified")] = FForm.TextModified();
         o[QLatin1String("find")] = FForm.FindBar->isVisible();
+        if (const auto* edit = FForm.FindBar->findChild<QLineEdit*>())
+            o[QLatin1String("findText")] = edit->text();
         Say(o);
     }
 
@@ -78,7 +82,7 @@ private:
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
+    platform::TVentilonApplication app(argc, argv);
     const QStringList args = app.arguments().mid(1);
     if (args.size() == 3 && args[0] == QLatin1String("own")) {
         QGuiApplication::clipboard()->setText(args[2], ModeOf(args[1]));
