@@ -796,6 +796,10 @@ Save the file as UTF-8?
         <source>Связанные объекты не поддерживаются</source>
         <translation>Linked objects are not supported</translation>
     </message>
+    <message>
+        <source>Знак «%1» в строке %2 нельзя записать в кодировке Windows-1251</source>
+        <translation>The character “%1” on line %2 cannot be written in the Windows-1251 encoding</translation>
+    </message>
 </context>
 <context>
     <name>TruthTable</name>

@@ -90,7 +90,7 @@ public:
     void Delete(int i);  // an index outside the lines is ignored
     void Clear();        // one undoable step; leaves a single empty line
     void Assign(const QStringList& lines);
-    // Reads Windows-1251 text with CR, LF or CR LF line ends; EVentilonError when unreadable.
+    // Reads Windows-1251 or UTF-8 text with CR, LF or CR LF line ends; EVentilonError when unreadable.
     void LoadFromFile(const QString& fileName);
 
 private:

@@ -346,8 +346,10 @@ void TgwCustomMemo::LoadFromFile(const QString& fileName)
 {
     Clear();
     QString text, error;
-    if (!platform::ReadTextFile(fileName, text, &error))
+    platform::TTextEncoding encoding = platform::TTextEncoding::Cp1251;
+    if (!platform::ReadTextFile(fileName, text, &error, &encoding))
         throw EVentilonError(error);
+    FBuffer.SetEncoding(encoding);
     FBuffer.BeginUpdate();
     FBuffer.RawClear();
     FBuffer.RawInsert(0, platform::SplitLines(text));

@@ -492,6 +492,37 @@ private Q_SLOTS:
         QCOMPARE(TextOf(*m), QStringList({""}));
     }
 
+    // A file is written in the encoding it was read in; what Windows-1251 cannot hold is refused,
+    // never written as '?'.
+    void filesKeepEveryCharacter()
+    {
+        QTemporaryDir dir;
+        const QString name = dir.filePath("u.ls");
+        const QByteArray utf8 = QString::fromUtf8("; ✓ 中\r\n").toUtf8();
+        {
+            QFile f(name);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(utf8);
+        }
+        auto m = MakeMemo();
+        m->LoadFromFile(name);
+        QCOMPARE(TextOf(*m), QStringList({QString::fromUtf8("; ✓ 中")}));
+        m->SaveToFile(name);
+        const auto read = [&] {
+            QFile f(name);
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        };
+        QCOMPARE(read(), utf8);
+        auto fresh = MakeMemo({"a", QString::fromUtf8("b 中")});
+        try {
+            fresh->SaveToFile(name);
+            QFAIL("a character Windows-1251 cannot hold was written");
+        } catch (const EVentilonError& e) {
+            QCOMPARE(e.Message(), QString::fromUtf8("Знак «中» в строке 2 нельзя записать в кодировке Windows-1251"));
+        }
+        QCOMPARE(read(), utf8);
+    }
+
     void fillAndTrimAreNotChanges()
     {
         auto m = MakeMemo({"ab", "cd"});
