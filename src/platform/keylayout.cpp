@@ -48,13 +48,16 @@ public:
     bool eventFilter(QObject* watched, QEvent* e) override
     {
         const QEvent::Type type = e->type();
-        if (type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::ShortcutOverride)
+        // The shortcut override is left as it is: Qt's own shortcuts match their keys by every
+        // level of the key themselves (Ctrl+Shift+3 where Shift+3 types «№»).
+        if (type != QEvent::KeyPress && type != QEvent::KeyRelease)
             return false;
         auto* k = static_cast<QKeyEvent*>(e);
         const int key = ShortcutKey(*k);
         if (key == k->key())
             return false;
-        // The same event with the Latin key, delivered (and passed on to the parents) in its place.
+        // The same event with the Latin key, delivered (and passed on to the parents) in its place;
+        // the original goes no further.
         QKeyEvent latin(type, key, k->modifiers(), k->nativeScanCode(), k->nativeVirtualKey(), k->nativeModifiers(),
                         k->text(), k->isAutoRepeat(), k->count(), k->device());
         QCoreApplication::sendEvent(watched, &latin);
