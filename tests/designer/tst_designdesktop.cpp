@@ -76,15 +76,22 @@ public:
         return p.canReadLine() ? QJsonDocument::fromJson(p.readLine()).object() : QJsonObject();
     }
 
-    // The designer with the file open and the keyboard's focus; its window's report, or empty.
+    // The designer with the file open and the keyboard's focus; its window's report, or empty
+    // when it did not show itself or take the focus.
     QJsonObject StartDesigner(const QString& file)
     {
         Probe.setProcessEnvironment(Env);
         Probe.start(kProbe, {QStringLiteral("designer"), file});
         const QJsonObject shown = Next(Probe);
-        if (!shown.isEmpty())
-            Run(QStringLiteral("xdotool"), {"windowfocus", "--sync", shown.value("window").toString()});
-        return shown;
+        const QString id = shown.value("window").toString();
+        // With no window manager the focus is set by hand; asked until it is there, a bounded time.
+        for (int tries = 0; tries < 50 && !id.isEmpty(); ++tries) {
+            Run(QStringLiteral("xdotool"), {"windowfocus", id});
+            if (Run(QStringLiteral("xdotool"), {"getwindowfocus"}).trimmed() == id)
+                return shown;
+            Probe.waitForFinished(100);
+        }
+        return QJsonObject();
     }
 
     // Presses keys (xdotool's names) in the designer; its report after them, or empty.

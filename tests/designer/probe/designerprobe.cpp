@@ -17,6 +17,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTimer>
+#include <QWindow>
 #include <cstdio>
 
 namespace {
@@ -105,12 +106,18 @@ int main(int argc, char** argv)
     app.installEventFilter(&reporter);
     form.show();
     form.Text->setFocus();
-    // Where the text's first cell lies in the window, and how large a cell is, for mouse clicks.
-    QTimer::singleShot(0, &form, [&] {
+    // Once the window is on the screen (and may take the focus): where the text's first cell lies
+    // in it, and how large a cell is, for mouse clicks.
+    QTimer shown;
+    QObject::connect(&shown, &QTimer::timeout, &form, [&] {
+        if (!form.windowHandle() || !form.windowHandle()->isExposed())
+            return;
+        shown.stop();
         const TgwCustomMemo& m = form.Text->Memo();
         const QPoint cell = form.Text->mapTo(&form, m.CellRect(0, 0).topLeft());
         Say(QJsonObject{{QLatin1String("window"), QString::number(form.winId())},
                         {QLatin1String("cell"), QJsonArray{cell.x(), cell.y(), m.CharWidth(), m.LineHeight()}}});
     });
+    shown.start(10);
     return app.exec();
 }
