@@ -9,7 +9,7 @@ PKGS=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-too
       qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools)
 # Testing: benchmarks, a virtual X display and tools to drive and look at it, clang for the
 # fuzz targets, validators for the desktop entry and metainfo, the Debian packaging tools.
-TEST_PKGS=(libbenchmark-dev xvfb xauth x11-utils imagemagick xdotool
+TEST_PKGS=(libbenchmark-dev xvfb xauth x11-utils x11-xkb-utils imagemagick xdotool
            clang libclang-rt-14-dev desktop-file-utils appstream
            dpkg-dev file lintian linguist-qt6 python3)
 case "${1:-}" in

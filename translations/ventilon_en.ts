@@ -678,6 +678,19 @@
     </message>
 </context>
 <context>
+    <name>TSchemeEncoding</name>
+    <message>
+        <source>В схеме есть знаки, которых нет в кодировке Windows-1251 (первый из них — «%1» в строке %2).
+Записать файл в кодировке UTF-8?
+
+«Нет» запишет его в Windows-1251, и эти знаки станут знаками «?».</source>
+        <translation>The scheme holds characters that Windows-1251 cannot hold (the first of them is “%1” on line %2).
+Save the file as UTF-8?
+
+“No” saves it as Windows-1251, and those characters become “?”.</translation>
+    </message>
+</context>
+<context>
     <name>TToolForm</name>
     <message>
         <source>Язык / Language</source>
@@ -802,6 +815,10 @@
     <message>
         <source>Связанные объекты не поддерживаются</source>
         <translation>Linked objects are not supported</translation>
+    </message>
+    <message>
+        <source>Знак «%1» в строке %2 нельзя записать в кодировке Windows-1251</source>
+        <translation>The character “%1” on line %2 cannot be written in the Windows-1251 encoding</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 #include "designer/designform.h"
 
 #include "designer/designstatus.h"
+#include "designer/schemeencoding.h"
 #include "editor/findbar.h"
 #include "editor/linenumbers.h"
 #include "editor/memo.h"
@@ -592,13 +593,19 @@ bool TDesignForm::gwFileMan1ReadyOpen(const QString& fName)
 
 bool TDesignForm::gwFileMan1ReadySave(const QString& fName)
 {
-    // The file is written back in the encoding it was read in, so an author's UTF-8 file stays UTF-8.
+    // The file is written back in the encoding it was read in, so an author's UTF-8 file stays UTF-8;
+    // a Windows-1251 one becomes UTF-8 when the author says so for characters it cannot hold.
+    const QString text = platform::JoinLinesCrLf(Text->Lines().ToStringList());
+    platform::TTextEncoding encoding = FEncoding;
+    if (!ChooseSchemeEncoding(this, text, encoding))
+        return false;
     QString error;
-    if (!platform::WriteTextFile(fName, platform::JoinLinesCrLf(Text->Lines().ToStringList()), &error, FEncoding)) {
+    if (!platform::WriteTextFile(fName, text, &error, encoding)) {
         platform::Dialogs().Message(this, platform::TMsgKind::Error, FailureText(FormatMsg(kWriteFailed, fName), error),
                                     platform::TMsgButtons::Ok);
         return false;
     }
+    FEncoding = encoding;
     if (FTextModified)
         SetCaption(FCaption.chopped(kMarker.size()));
     FTextModified = false;

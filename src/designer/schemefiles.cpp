@@ -1,11 +1,13 @@
 #include "designer/schemefiles.h"
 
+#include "designer/schemeencoding.h"
 #include "platform/codec.h"
 #include "platform/schemefolders.h"
 
 #include <QCoreApplication>
 
-TGameSchemeFiles::TGameSchemeFiles(QWidget* owner, const QString& programDir, IFileManUI* ui) : gwFileMan1(owner, ui)
+TGameSchemeFiles::TGameSchemeFiles(QWidget* owner, const QString& programDir, IFileManUI* ui)
+    : gwFileMan1(owner, ui), FOwner(owner)
 {
     gwFileMan1.CheckMsg =
         QCoreApplication::translate("TGameSchemeFiles", "Логическая схема не была записана на диск. Записать?");
@@ -38,8 +40,10 @@ bool TGameSchemeFiles::OpenAndPlay()
 bool TGameSchemeFiles::gwFileMan1ReadyOpen(const QString& fName)
 {
     QString text;
-    if ((!LoadScheme && !PlayScheme) || !platform::ReadTextFile(fName, text))
+    platform::TTextEncoding encoding = platform::TTextEncoding::Cp1251;
+    if ((!LoadScheme && !PlayScheme) || !platform::ReadTextFile(fName, text, nullptr, &encoding))
         return false;
+    FEncoding = encoding;
     if (PlayScheme)
         return PlayScheme(fName, platform::SplitLines(text));
     try {
@@ -54,7 +58,13 @@ bool TGameSchemeFiles::gwFileMan1ReadySave(const QString& fName)
 {
     if (!SchemeLines)
         return false;
-    return platform::WriteTextFile(fName, platform::JoinLinesCrLf(SchemeLines()));
+    // Written in the encoding the file was read in, as the designer writes its files.
+    const QString text = platform::JoinLinesCrLf(SchemeLines());
+    platform::TTextEncoding encoding = FEncoding;
+    if (!ChooseSchemeEncoding(FOwner, text, encoding) || !platform::WriteTextFile(fName, text, nullptr, encoding))
+        return false;
+    FEncoding = encoding;
+    return true;
 }
 
 void TGameSchemeFiles::gwFileMan1NameChanged(const QString& fName)

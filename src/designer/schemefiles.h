@@ -3,6 +3,7 @@
 #pragma once
 
 #include "designer/fileman.h"
+#include "platform/codec.h"
 
 #include <QString>
 #include <QStringList>
@@ -34,4 +35,8 @@ private:
     bool gwFileMan1ReadyOpen(const QString& fName);
     bool gwFileMan1ReadySave(const QString& fName);
     void gwFileMan1NameChanged(const QString& fName);
+
+    QWidget* FOwner;
+    // How the file played last was encoded, and so how a save writes it.
+    platform::TTextEncoding FEncoding = platform::TTextEncoding::Cp1251;
 };

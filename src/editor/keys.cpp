@@ -1,7 +1,5 @@
 #include "editor/keys.h"
 
-#include "platform/codec.h"
-
 QString KeyChars(int key, Qt::KeyboardModifiers mods, const QString& text)
 {
     const bool ctrl = mods & Qt::ControlModifier;
@@ -24,14 +22,17 @@ QString KeyChars(int key, Qt::KeyboardModifiers mods, const QString& text)
         const QChar c = text.at(i);
         if (c.unicode() < 32 || c.unicode() == 127)
             continue;
+        // A character outside the basic plane comes whole; a half of one alone is no character.
         if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
-            out.append(QLatin1Char('?'));
-            ++i;
+            out.append(c);
+            out.append(text.at(++i));
             continue;
         }
+        if (c.isSurrogate())
+            continue;
         out.append(c);
     }
-    return platform::FromCp1251(platform::ToCp1251(out));
+    return out;
 }
 
 bool IsMemoKey(int key, Qt::KeyboardModifiers mods, const QString& text)

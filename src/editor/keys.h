@@ -6,7 +6,7 @@
 
 // The characters a key stands for: printable text, Tab (9), Enter (13), Backspace (8),
 // Ctrl+Backspace (127) and Ctrl+letter control codes (1..26); nothing for Alt+key (a menu's).
-// Characters Windows-1251 cannot hold arrive as '?', one per character.
+// Every character is kept, one outside the basic plane as its two halves.
 QString KeyChars(int key, Qt::KeyboardModifiers mods, const QString& text);
 
 // True for keys the editor acts on, so that shortcuts of the window around it do not take them.

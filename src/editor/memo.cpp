@@ -1,8 +1,11 @@
 #include "editor/memo.h"
 
 #include "editor/keys.h"
+#include "editor/memotext.h"
 
+#include <QClipboard>
 #include <QFocusEvent>
+#include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QFontMetrics>
 #include <QKeyEvent>
@@ -102,6 +105,7 @@ void TgwMemo::keyPressEvent(QKeyEvent* e)
 {
     if (FMemo.KeyDown(e->key(), e->modifiers())) {
         e->accept();
+        PublishSelection();
         return;
     }
     const QString chars = KeyChars(e->key(), e->modifiers(), e->text());
@@ -112,6 +116,7 @@ void TgwMemo::keyPressEvent(QKeyEvent* e)
     for (QChar c : chars)
         FMemo.KeyPress(c.unicode());
     e->accept();
+    PublishSelection();
 }
 
 // Text composed by an input method (dead keys, compose sequences) comes here, not as key presses.
@@ -156,6 +161,12 @@ void TgwMemo::mousePressEvent(QMouseEvent* e)
         setFocus(Qt::MouseFocusReason);
     if (FMemo.TakeSkipNextMouseDown())
         return;
+    const QClipboard* cb = QGuiApplication::clipboard();
+    if (e->button() == Qt::MiddleButton && cb->supportsSelection()) {
+        const QPoint at = e->position().toPoint();
+        FMemo.PasteAt(at.x(), at.y(), cb->text(QClipboard::Selection));
+        return;
+    }
     if (e->button() != Qt::LeftButton)
         return;
     const QPoint pt = e->position().toPoint();
@@ -180,6 +191,22 @@ void TgwMemo::mouseReleaseEvent(QMouseEvent* e)
     if (ScrollBarsMouseUp(e->button(), e->modifiers(), pt.x(), pt.y()))
         return;
     FMemo.MouseUpText(e->button(), pt.x(), pt.y());
+    PublishSelection();
+}
+
+void TgwMemo::PublishSelection()
+{
+    TgwCustomMemo& m = FMemo;
+    if (m.SelectionEmpty()) {
+        FPublished.reset();
+        return;
+    }
+    QClipboard* cb = QGuiApplication::clipboard();
+    const std::array<int, 4> ends{m.SelStartX(), m.SelStartY(), m.SelEndX(), m.SelEndY()};
+    if (!cb->supportsSelection() || FPublished == ends)
+        return;
+    FPublished = ends;
+    cb->setText(memotext::ClipboardText(m.GetSelection()), QClipboard::Selection);
 }
 
 void TgwMemo::mouseDoubleClickEvent(QMouseEvent* e)
@@ -190,6 +217,7 @@ void TgwMemo::mouseDoubleClickEvent(QMouseEvent* e)
     if (e->button() == Qt::LeftButton && FMemo.TextRect().contains(e->position().toPoint()))
         FMemo.DblClick();
     mousePressEvent(e);
+    PublishSelection();
 }
 
 void TgwMemo::wheelEvent(QWheelEvent* e)

@@ -8,7 +8,9 @@
 #include <QFont>
 #include <QRect>
 #include <QWidget>
+#include <array>
 #include <functional>
+#include <optional>
 
 class TgwMemo;
 using TGetLineAttrsEvent = std::function<void(TgwMemo& sender, int lineNo, QString& attrs)>;
@@ -90,6 +92,10 @@ protected:
     bool focusNextPrevChild(bool next) override;
     bool event(QEvent* e) override;
 
+    // Where the system has a selection of its own (X11's primary selection), a new non-empty
+    // selection of the editor becomes it, once the key or mouse event that made it is done.
+    void PublishSelection();
+
     // The scroll bars may claim mouse events first; true when taken.
     virtual bool ScrollBarsMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
     virtual bool ScrollBarsMouseMove(Qt::KeyboardModifiers shift, int x, int y);
@@ -98,6 +104,8 @@ protected:
     TgwCustomMemo FMemo;
     TgwMemoView FView{FMemo, *this, *this};
     QFont FFont;
+    // The ends of the selection published last; none while the selection is empty.
+    std::optional<std::array<int, 4>> FPublished;
 
 private:
     // IMemoViewEvents: the view's drawing and click events, fired as this control's own.

@@ -19,6 +19,9 @@ void TgwCustomMemo::SetCaretX(int c)
             c = 0;
         }
     }
+    // Moving onto the middle of a character outside the basic plane goes on past it.
+    if (InsidePair(Line(FCaretY), c))
+        c += c > FCaretX ? 1 : -1;
     PadLine(FCaretY, c);
     FCaretX = c;
     EnsureCaretVisible();
@@ -51,6 +54,8 @@ void TgwCustomMemo::MoveCaretTo(int x, int y, bool trimOld)
         TrimLine(FCaretY);
     FCaretLineGone = false;
     FCaretY = y;
+    if (InsidePair(Line(y), x))
+        --x;
     PadLine(y, x);
     FCaretX = x;
     EnsureCaretVisible();

@@ -1,6 +1,8 @@
-// The editor model's editing commands, the exact edits that undo uses, and the clipboard.
+// The editor model's editing commands, the exact edits that undo uses, the clipboard, and the
+// editor's Lines that route the buffer's list operations through them.
 #include "editor/custommemo.h"
 #include "editor/memotext.h"
+#include "platform/codec.h"
 #include "platform/errors.h"
 
 #include <QMimeData>
@@ -10,13 +12,14 @@ using namespace memotext;
 
 // ---------------------------------------------------------------- editing
 
-void TgwCustomMemo::InsertChar(QChar ch)
+void TgwCustomMemo::InsertChar(const QString& ch)
 {
     TCaretHider hide(*this);
     const int x0 = FCaretX, y0 = FCaretY;
-    int c = FCaretX + 1;
+    int c = FCaretX + int(ch.size());
     QString text;
-    if (ch == QLatin1Char('\t')) {
+    if (ch == QLatin1String("\t")) {
+        c = FCaretX + 1;
         while (c % FTabSize != 0)
             ++c;
         text = QString(c - FCaretX, QLatin1Char(' '));
@@ -86,11 +89,16 @@ void TgwCustomMemo::DeleteChar(int x, int y)
         after = TrimBlanksRight(after);
     QString line = before.left(FCaretX) + after;
     if (FCaretX < line.size()) {
-        const QChar removed = line.at(FCaretX);
-        line.remove(FCaretX, 1);
+        // Both halves of a character outside the basic plane go together.
+        const int n = InsidePair(line, FCaretX + 1) ? 2 : 1;
+        QString removed = line.mid(FCaretX, n);
+        // A Delete record keeps its run last character first (see TDeleteCharUndo::Pieces).
+        if (!byBackspace)
+            std::reverse(removed.begin(), removed.end());
+        line.remove(FCaretX, n);
         FBuffer.RawPut(cy, line);
         LinesChanged(cy, cy);
-        Record(std::make_unique<TDeleteCharUndo>(x, y, FCaretX, FCaretY, QString(removed), byBackspace, false));
+        Record(std::make_unique<TDeleteCharUndo>(x, y, FCaretX, FCaretY, removed, byBackspace, false));
     } else if (cy < LineCount() - 1) {
         line += Line(cy + 1);
         FBuffer.RawPut(cy, line);
@@ -252,7 +260,7 @@ void TgwCustomMemo::RestoreLine(int y1, int y2, const QString& s, int x)
 void TgwCustomMemo::CopyToClipboard()
 {
     if (QClipboard* cb = Clipboard())
-        cb->setText(Through1251(GetSelection()));
+        cb->setText(ClipboardText(GetSelection()));
 }
 
 void TgwCustomMemo::CutToClipboard()
@@ -269,11 +277,19 @@ void TgwCustomMemo::PasteFromClipboard()
     const QMimeData* data = cb->mimeData();
     if (!data || !data->hasText())
         return;
-    QString text = cb->text();
-    text.replace(kCrLf, QStringLiteral("\n"));
-    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    text.replace(QLatin1Char('\n'), kCrLf);
-    SetSelection(Through1251(text));
+    SetSelection(WithCrLf(cb->text()));
+}
+
+void TgwCustomMemo::PasteAt(int x, int y, const QString& text)
+{
+    if (FReadOnly || !TextRect().contains(x, y))
+        return;
+    TCaretHider hide(*this);
+    const QPoint c = CellAt(x, y);
+    MoveCaretTo(FLeftCol + c.x(), FTopLine + c.y(), true);
+    CollapseSelection();
+    if (!text.isEmpty())
+        SetSelection(WithCrLf(text));
 }
 
 int TgwCustomMemo::AppendText(const QString& s)
@@ -330,8 +346,10 @@ void TgwCustomMemo::LoadFromFile(const QString& fileName)
 {
     Clear();
     QString text, error;
-    if (!platform::ReadTextFile(fileName, text, &error))
+    platform::TTextEncoding encoding = platform::TTextEncoding::Cp1251;
+    if (!platform::ReadTextFile(fileName, text, &error, &encoding))
         throw EVentilonError(error);
+    FBuffer.SetEncoding(encoding);
     FBuffer.BeginUpdate();
     FBuffer.RawClear();
     FBuffer.RawInsert(0, platform::SplitLines(text));
@@ -369,4 +387,51 @@ void TgwCustomMemo::ReplaceLine(int i, const QString& s)
     InsertRaw(0, i, QStringList{s});
     PlaceCaret(cx, cy);
     CollapseSelection();
+}
+
+// ---------------------------------------------------------------- the editor's Lines
+
+void TgwMemoLines::SetStrings(int i, const QString& s)
+{
+    if (FBuffer.Strings(i) == s)
+        return;
+    FMemo.ReplaceLine(i, s);
+}
+
+int TgwMemoLines::Add(const QString& s)
+{
+    return FMemo.AppendText(s);
+}
+
+void TgwMemoLines::Insert(int i, const QString& s)
+{
+    FMemo.InsertLineText(i, s);
+}
+
+void TgwMemoLines::Delete(int i)
+{
+    if (i < 0 || i >= Count())
+        return;
+    FMemo.DeleteLine(i);
+}
+
+void TgwMemoLines::Clear()
+{
+    // One undoable step rather than a record per line; the text ends as a single empty line.
+    const int last = Count() - 1;
+    FMemo.DeleteRange(0, 0, int(FBuffer.Strings(last).size()), last);
+    if (Count() != 1 || !FBuffer.Strings(0).isEmpty()) {
+        FBuffer.RawClear();
+        FBuffer.RawInsert(0, QString());
+    }
+}
+
+void TgwMemoLines::Assign(const QStringList& lines)
+{
+    FMemo.SetLines(lines);
+}
+
+void TgwMemoLines::LoadFromFile(const QString& fileName)
+{
+    FMemo.LoadFromFile(fileName);
 }

@@ -2,6 +2,8 @@
 #include "editor/custommemo.h"
 #include "editor/memotext.h"
 
+#include <utility>
+
 using namespace memotext;
 
 // ---------------------------------------------------------------- keyboard
@@ -52,6 +54,14 @@ bool TgwCustomMemo::KeyDown(int key, Qt::KeyboardModifiers shift)
 
 void TgwCustomMemo::KeyPress(char16_t ch)
 {
+    // A character outside the basic plane comes as its two halves and goes in as one.
+    const char16_t high = std::exchange(FPendingHigh, 0);
+    if (QChar::isHighSurrogate(ch)) {
+        FPendingHigh = ch;
+        return;
+    }
+    if (QChar::isLowSurrogate(ch) && !high)
+        return;
     if (FReadOnly)
         return;
     TCaretHider hide(*this);
@@ -69,7 +79,7 @@ void TgwCustomMemo::KeyPress(char16_t ch)
         return;
     if (FDelErase && !SelectionEmpty())
         DeleteSelection(true);
-    InsertChar(Through1251(QString(QChar(ch))).at(0));
+    InsertChar(high ? QString(QChar(high)) + QChar(ch) : QString(QChar(ch)));
 }
 
 // ---------------------------------------------------------------- mouse

@@ -86,29 +86,73 @@ void TMemoPainter::DrawRun(QPainter& p, QStringView text, int x, const TLook& lo
     p.fillRect(QRect(x, 0, n * FCharWidth, FLineHeight), look.Bk);
     FRunGlyphs.resize(size_t(n));
     FRunPositions.resize(size_t(n));
+    FFallbacks.clear();
+    const quint32 blank = GlyphOf(look.FontStyle, QLatin1Char(' '));
     bool any = false;
     for (int i = 0; i < n; ++i) {
         QChar c = text[i];
-        // Control characters would show as the font's missing-glyph box; they draw as blanks.
-        if (c.unicode() < 32)
-            c = QLatin1Char(' ');
-        else if (c.isSurrogate())
-            c = QLatin1Char('?');  // one glyph per column, always
-        if (c != QLatin1Char(' '))
-            any = true;
-        FRunGlyphs[size_t(i)] = GlyphOf(look.FontStyle, c);
-        // Every character takes one cell, whatever the font's own advances say.
         FRunPositions[size_t(i)] = QPointF(x + i * FCharWidth, FAscent);
+        FRunGlyphs[size_t(i)] = blank;
+        // A character outside the basic plane fills the two cells of its two halves.
+        if (c.isHighSurrogate() && i + 1 < n && text[i + 1].isLowSurrogate()) {
+            FFallbacks.push_back({i, 2});
+            ++i;
+            FRunPositions[size_t(i)] = QPointF(x + i * FCharWidth, FAscent);
+            FRunGlyphs[size_t(i)] = blank;
+            continue;
+        }
+        // Control characters would show as the font's missing-glyph box, and a half of a
+        // character cut by the run's edge is nothing: they draw as blanks.
+        if (c.unicode() < 32 || c.isSurrogate())
+            c = QLatin1Char(' ');
+        if (c == QLatin1Char(' '))
+            continue;
+        const quint32 g = GlyphOf(look.FontStyle, c);
+        // What the editor's font has no glyph for is drawn in a font that has one.
+        if (g == 0) {
+            FFallbacks.push_back({i, 1});
+            continue;
+        }
+        any = true;
+        // Every character takes one cell, whatever the font's own advances say.
+        FRunGlyphs[size_t(i)] = g;
     }
-    if (!any && !(look.FontStyle & (fsUnderline | fsStrikeOut)))
-        return;
-    QGlyphRun run;
-    run.setRawFont(RawFont(look.FontStyle));
-    run.setRawData(FRunGlyphs.data(), FRunPositions.data(), n);
-    run.setUnderline(look.FontStyle & fsUnderline);
-    run.setStrikeOut(look.FontStyle & fsStrikeOut);
+    if (any || (look.FontStyle & (fsUnderline | fsStrikeOut))) {
+        QGlyphRun run;
+        run.setRawFont(RawFont(look.FontStyle));
+        run.setRawData(FRunGlyphs.data(), FRunPositions.data(), n);
+        run.setUnderline(look.FontStyle & fsUnderline);
+        run.setStrikeOut(look.FontStyle & fsStrikeOut);
+        p.setPen(look.Text);
+        p.drawGlyphRun(QPointF(0, 0), run);
+    }
+    if (!FFallbacks.empty())
+        DrawFallbacks(p, text, x, look);
+}
+
+void TMemoPainter::DrawFallbacks(QPainter& p, QStringView text, int x, const TLook& look)
+{
+    const QFont f = FontWithStyles(FFont, look.FontStyle & (fsBold | fsItalic));
+    const QFontMetricsF fm(f);
+    p.save();
+    p.setFont(f);
     p.setPen(look.Text);
-    p.drawGlyphRun(QPointF(0, 0), run);
+    for (const TFallback& fb : FFallbacks) {
+        const QString ch = text.mid(fb.Index, fb.Cells).toString();
+        const QRect cells(x + fb.Index * FCharWidth, 0, fb.Cells * FCharWidth, FLineHeight);
+        const qreal w = fm.horizontalAdvance(ch);
+        p.save();
+        p.setClipRect(cells);
+        p.translate(cells.left(), 0);
+        // A character wider than its cells is narrowed to them, so that it never covers the next.
+        if (w > cells.width())
+            p.scale(cells.width() / w, 1);
+        else
+            p.translate((cells.width() - w) / 2, 0);
+        p.drawText(QPointF(0, FAscent), ch);
+        p.restore();
+    }
+    p.restore();
 }
 
 void TMemoPainter::PaintRow(QPainter& target, QPoint topLeft, int width, const TRow& row, int leftCol,

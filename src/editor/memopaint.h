@@ -72,6 +72,12 @@ private:
     // The glyph of a character in the font with the given style, remembered for the common codes.
     quint32 GlyphOf(int fontStyle, QChar c);
     void DrawRun(QPainter& p, QStringView text, int x, const TLook& look);
+    // The characters of the run DrawRun left to another font.
+    void DrawFallbacks(QPainter& p, QStringView text, int x, const TLook& look);
+    struct TFallback {
+        int Index;  // in the run
+        int Cells;  // 2 for a character outside the basic plane
+    };
 
     QFont FFont;
     int FCharWidth = 0;
@@ -85,6 +91,7 @@ private:
     std::array<std::vector<quint32>, 16> FGlyphs;
     std::vector<quint32> FRunGlyphs;
     std::vector<QPointF> FRunPositions;
+    std::vector<TFallback> FFallbacks;
     bool FKeepPainter = false;
     std::unique_ptr<QPainter> FRowPainter;
 };

@@ -1,6 +1,5 @@
 #include "editor/memostrings.h"
 
-#include "platform/codec.h"
 #include "platform/errors.h"
 
 #include <QCoreApplication>
@@ -267,15 +266,28 @@ void TgwMemoStrings::RawAssign(const QStringList& lines)
 void TgwMemoStrings::LoadFromFile(const QString& fileName)
 {
     QString text, error;
-    if (!platform::ReadTextFile(fileName, text, &error))
+    platform::TTextEncoding encoding = platform::TTextEncoding::Cp1251;
+    if (!platform::ReadTextFile(fileName, text, &error, &encoding))
         throw EVentilonError(error);
     RawAssign(platform::SplitLines(text));
+    FEncoding = encoding;
 }
 
 void TgwMemoStrings::SaveToFile(const QString& fileName) const
 {
+    const QString text = Text();
+    if (FEncoding == platform::TTextEncoding::Cp1251) {
+        if (const qsizetype at = platform::FirstNotInCp1251(text); at >= 0) {
+            const qsizetype width = text.at(at).isHighSurrogate() && at + 1 < text.size() ? 2 : 1;
+            throw EVentilonError(QCoreApplication::translate("TgwMemo",
+                                                             "Знак «%1» в строке %2 нельзя записать в кодировке "
+                                                             "Windows-1251")
+                                     .arg(text.mid(at, width))
+                                     .arg(QStringView(text).left(at).count(u'\n') + 1));
+        }
+    }
     QString error;
-    if (!platform::WriteTextFile(fileName, Text(), &error))
+    if (!platform::WriteTextFile(fileName, text, &error, FEncoding))
         throw EVentilonError(error);
 }
 

@@ -1,6 +1,8 @@
 // The editor's line buffer: the text as lines, each with an optional record of style and attributes.
 #pragma once
 
+#include "platform/codec.h"
+
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -53,10 +55,14 @@ public:
     // Copies the lines (objects not carried); an empty list leaves one empty line.
     void Assign(const QStringList& lines);
 
-    // Reads Windows-1251 text with CR, LF or CR LF line ends; EVentilonError when unreadable.
+    // Reads Windows-1251 or UTF-8 text with CR, LF or CR LF line ends; EVentilonError when unreadable.
     void LoadFromFile(const QString& fileName);
-    // Writes each line followed by CR LF, atomically; EVentilonError when it fails.
+    // Writes each line followed by CR LF, atomically, in the encoding of the file read last
+    // (Windows-1251 before any); EVentilonError when it fails, or when a character cannot be
+    // written in that encoding (it is never turned into '?').
     void SaveToFile(const QString& fileName) const;
+    platform::TTextEncoding Encoding() const { return FEncoding; }
+    void SetEncoding(platform::TTextEncoding e) { FEncoding = e; }
 
     int UpdateCount() const { return FUpdateCount; }
     void BeginUpdate() { ++FUpdateCount; }
@@ -113,4 +119,5 @@ private:
     static constexpr int kNone = 0x7fffffff;
     int FInvalidFrom = kNone;  // every line from this one on has invalid attributes
     int FUpdateCount = 0;
+    platform::TTextEncoding FEncoding = platform::TTextEncoding::Cp1251;
 };

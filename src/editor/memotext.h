@@ -1,8 +1,6 @@
 // Small text rules shared by the editor model's source files.
 #pragma once
 
-#include "platform/codec.h"
-
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QString>
@@ -32,13 +30,30 @@ inline QString TrimBlanksLeft(const QString& s)
     return s.mid(i);
 }
 
-// The editor's lines hold what Windows-1251 can; anything else arrives as '?'.
-inline QString Through1251(const QString& s)
+// True when column x of s falls between the two halves of a character outside the basic plane,
+// where the caret never stands.
+inline bool InsidePair(const QString& s, int x)
 {
-    for (QChar c : s)
-        if (c.unicode() >= 0x80)
-            return platform::FromCp1251(platform::ToCp1251(s));
-    return s;
+    return x > 0 && x < s.size() && s.at(x - 1).isHighSurrogate() && s.at(x).isLowSurrogate();
+}
+
+// The editor's text as the system's clipboard carries it: lines joined by LF, except on Windows,
+// whose programs expect CR LF.
+inline QString ClipboardText(QString crLfText)
+{
+#ifdef Q_OS_WIN
+    return crLfText;
+#else
+    return crLfText.replace(kCrLf, QStringLiteral("\n"));
+#endif
+}
+
+// Text from elsewhere with every line break (CR, LF or CR LF) made CR LF, the editor's own.
+inline QString WithCrLf(QString text)
+{
+    text.replace(kCrLf, QStringLiteral("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return text.replace(QLatin1Char('\n'), kCrLf);
 }
 
 inline QClipboard* Clipboard()

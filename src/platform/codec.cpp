@@ -235,6 +235,17 @@ QByteArray ToCp1251(const QString& text)
     return out;
 }
 
+qsizetype FirstNotInCp1251(const QString& text)
+{
+    const std::array<uchar, 0x10000>& table = Cp1251Bytes();
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text.at(i).unicode();
+        if (c >= 0x80 && table[c] == 0)
+            return i;
+    }
+    return -1;
+}
+
 bool IsValidUtf8(const QByteArray& bytes)
 {
     return ScanUtf8(bytes).Valid;

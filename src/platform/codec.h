@@ -19,6 +19,9 @@ QString FromCp1251(const QByteArray& bytes);
 // Text to Windows-1251; characters the code page cannot hold become '?'.
 QByteArray ToCp1251(const QString& text);
 
+// The index of the first character of text that Windows-1251 cannot hold, or -1 when it holds all.
+qsizetype FirstNotInCp1251(const QString& text);
+
 // True when bytes are well-formed UTF-8 (no overlong forms, surrogates or values past U+10FFFF).
 bool IsValidUtf8(const QByteArray& bytes);
 // Bytes with a UTF-8 byte-order mark, or valid UTF-8 with non-ASCII bytes, decode as UTF-8;

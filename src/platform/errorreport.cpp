@@ -2,6 +2,7 @@
 
 #include "platform/dialogs.h"
 #include "platform/errors.h"
+#include "platform/keylayout.h"
 
 #include <QCoreApplication>
 
@@ -48,6 +49,7 @@ bool Guarded(const std::function<void()>& f)
 
 TVentilonApplication::TVentilonApplication(int& argc, char** argv) : QApplication(argc, argv)
 {
+    UseLatinShortcutKeys(*this);
 }
 
 bool TVentilonApplication::notify(QObject* receiver, QEvent* event)

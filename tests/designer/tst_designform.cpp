@@ -100,6 +100,13 @@ private:
     QLabel* FLabel;
 };
 
+// Types text as a keyboard of any layout does: one key press a character, its text given.
+void TypeText(QWidget* w, const QString& text)
+{
+    for (QChar c : text)
+        QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
+
 const QStringList kGoodScheme = {"s 0 45 a", "r 30", "@ n not", "r 10", "t x"};
 // The fourth line names a source that is already there.
 const QStringList kFaultyScheme = {"s 0 45 a", "r 10", "t", "s 0 80 A", "r 10", "t"};
@@ -315,6 +322,78 @@ private Q_SLOTS:
         f.Dialogs.FileNames = {f.Path("b.ls")};
         f.Form.SaveBtnClick();
         QCOMPARE(f.Read("b.ls"), platform::ToCp1251(QStringLiteral("; новая\r\n")));
+    }
+
+    // Characters Windows-1251 cannot hold are never written into such a file as '?' unasked.
+    void charactersOutsideWindows1251AskForUtf8_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QByteArray>("written");
+        QTest::addColumn<int>("encoding");
+        const QString text = QStringLiteral("s 0 45 вход\r\n; ✓ 中\r\n");
+        QTest::newRow("yes: UTF-8") << int(TMsgResult::Yes) << text.toUtf8() << int(platform::TTextEncoding::Utf8);
+        QTest::newRow("no: Windows-1251, told")
+            << int(TMsgResult::No) << platform::ToCp1251(QStringLiteral("s 0 45 вход\r\n; ? ?\r\n"))
+            << int(platform::TTextEncoding::Cp1251);
+        QTest::newRow("cancel: nothing written")
+            << int(TMsgResult::Cancel) << platform::ToCp1251(QStringLiteral("s 0 45 вход\r\n\r\n"))
+            << int(platform::TTextEncoding::Cp1251);
+    }
+    void charactersOutsideWindows1251AskForUtf8()
+    {
+        QFETCH(int, answer);
+        QFETCH(QByteArray, written);
+        QFETCH(int, encoding);
+        TFixture f;
+        f.Write("a.ls", platform::ToCp1251(QStringLiteral("s 0 45 вход\r\n\r\n")));
+        QVERIFY(f.Form.gwFileMan1.Open(f.Path("a.ls")));
+        f.Form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f.Form));
+        // Typed into the editor, whole.
+        TgwCustomMemo& m = f.Form.Text->Memo();
+        m.PlaceCaret(0, 1);
+        TypeText(f.Form.Text, QStringLiteral("; ✓ 中"));
+        QCOMPARE(f.Lines(), QStringList({"s 0 45 вход", "; ✓ 中"}));
+
+        f.Dialogs.Answers = {TMsgResult(answer)};
+        f.Form.SaveBtnClick();
+        QCOMPARE(f.Dialogs.Log.size(), size_t(1));
+        QCOMPARE(f.Dialogs.Log.front().Kind, TMsgKind::Confirmation);
+        QVERIFY2(f.Dialogs.Log.front().Text.contains(QStringLiteral("«✓» в строке 2")),
+                 qPrintable(f.Dialogs.Log.front().Text));
+        QCOMPARE(f.Read("a.ls"), written);
+        QCOMPARE(int(f.Form.Encoding()), encoding);
+        QCOMPARE(f.Form.TextModified(), TMsgResult(answer) == TMsgResult::Cancel);
+        QCOMPARE(f.Lines(), QStringList({"s 0 45 вход", "; ✓ 中"}));
+
+        // A file made UTF-8 stays so, and is not asked about again.
+        if (TMsgResult(answer) == TMsgResult::Yes) {
+            f.Dialogs.Log.clear();
+            TypeText(f.Form.Text, QStringLiteral("文"));
+            f.Form.SaveBtnClick();
+            QVERIFY(f.Dialogs.Log.empty());
+            QCOMPARE(f.Read("a.ls"), QStringLiteral("s 0 45 вход\r\n; ✓ 中文\r\n").toUtf8());
+        }
+    }
+
+    // A UTF-8 file's characters survive the editor: copied, pasted and saved without a question.
+    void utf8FileKeepsEveryCharacter()
+    {
+        TFixture f;
+        const QByteArray bytes = QStringLiteral("s 0 45 a\r\n; ✓ 中文 \U0001F600\r\n").toUtf8();
+        f.Write("u.ls", bytes);
+        QVERIFY(f.Form.gwFileMan1.Open(f.Path("u.ls")));
+        TgwCustomMemo& m = f.Form.Text->Memo();
+        m.SetSelBounds(0, 1, int(m.Line(1).size()), 1);
+        m.CopyToClipboard();
+        m.PlaceCaret(0, 1);
+        m.CollapseSelection();
+        m.PasteFromClipboard();
+        m.NewLine();
+        QCOMPARE(f.Lines(), QStringList({"s 0 45 a", QStringLiteral("; ✓ 中文 \U0001F600"), QStringLiteral("; ✓ 中文 \U0001F600")}));
+        f.Form.SaveBtnClick();
+        QVERIFY(f.Dialogs.Log.empty());
+        QCOMPARE(f.Read("u.ls"), QStringLiteral("s 0 45 a\r\n; ✓ 中文 \U0001F600\r\n; ✓ 中文 \U0001F600\r\n").toUtf8());
     }
 
     void newClearsUnderAnUntitledCaption()

@@ -118,6 +118,39 @@ private Q_SLOTS:
         QVERIFY(g.Loaded.isEmpty());
         QCOMPARE(g.Caption, QStringLiteral("Вентилон: уровень"));
     }
+
+    // The scheme played is written back in its file's encoding; into a Windows-1251 one a
+    // character it cannot hold goes only after the question.
+    void saveKeepsTheFilesEncodingAndAsks()
+    {
+        QTemporaryDir dir;
+        const QString utf8 = dir.filePath(QStringLiteral("u.ls")), cp = dir.filePath(QStringLiteral("c.ls"));
+        const QStringList lines{QStringLiteral("s 0 45 вход"), QStringLiteral("; ✓")};
+        for (const auto& [path, bytes] : {std::pair{utf8, QStringLiteral("s 0 45 вход\r\n").toUtf8()},
+                                          std::pair{cp, platform::ToCp1251(QStringLiteral("s 0 45 вход\r\n"))}}) {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(bytes);
+        }
+        const auto read = [](const QString& path) {
+            QFile f(path);
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        };
+        TGame g;
+        g.Files.SchemeLines = [&] { return lines; };
+        g.UI.Pick = utf8;
+        QVERIFY(g.Files.OpenAndPlay());
+        QVERIFY(g.Files.gwFileMan1.Save());
+        QVERIFY(g.Dialogs.Log.empty());
+        QCOMPARE(read(utf8), QStringLiteral("s 0 45 вход\r\n; ✓\r\n").toUtf8());
+
+        g.UI.Pick = cp;
+        QVERIFY(g.Files.OpenAndPlay());
+        g.Dialogs.Answers = {platform::TMsgResult::Yes};
+        QVERIFY(g.Files.gwFileMan1.Save());
+        QCOMPARE(g.Dialogs.Log.size(), size_t(1));
+        QCOMPARE(read(cp), QStringLiteral("s 0 45 вход\r\n; ✓\r\n").toUtf8());
+    }
 };
 
 VENTILON_TEST(TestGameSchemeFiles)

@@ -132,6 +132,43 @@ private Q_SLOTS:
         QCOMPARE(TextOf(*m), QStringList({"x"}));
     }
 
+    // A character outside the basic plane is two columns the caret never stands between.
+    void charactersOutsideTheBasicPlaneStayWhole()
+    {
+        const QString smile = QString::fromUtf8("\U0001F600");
+        const QString line = "a" + smile + QString::fromUtf8("中");
+        auto m = MakeMemo({line});
+        m->PlaceCaret(1, 0);
+        m->KeyDown(Qt::Key_Right, Qt::NoModifier);
+        QCOMPARE(m->CaretX(), 3);
+        m->KeyDown(Qt::Key_Left, Qt::NoModifier);
+        QCOMPARE(m->CaretX(), 1);
+        m->PlaceCaret(2, 0);  // a click on the pair's second cell
+        QCOMPARE(m->CaretX(), 1);
+        m->KeyDown(Qt::Key_Delete, Qt::NoModifier);
+        QCOMPARE(m->Line(0), QString::fromUtf8("a中"));
+        QVERIFY(m->Undo());
+        QCOMPARE(m->Line(0), line);
+        m->PlaceCaret(3, 0);
+        m->KeyPress(8);
+        QCOMPARE(m->Line(0), QString::fromUtf8("a中"));
+        QCOMPARE(m->CaretX(), 1);
+        QVERIFY(m->Undo());
+        QCOMPARE(m->Line(0), line);
+        // Typed as its two halves, it goes in as one character and one undo step.
+        m->PlaceCaret(0, 0);
+        m->KeyPress(smile.at(0).unicode());
+        QCOMPARE(m->Line(0), line);
+        m->KeyPress(smile.at(1).unicode());
+        QCOMPARE(m->Line(0), smile + line);
+        QCOMPARE(m->CaretX(), 2);
+        QVERIFY(m->Undo());
+        QCOMPARE(m->Line(0), line);
+        // A lone second half is no character.
+        m->KeyPress(smile.at(1).unicode());
+        QCOMPARE(m->Line(0), line);
+    }
+
     void typingOverSelection_data()
     {
         QTest::addColumn<bool>("delErase");
@@ -201,7 +238,7 @@ private Q_SLOTS:
         QTest::newRow("CR breaks") << "1\r2" << QStringList{"x1", "2y"};
         QTest::newRow("mixed breaks") << "1\r\n2\n\r3" << QStringList{"x1", "2", "", "3y"};
         QTest::newRow("characters outside the code page")
-            << QString::fromUtf8("Жü€\U0001F600") << QStringList{QString::fromUtf8("xЖ?€?y")};
+            << QString::fromUtf8("Жü€\U0001F600✓ 中文") << QStringList{QString::fromUtf8("xЖü€\U0001F600✓ 中文y")};
     }
     void clipboard()
     {
@@ -223,10 +260,11 @@ private Q_SLOTS:
         QCOMPARE(cb->text(), QString());
         m->SetSelBounds(1, 0, 2, 1);
         m->KeyDown(Qt::Key_Insert, Qt::ControlModifier);
-        QCOMPARE(cb->text(), QString("bc\r\nde"));
+        // The system's clipboard carries LF, as the other programs here write it.
+        QCOMPARE(cb->text(), QString("bc\nde"));
         m->KeyPress(24);
         QCOMPARE(TextOf(*m), QStringList({"af"}));
-        QCOMPARE(cb->text(), QString("bc\r\nde"));
+        QCOMPARE(cb->text(), QString("bc\nde"));
         // Paste replaces a selection whatever DelErase says.
         m->SetDelErase(false);
         m->SetSelBounds(0, 0, 1, 0);
@@ -240,6 +278,29 @@ private Q_SLOTS:
         cb->setMimeData(new QMimeData);
         m->KeyPress(22);
         QCOMPARE(TextOf(*m), QStringList({"bc", ""}));
+    }
+
+    // A middle click: the caret to the clicked cell, the text inserted there, the selection kept apart.
+    void pasteAtAClickedCell()
+    {
+        auto m = MakeMemo({"abc", "def"});
+        m->SetSelBounds(0, 0, 2, 0);
+        const auto at = [&](int col, int row) { return m->CellRect(col, row).center(); };
+        m->PasteAt(at(2, 1).x(), at(2, 1).y(), "x\ny");
+        QCOMPARE(TextOf(*m), QStringList({"abc", "dex", "yf"}));
+        QCOMPARE(QPoint(m->CaretX(), m->CaretY()), QPoint(1, 2));
+        QVERIFY(m->SelectionEmpty());
+        QVERIFY(m->Undo());
+        QCOMPARE(TextOf(*m), QStringList({"abc", "def"}));
+        // Past the line's end the line is filled up to the click, as a caret placed there does.
+        m->PasteAt(at(5, 0).x(), at(5, 0).y(), "z");
+        QCOMPARE(TextOf(*m), QStringList({"abc  z", "def"}));
+        m->SetReadOnly(true);
+        m->PasteAt(at(0, 1).x(), at(0, 1).y(), "q");
+        QCOMPARE(TextOf(*m), QStringList({"abc  z", "def"}));
+        m->SetReadOnly(false);
+        m->PasteAt(-5, -5, "q");  // outside the text
+        QCOMPARE(TextOf(*m), QStringList({"abc  z", "def"}));
     }
 
     void readOnly()
@@ -429,6 +490,37 @@ private Q_SLOTS:
         QCOMPARE(f.readAll(), QByteArray("\xc0\xe1\r\nb\r\nc\r\nd\r\n"));
         QVERIFY_THROWS_EXCEPTION(EVentilonError, m->LoadFromFile(dir.filePath("missing.ls")));
         QCOMPARE(TextOf(*m), QStringList({""}));
+    }
+
+    // A file is written in the encoding it was read in; what Windows-1251 cannot hold is refused,
+    // never written as '?'.
+    void filesKeepEveryCharacter()
+    {
+        QTemporaryDir dir;
+        const QString name = dir.filePath("u.ls");
+        const QByteArray utf8 = QString::fromUtf8("; ✓ 中\r\n").toUtf8();
+        {
+            QFile f(name);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(utf8);
+        }
+        auto m = MakeMemo();
+        m->LoadFromFile(name);
+        QCOMPARE(TextOf(*m), QStringList({QString::fromUtf8("; ✓ 中")}));
+        m->SaveToFile(name);
+        const auto read = [&] {
+            QFile f(name);
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        };
+        QCOMPARE(read(), utf8);
+        auto fresh = MakeMemo({"a", QString::fromUtf8("b 中")});
+        try {
+            fresh->SaveToFile(name);
+            QFAIL("a character Windows-1251 cannot hold was written");
+        } catch (const EVentilonError& e) {
+            QCOMPARE(e.Message(), QString::fromUtf8("Знак «中» в строке 2 нельзя записать в кодировке Windows-1251"));
+        }
+        QCOMPARE(read(), utf8);
     }
 
     void fillAndTrimAreNotChanges()

@@ -95,8 +95,11 @@ private Q_SLOTS:
         QTest::newRow("letter") << int(Qt::Key_A) << 0 << "a"
                                 << "a" << true;
         QTest::newRow("cyrillic") << 0 << 0 << QString::fromUtf8("Ж") << QString::fromUtf8("Ж") << true;
-        QTest::newRow("outside the code page") << 0 << 0 << QString::fromUtf8("é") << "?" << true;
-        QTest::newRow("one ? for a surrogate pair") << 0 << 0 << QString::fromUtf8("\U0001F600") << "?" << true;
+        QTest::newRow("outside the code page") << 0 << 0 << QString::fromUtf8("中") << QString::fromUtf8("中") << true;
+        QTest::newRow("a surrogate pair whole")
+            << 0 << 0 << QString::fromUtf8("\U0001F600") << QString::fromUtf8("\U0001F600") << true;
+        QTest::newRow("a lone half is dropped") << 0 << 0 << QString(QChar(0xD83D)) + "a"
+                                                << "a" << true;
         QTest::newRow("Ctrl+C") << int(Qt::Key_C) << int(Qt::ControlModifier) << ""
                                 << "\x03" << true;
         QTest::newRow("Ctrl+H is Backspace") << int(Qt::Key_H) << int(Qt::ControlModifier) << ""
@@ -249,12 +252,12 @@ private Q_SLOTS:
         QInputMethodEvent e;
         e.setCommitString(QString::fromUtf8("Жä"));
         QApplication::sendEvent(w.get(), &e);
-        QCOMPARE(TextOf(*w), QStringList({QString::fromUtf8("Ж?ab")}));
+        QCOMPARE(TextOf(*w), QStringList({QString::fromUtf8("Жäab")}));
         QCOMPARE(static_cast<QWidget*>(w.get())->inputMethodQuery(Qt::ImCursorRectangle).toRect(),
                  w->Memo().CellRect(2, 0));
         w->Memo().SetReadOnly(true);
         QApplication::sendEvent(w.get(), &e);
-        QCOMPARE(TextOf(*w), QStringList({QString::fromUtf8("Ж?ab")}));
+        QCOMPARE(TextOf(*w), QStringList({QString::fromUtf8("Жäab")}));
     }
 
     void doubleClickOnScrollBarSelectsNothing()

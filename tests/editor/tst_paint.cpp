@@ -180,6 +180,32 @@ private Q_SLOTS:
         QVERIFY(f.HasInk(39, Qt::black));
         QVERIFY(!f.HasInk(40, Qt::black));
     }
+
+    // What the editor's font lacks is drawn from a font that has it, within its own cells: not
+    // the missing-glyph box a character no font has shows.
+    void charactersTheFontLacksDrawInTheirCells()
+    {
+        RowFixture f;
+        const auto cell = [&](const QString& text, int c, int cells) {
+            TMemoPainter::TRow row;
+            row.Text = text;
+            f.Paint(row, 0, 8 * f.cw());
+            return f.out.copy(c * f.cw(), 0, cells * f.cw(), f.out.height());
+        };
+        const QImage box = cell(QString(QChar(0xE000)) + " x", 0, 1);  // a private character
+        const QImage check = cell(QString::fromUtf8("✓ x"), 0, 1);
+        QVERIFY(f.HasInk(0, Qt::black));
+        QVERIFY(!f.HasInk(1, Qt::black));
+        QVERIFY(f.HasInk(2, Qt::black));
+        QVERIFY(check != box);
+        // A character outside the basic plane spans the two cells of its halves, as one.
+        const QString face = QString::fromUtf8("\U0001F600");
+        const QImage pair = cell(face + " x", 0, 2);
+        QVERIFY(f.HasInk(0, Qt::black) || f.HasInk(1, Qt::black));
+        QVERIFY(!f.HasInk(2, Qt::black));
+        QVERIFY(f.HasInk(3, Qt::black));
+        QVERIFY(pair != cell("?? x", 0, 2));
+    }
 };
 VENTILON_TEST(TestMemoPaint)
 
