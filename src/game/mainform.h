@@ -75,8 +75,8 @@ struct TMainFormControls {
 struct TGamePictures {
     QImage BackBitmap, SwitchOffBitmap, SwitchOnBitmap, TubeBitmap, Segment10Bitmap, Segment5Bitmap, PillowBitmap,
         CrystalBitmap;
-    std::array<QImage, 5> CrashFrames;         // 1..4, each loaded when first drawn
-    std::array<QImage, 11> DigitBitmaps;       // 0..10
+    std::array<QImage, 5> CrashFrames;    // 1..4, each loaded when first drawn
+    std::array<QImage, 11> DigitBitmaps;  // 0..10
     QImage LevelMarkBitmap, ScoreMarkBitmap, JemsMarkBitmap;
     QImage SwitchColumnImage, MechanismColumnImage;
 };
