@@ -174,6 +174,21 @@ private Q_SLOTS:
         QVERIFY(!f.REdit()->toPlainText().contains(QStringLiteral("Правила игры")));
     }
 
+    // Escape closes the window from its text, as the close box does, and the window opens again.
+    void escapeCloses()
+    {
+        THelpForm f;
+        f.ShowHelp(QStringLiteral("RRULES"));
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        f.REdit()->setFocus();
+        QTest::keyClick(f.REdit(), Qt::Key_Escape);
+        QVERIFY(!f.isVisible());
+        f.ShowHelp(QStringLiteral("RRULES"));
+        QVERIFY(f.isVisible());
+        QTest::keyClick(f.REdit(), Qt::Key_Escape, Qt::ShiftModifier);
+        QVERIFY(f.isVisible());
+    }
+
     void missingText_data()
     {
         QTest::addColumn<bool>("shownBefore");
