@@ -216,10 +216,10 @@ void TMainForm::LoadSettings()
     settings.Load(FGame->ProgramFolder, this);
     FLanguage = settings.Language;
     FZoomChosen = settings.Zoom;
-    const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
-    FZoom = FZoomChosen > 0 ? FZoomChosen
-            : s ? AutoZoom(s->availableGeometry().size(), QSize(ClientWidth, FMenuHeight + StripHeight + FieldHeight))
-                : 1;
+    // A kept zoom too large for this screen is shown smaller, and still kept for a larger one.
+    FZoom = FZoomChosen > 0
+                ? std::min(FZoomChosen, FittingZoom())
+                : AutoZoom(AvailableArea().size(), QSize(ClientWidth, FMenuHeight + StripHeight + FieldHeight));
     ApplyZoom();
     FGame->AnimFlag = settings.AnimFlag;
     FGame->AnimSpeed = settings.AnimSpeed;
@@ -488,7 +488,7 @@ bool TMainForm::FormKeyDown(int key, Qt::KeyboardModifiers modifiers)
     const TGameKey command = GameKeyCommand(key, modifiers);
     // The window's size is no move in the game: it changes behind the reward picture too.
     switch (command) {
-    case TGameKey::ZoomIn: SetZoom(FZoom + 1); return true;
+    case TGameKey::ZoomIn: ZoomIn(); return true;
     case TGameKey::ZoomOut: SetZoom(FZoom - 1); return true;
     case TGameKey::FullScreen: SetFullScreen(!FFullScreen); return true;
     default: break;

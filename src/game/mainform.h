@@ -12,6 +12,7 @@
 
 #include <QImage>
 #include <QMainWindow>
+#include <QMargins>
 #include <array>
 #include <functional>
 #include <memory>
@@ -113,6 +114,15 @@ public:
     // area is drawn as it is at 1 and shown with each pixel a square of pixels.
     int Zoom() const { return FZoom; }
     void SetZoom(int zoom);
+    // Ctrl+=: one step larger, unless the window would then no longer fit whole (frame
+    // included) in the screen's available area.
+    void ZoomIn();
+    // The largest zoom whose window fits whole in the available area; 1 at least.
+    int FittingZoom() const;
+    // Where a game window may lie: the available area of its screen, unless this says
+    // otherwise for every game window (tests stand in a screen of their own).
+    static inline std::function<QRect()> OnAvailableArea;
+    QRect AvailableArea() const;
     // F11: full screen, the client area enlarged as far as it fits whole, and back.
     void SetFullScreen(bool on);
     bool FullScreen() const { return FFullScreen; }
@@ -203,6 +213,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
 
 private:
     // IGameView
@@ -241,6 +252,12 @@ private:
     void FillTile(QImage& image, const QRect& r) const;
     // Puts the client area where the zoom and full screen want it and sizes the window to it.
     void ApplyZoom();
+    // The window's size at a zoom, without the frame.
+    QSize WindowSizeAt(int zoom) const;
+    // The window manager's frame around the window, once known (none before the first show).
+    QMargins FrameMargins() const;
+    // Centres the window, frame included, on its screen at the first show, at a zoom that fits.
+    void PlaceFirstTime();
     // The notice and the finish window, once made, grow with the picture they stand over.
     void ZoomCalledWindows();
     int MenuHeight(int width) const;
@@ -273,10 +290,13 @@ private:
     int FZoom = 1;
     int FZoomChosen = 0;  // the player's choice as the settings keep it; 0 for none yet
     bool FFullScreen = false;
+    QRect FNormalPlace;   // the client area's place on the screen before full screen
     int FMenuHeight = 0;  // at the client area's width
     QString FResumeFile;
     bool FGameEnded = false;  // the game was finished or lost: nothing is kept on closing
     bool FShownOnce = false;
+    bool FFirstPlacePending = false;  // placed again once the window manager's frame is known
+    mutable QMargins FLastFrameMargins;
     bool FClosing = false;
     QList<QWidget*> FKeptOver;  // windows transient for this one  // the designer is being closed on the way out
 };

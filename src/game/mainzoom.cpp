@@ -6,8 +6,11 @@
 #include "windows/finishform.h"
 #include "windows/msgform.h"
 
+#include <QGuiApplication>
 #include <QMenuBar>
 #include <QScreen>
+#include <QWindow>
+#include <cmath>
 
 void TMainForm::showEvent(QShowEvent* event)
 {
@@ -16,11 +19,81 @@ void TMainForm::showEvent(QShowEvent* event)
         return;
     FShownOnce = true;
     // Centred on the screen the first time only; afterwards it stays where the player put it.
-    if (const QScreen* s = screen()) {
-        const QRect area = s->availableGeometry();
-        const QRect frame = frameGeometry();
-        move(area.left() + (area.width() - frame.width()) / 2, area.top() + (area.height() - frame.height()) / 2);
+    // A window manager adds its frame only once the window is mapped: then it is placed again.
+    FFirstPlacePending = true;
+    PlaceFirstTime();
+}
+
+void TMainForm::moveEvent(QMoveEvent* event)
+{
+    QMainWindow::moveEvent(event);
+    if (FFirstPlacePending && !FFullScreen && !FrameMargins().isNull())
+        PlaceFirstTime();
+}
+
+void TMainForm::PlaceFirstTime()
+{
+    if (!FrameMargins().isNull())
+        FFirstPlacePending = false;
+    // A kept zoom too large for this screen is shown smaller for this run only.
+    if (!FFullScreen && FZoom > FittingZoom()) {
+        FZoom = FittingZoom();
+        ApplyZoom();
     }
+    const QRect area = AvailableArea();
+    if (area.isEmpty() || FFullScreen)
+        return;
+    const QRect frame = frameGeometry().marginsAdded(frameGeometry() == geometry() ? FrameMargins() : QMargins());
+    move(area.left() + std::max(0, (area.width() - frame.width()) / 2),
+         area.top() + std::max(0, (area.height() - frame.height()) / 2));
+}
+
+QRect TMainForm::AvailableArea() const
+{
+    if (OnAvailableArea)
+        return OnAvailableArea();
+    const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
+    return s ? s->availableGeometry() : QRect();
+}
+
+QMargins TMainForm::FrameMargins() const
+{
+    // Known once the window manager has framed the window; until then the last one known.
+    if (const QWindow* w = windowHandle(); w && isVisible() && !FFullScreen) {
+        const QMargins m = w->frameMargins();
+        if (!m.isNull())
+            FLastFrameMargins = m;
+    }
+    return FLastFrameMargins;
+}
+
+QSize TMainForm::WindowSizeAt(int zoom) const
+{
+    const bool menu = !FUi.MainMenu1->isHidden();
+    const QSize client(ClientWidth, StripHeight + FieldHeight + (menu ? 0 : FMenuHeight));
+    // As the zoom view sizes itself: each game pixel the nearest whole number of device pixels,
+    // the view as small as holds them.
+    const qreal ratio = devicePixelRatioF();
+    const int device = std::max(1, int(std::lround(zoom * ratio)));
+    const auto side = [&](int n) { return int(std::ceil(n * device / ratio - 1e-6)); };
+    const QSize shown = QSize(side(client.width()), side(client.height()));
+    return QSize(shown.width(), (menu ? MenuHeight(shown.width()) : 0) + shown.height());
+}
+
+int TMainForm::FittingZoom() const
+{
+    const QRect area = AvailableArea();
+    if (area.isEmpty())
+        return TGameSettings::MaxZoom;
+    const QMargins m = FrameMargins();
+    const auto fits = [&](int zoom) {
+        const QSize window = WindowSizeAt(zoom) + QSize(m.left() + m.right(), m.top() + m.bottom());
+        return window.width() <= area.width() && window.height() <= area.height();
+    };
+    int zoom = TGameSettings::MaxZoom;
+    while (zoom > 1 && !fits(zoom))
+        --zoom;
+    return zoom;
 }
 
 int TMainForm::AutoZoom(const QSize& available, const QSize& window)
@@ -45,6 +118,13 @@ int TMainForm::ShownFactor() const
     return centralWidget() == FZoomView ? FZoomView->Factor() : 1;
 }
 
+void TMainForm::ZoomIn()
+{
+    // Never past the largest window that fits whole in the screen's available area.
+    if (FZoom < FittingZoom())
+        SetZoom(FZoom + 1);
+}
+
 void TMainForm::SetZoom(int zoom)
 {
     zoom = std::clamp(zoom, 1, TGameSettings::MaxZoom);
@@ -58,8 +138,7 @@ void TMainForm::SetZoom(int zoom)
     if (isVisible() && !FFullScreen) {
         QRect frame = frameGeometry();
         frame.moveCenter(centre);
-        if (const QScreen* s = screen()) {
-            const QRect area = s->availableGeometry();
+        if (const QRect area = AvailableArea(); !area.isEmpty()) {
             frame.moveLeft(std::max(area.left(), std::min(frame.left(), area.right() + 1 - frame.width())));
             frame.moveTop(std::max(area.top(), std::min(frame.top(), area.bottom() + 1 - frame.height())));
         }
