@@ -213,7 +213,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
-    void moveEvent(QMoveEvent* event) override;
 
 private:
     // IGameView
@@ -295,7 +294,6 @@ private:
     QString FResumeFile;
     bool FGameEnded = false;  // the game was finished or lost: nothing is kept on closing
     bool FShownOnce = false;
-    bool FFirstPlacePending = false;  // placed again once the window manager's frame is known
     mutable QMargins FLastFrameMargins;
     bool FClosing = false;
     QList<QWidget*> FKeptOver;  // windows transient for this one  // the designer is being closed on the way out

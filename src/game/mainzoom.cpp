@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QMenuBar>
 #include <QScreen>
+#include <QTimer>
 #include <QWindow>
 #include <cmath>
 
@@ -19,22 +20,25 @@ void TMainForm::showEvent(QShowEvent* event)
         return;
     FShownOnce = true;
     // Centred on the screen the first time only; afterwards it stays where the player put it.
-    // A window manager adds its frame only once the window is mapped: then it is placed again.
-    FFirstPlacePending = true;
     PlaceFirstTime();
-}
-
-void TMainForm::moveEvent(QMoveEvent* event)
-{
-    QMainWindow::moveEvent(event);
-    if (FFirstPlacePending && !FFullScreen && !FrameMargins().isNull())
-        PlaceFirstTime();
+    // A window manager frames the window only once it is mapped, and says so by no event of
+    // Qt's: it is looked for a little while, and the window placed again, frame included.
+    if (!FrameMargins().isNull())
+        return;
+    auto* timer = new QTimer(this);
+    timer->setInterval(50);
+    connect(timer, &QTimer::timeout, this, [this, timer, tries = 0]() mutable {
+        const bool framed = !FrameMargins().isNull();
+        if (framed && !FFullScreen)
+            PlaceFirstTime();
+        if (framed || ++tries >= 40)
+            timer->deleteLater();
+    });
+    timer->start();
 }
 
 void TMainForm::PlaceFirstTime()
 {
-    if (!FrameMargins().isNull())
-        FFirstPlacePending = false;
     // A kept zoom too large for this screen is shown smaller for this run only.
     if (!FFullScreen && FZoom > FittingZoom()) {
         FZoom = FittingZoom();
@@ -155,11 +159,22 @@ void TMainForm::SetFullScreen(bool on)
         return;
     FFullScreen = on;
     if (on) {
+        FNormalPlace = geometry();
         ApplyZoom();
         showFullScreen();
     } else {
         showNormal();
         ApplyZoom();
+        // Back exactly where it was: window managers put it elsewhere by themselves (at the
+        // screen's corner with the title bar off it, or on another monitor). The client
+        // area's own place is given, so the frame comes back around it as it was.
+        QRect place(FNormalPlace.topLeft(), size());
+        if (place.size() != FNormalPlace.size())
+            if (const QRect area = AvailableArea(); !area.isEmpty()) {
+                place.moveLeft(std::max(area.left(), std::min(place.left(), area.right() + 1 - place.width())));
+                place.moveTop(std::max(area.top(), std::min(place.top(), area.bottom() + 1 - place.height())));
+            }
+        setGeometry(place);
     }
 }
 
