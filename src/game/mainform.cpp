@@ -33,6 +33,7 @@
 #include <QPainter>
 #include <QScopeGuard>
 #include <QScreen>
+#include <QTimer>
 #include <QWindow>
 #include <utility>
 
@@ -525,6 +526,12 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event)
         if (kept && windowHandle() && kept != windowHandle())
             kept->setTransientParent(windowHandle());
     }
+    if (event->type() == QEvent::WindowStateChange && FNormalPending && watched == windowHandle() &&
+        !(windowHandle()->windowStates() & Qt::WindowFullScreen))
+        QTimer::singleShot(0, this, [this] {
+            if (FNormalPending)
+                LeaveFullScreenNow();
+        });
     if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
         static_cast<QWidget*>(watched)->window() == this) {
         auto* key = static_cast<QKeyEvent*>(event);

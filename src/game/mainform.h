@@ -257,6 +257,9 @@ private:
     QMargins FrameMargins() const;
     // Centres the window, frame included, on its screen at the first show, at a zoom that fits.
     void PlaceFirstTime();
+    // The window's size at its zoom and its place from before full screen, back.
+    void LeaveFullScreenNow();
+    void RestoreNormalPlace();
     // The notice and the finish window, once made, grow with the picture they stand over.
     void ZoomCalledWindows();
     int MenuHeight(int width) const;
@@ -289,8 +292,9 @@ private:
     int FZoom = 1;
     int FZoomChosen = 0;  // the player's choice as the settings keep it; 0 for none yet
     bool FFullScreen = false;
-    QRect FNormalPlace;   // the client area's place on the screen before full screen
-    int FMenuHeight = 0;  // at the client area's width
+    bool FNormalPending = false;  // left full screen, the compositor has yet to say so
+    QRect FNormalPlace;           // the client area's place on the screen before full screen
+    int FMenuHeight = 0;          // at the client area's width
     QString FResumeFile;
     bool FGameEnded = false;  // the game was finished or lost: nothing is kept on closing
     bool FShownOnce = false;

@@ -159,23 +159,39 @@ void TMainForm::SetFullScreen(bool on)
         return;
     FFullScreen = on;
     if (on) {
+        FNormalPending = false;
         FNormalPlace = geometry();
         ApplyZoom();
         showFullScreen();
     } else {
         showNormal();
-        ApplyZoom();
-        // Back exactly where it was: window managers put it elsewhere by themselves (at the
-        // screen's corner with the title bar off it, or on another monitor). The client
-        // area's own place is given, so the frame comes back around it as it was.
-        QRect place(FNormalPlace.topLeft(), size());
-        if (place.size() != FNormalPlace.size())
-            if (const QRect area = AvailableArea(); !area.isEmpty()) {
-                place.moveLeft(std::max(area.left(), std::min(place.left(), area.right() + 1 - place.width())));
-                place.moveTop(std::max(area.top(), std::min(place.top(), area.bottom() + 1 - place.height())));
-            }
-        setGeometry(place);
+        // A Wayland compositor gives the window its frame back only once it has left full
+        // screen; sized before that, the window shows the old picture wherever it does not
+        // repaint. There it takes its size when the compositor says it is no longer full.
+        if (QGuiApplication::platformName() == QStringLiteral("wayland")) {
+            FNormalPending = true;
+            QTimer::singleShot(1000, this, [this] {
+                if (FNormalPending)
+                    LeaveFullScreenNow();
+            });
+        } else {
+            LeaveFullScreenNow();
+        }
     }
+}
+
+void TMainForm::RestoreNormalPlace()
+{
+    // Back exactly where it was: window managers put it elsewhere by themselves (at the
+    // screen's corner with the title bar off it, or on another monitor). The client area's own
+    // place is given, so the frame comes back around it as it was.
+    QRect place(FNormalPlace.topLeft(), size());
+    if (place.size() != FNormalPlace.size())
+        if (const QRect area = AvailableArea(); !area.isEmpty()) {
+            place.moveLeft(std::max(area.left(), std::min(place.left(), area.right() + 1 - place.width())));
+            place.moveTop(std::max(area.top(), std::min(place.top(), area.bottom() + 1 - place.height())));
+        }
+    setGeometry(place);
 }
 
 void TMainForm::ApplyZoom()
@@ -224,4 +240,13 @@ void TMainForm::ZoomCalledWindows()
         msg->SetZoom(ShownFactor());
     if (TFinishForm* finish = FFinishForm.IfMade())
         finish->SetZoom(ShownFactor());
+}
+
+void TMainForm::LeaveFullScreenNow()
+{
+    if (FFullScreen)
+        return;
+    FNormalPending = false;
+    ApplyZoom();
+    RestoreNormalPlace();
 }
