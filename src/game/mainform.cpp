@@ -248,6 +248,12 @@ void TMainForm::KeepOverGameWindow(QWidget* window)
     Qt::WindowFlags flags = window->windowFlags() & ~Qt::WindowStaysOnTopHint;
     if ((flags & Qt::WindowType_Mask) == Qt::Window)
         flags = (flags & ~Qt::WindowType_Mask) | Qt::Dialog;
+    // A Wayland compositor places a window where it likes and gives it the keyboard when it
+    // shows; a notice that takes no focus is shown there as a popup of the game window
+    // instead, which stands exactly where the notice asks, over the game, and takes no keys.
+    if ((flags & Qt::WindowDoesNotAcceptFocus) && (flags & Qt::WindowType_Mask) == Qt::Tool &&
+        QGuiApplication::platformName() == QStringLiteral("wayland"))
+        flags = (flags & ~Qt::WindowType_Mask) | Qt::ToolTip;
     window->setWindowFlags(flags);
     FKeptOver << window;
     connect(window, &QObject::destroyed, this, [this, window] { FKeptOver.removeAll(window); });
