@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QRect>
@@ -44,7 +45,9 @@ inline QString Run(const QString& program, const QStringList& args, const QProce
 // Polls until done() holds, for at most ms milliseconds.
 inline bool Until(const std::function<bool()>& done, int ms = 15000)
 {
-    for (int waited = 0; waited < ms; waited += 100) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!clock.hasExpired(ms)) {
         if (done())
             return true;
         QTest::qWait(100);
