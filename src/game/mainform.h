@@ -299,6 +299,6 @@ private:
     bool FGameEnded = false;  // the game was finished or lost: nothing is kept on closing
     bool FShownOnce = false;
     mutable QMargins FLastFrameMargins;
-    bool FClosing = false;
-    QList<QWidget*> FKeptOver;  // windows transient for this one  // the designer is being closed on the way out
+    bool FClosing = false;      // the designer is being closed on the way out
+    QList<QWidget*> FKeptOver;  // windows transient for this one
 };
