@@ -258,10 +258,10 @@ private Q_SLOTS:
         QCOMPARE(f.Zoom(), largest);
         QCOMPARE(f.FittingZoom(), largest);
         QVERIFY2(area.contains(f.frameGeometry()), qPrintable(QStringLiteral("%1,%2 %3x%4")
-                                                                   .arg(f.frameGeometry().x())
-                                                                   .arg(f.frameGeometry().y())
-                                                                   .arg(f.frameGeometry().width())
-                                                                   .arg(f.frameGeometry().height())));
+                                                                  .arg(f.frameGeometry().x())
+                                                                  .arg(f.frameGeometry().y())
+                                                                  .arg(f.frameGeometry().width())
+                                                                  .arg(f.frameGeometry().height())));
         TGameSettings kept;
         kept.Load(w.Game().ProgramFolder);
         QCOMPARE(kept.Zoom, largest);
