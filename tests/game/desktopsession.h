@@ -106,16 +106,16 @@ public:
     bool StartWindowManager(const QString& name)
     {
         QStringList args;
-        QString program = name;
         if (name == QStringLiteral("xfwm4")) {
-            // It keeps its settings behind a session bus of its own.
-            program = QStringLiteral("dbus-run-session");
-            args = {QStringLiteral("--"), QStringLiteral("xfwm4"), QStringLiteral("--replace"),
-                    QStringLiteral("--compositor=on")};
+            // It keeps its settings behind a session bus, here one of the session's own: the
+            // settings daemon the bus starts ends with it.
+            if (!StartBus())
+                return false;
+            args = {QStringLiteral("--replace"), QStringLiteral("--compositor=on")};
         } else if (name == QStringLiteral("openbox")) {
             args = {QStringLiteral("--sm-disable")};
         }
-        QProcess& wm = Start(program, args);
+        QProcess& wm = Start(name, args);
         if (!wm.waitForStarted()) {
             FError = name + QStringLiteral(" did not start");
             return false;
@@ -224,10 +224,30 @@ private:
             p.setStandardErrorFile(QProcess::nullDevice());
         else
             p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        if (program != QStringLiteral("Xvfb") && program != QStringLiteral("Xephyr"))
+        if (program != QStringLiteral("Xvfb") && program != QStringLiteral("Xephyr") &&
+            program != QStringLiteral("dbus-daemon"))
             p.setStandardOutputFile(QProcess::nullDevice());
         p.start(program, args);
         return p;
+    }
+
+    // A session bus, its address in the session's environment.
+    bool StartBus()
+    {
+        QProcess& bus = Start(QStringLiteral("dbus-daemon"), {QStringLiteral("--session"), QStringLiteral("--nofork"),
+                                                              QStringLiteral("--print-address=1")});
+        QString address;
+        bus.waitForStarted();
+        Until([&] {
+            address += QString::fromLatin1(bus.readAllStandardOutput());
+            return address.contains(QLatin1Char('\n')) || bus.state() != QProcess::Running;
+        });
+        if (!address.contains(QLatin1Char('\n'))) {
+            FError = QStringLiteral("the session bus named no address within 15 s");
+            return false;
+        }
+        FEnv.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), address.trimmed());
+        return true;
     }
 
     // An X server on a free display, named on the descriptor it is given (here its output).

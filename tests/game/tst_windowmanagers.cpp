@@ -50,7 +50,7 @@ bool TstWindowManagers::Desktop(TSession& s, const QString& wm, const QSize& siz
     if (!wm.isEmpty())
         tools << wm;
     if (wm == QStringLiteral("xfwm4"))
-        tools << QStringLiteral("dbus-run-session");
+        tools << QStringLiteral("dbus-daemon");
     if (twoMonitors)
         tools << QStringLiteral("Xephyr");
     if (const QString missing = desktoptest::Missing(tools); !missing.isEmpty()) {
