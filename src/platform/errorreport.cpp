@@ -46,8 +46,8 @@ void ReportException(const std::exception& e)
 {
     if (dynamic_cast<const EAbort*>(&e))
         return;
-    Dialogs().MessageTitled(ReportParent(), TMsgKind::Error, AppTitle(),
-                            ErrorReportText(ExceptionMessage(e)), TMsgButtons::Ok);
+    Dialogs().MessageTitled(ReportParent(), TMsgKind::Error, AppTitle(), ErrorReportText(ExceptionMessage(e)),
+                            TMsgButtons::Ok);
 }
 
 bool Guarded(const std::function<void()>& f)

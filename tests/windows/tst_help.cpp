@@ -139,8 +139,8 @@ private Q_SLOTS:
         const QString guide = f.REdit()->toPlainText();
         platform::SetUpLanguage(platform::TLanguage::Russian);
 
-        for (const char* key : {"F1", "F2", "F3", "F4", "Ctrl+=", "Ctrl+-", "F11", "Ctrl+Shift+Alt+1", "Ctrl+Shift+Alt+9", "Ctrl+Shift+Alt+0",
-                                "Ctrl+Shift+Alt+F3", "Ctrl+Shift+Alt+F10"})
+        for (const char* key : {"F1", "F2", "F3", "F4", "Ctrl+=", "Ctrl+-", "F11", "Ctrl+Shift+Alt+1",
+                                "Ctrl+Shift+Alt+9", "Ctrl+Shift+Alt+0", "Ctrl+Shift+Alt+F3", "Ctrl+Shift+Alt+F10"})
             QVERIFY2(rules.contains(QLatin1String(key)), key);
         for (const char* key : {"Ctrl-Shift-S", "Ctrl-Z", "Ctrl-Shift-Z", "Ctrl-Y", "Ctrl-F"})
             QVERIFY2(guide.contains(QLatin1String(key)), key);
