@@ -32,7 +32,7 @@ QString DesktopEntry(const QString& path, const QString& key)
 class TstWindowManagers : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void identityIsTheDesktopEntrys();
+    void identityMatchesTheDesktopEntry();
     void keptZoomFitsTheScreen_data();
     void keptZoomFitsTheScreen();
     void fullScreenAndBackToTheSamePlace_data();
@@ -68,7 +68,7 @@ bool TstWindowManagers::Desktop(TSession& s, const QString& wm, const QSize& siz
     return true;
 }
 
-void TstWindowManagers::identityIsTheDesktopEntrys()
+void TstWindowManagers::identityMatchesTheDesktopEntry()
 {
     TSession s;
     if (!Desktop(s, QStringLiteral("openbox"), QSize(1280, 1024)))
