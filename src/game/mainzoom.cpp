@@ -31,7 +31,7 @@ void TMainForm::showEvent(QShowEvent* event)
         const bool framed = !FrameMargins().isNull();
         if (framed && !FFullScreen)
             PlaceFirstTime();
-        if (framed || ++tries >= 40)
+        if (framed || ++tries >= 100)
             timer->deleteLater();
     });
     timer->start();

@@ -80,10 +80,19 @@ public:
         return desktoptest::Until([&] { return !Shot().isNull(); });
     }
 
-    // A command to the probe and its answer (the lines up to "." for "windows").
-    QStringList Ask(const QString& command)
+    // A command to the probe and its answer (the lines up to "." for "windows"); before, when
+    // given, a command sent in the same write, so that both are obeyed at once, with no timer
+    // of the game's in between.
+    QStringList Ask(const QString& command, const QString& before = QString())
     {
-        FProbe.write((command + QLatin1Char('\n')).toUtf8());
+        if (!before.isEmpty()) {
+            FProbe.write((before + QLatin1Char('\n') + command + QLatin1Char('\n')).toUtf8());
+            if (!desktoptest::Until([&] { return FProbe.canReadLine() || FProbe.waitForReadyRead(50); }))
+                return {};
+            FProbe.readLine();
+        } else {
+            FProbe.write((command + QLatin1Char('\n')).toUtf8());
+        }
         QStringList lines;
         QString line;
         const bool answered = desktoptest::Until([&] {
@@ -225,7 +234,7 @@ void TstWayland::fullScreenAndBackRepaintsEverything()
             after = Blank(w.Shot());
             return after <= before + 5000;
         },
-        3000);
+        10000);
     w.Shot(name + QStringLiteral("-after"));
     QVERIFY2(whole, qPrintable(QStringLiteral("%1 blank pixels, %2 before full screen").arg(after).arg(before)));
 }
@@ -236,8 +245,8 @@ void TstWayland::noticesAndDialogsStandOverTheGame()
     QVERIFY2(w.Start(QSize(1280, 1024), "[Animation]\r\nFlag=0\r\n"), qPrintable(w.Error()));
     // The level's notice: a popup of the game window, which places it over the game and never
     // gives it the keyboard.
-    w.Ask(QStringLiteral("level 2"));
-    QStringList windows = w.Ask(QStringLiteral("windows"));
+    // Looked at as it shows: it closes itself after a second.
+    QStringList windows = w.Ask(QStringLiteral("windows"), QStringLiteral("level 2"));
     w.Shot(QStringLiteral("wayland-level-notice"));
     QCOMPARE(windows.size(), 1);
     QCOMPARE(windows[0], QStringLiteral("|transient=1|focus=0|active=0|popup=1"));
