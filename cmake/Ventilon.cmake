@@ -1,10 +1,14 @@
 # Each src/<folder> is built from every source in it; a folder lists the folders it uses, so new
 # files need no change to any CMake file. A folder whose model code must not depend on widgets
 # names those files after MODEL: they form ventilon_<folder>_model, linked with Qt Core and Gui
-# only (a widget header there fails to compile), and the rest of the folder links it.
+# only (a widget header there fails to compile), and the rest of the folder links it. Files
+# named after EXCLUDE (a program's main.cpp) belong to neither.
 function(ventilon_library name)
-  cmake_parse_arguments(ARG "" "" "DEPS;QT;MODEL;MODEL_DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPS;QT;MODEL;MODEL_DEPS;EXCLUDE" ${ARGN})
   file(GLOB _src CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  foreach(f IN LISTS ARG_EXCLUDE)
+    list(REMOVE_ITEM _src ${CMAKE_CURRENT_SOURCE_DIR}/${f})
+  endforeach()
   set(_model_deps)
   if(ARG_MODEL)
     set(_model_src)

@@ -51,9 +51,11 @@ TGameSetUp::TGameSetUp() : FIcon(DecodeWindowIcon())
     platform::SetUpLanguage(TGameSettings::ReadLanguage(FSettingsFolder));
     // The file dialogs' last folder, the last files and the designer's place live in the settings.
     platform::SchemeFolders().SetSettingsFile(TGameSettings::FileName(FSettingsFolder));
-    QApplication::setApplicationName(platform::AppTitle());
-    QApplication::setApplicationDisplayName(QString());
-    // The desktop matches the windows to the installed entry.
+    // The system knows the program by its plain name (the X11 window class, which the desktop
+    // entry names as StartupWMClass); the translated title is only shown.
+    QApplication::setApplicationName(QStringLiteral(VENTILON_APP_NAME));
+    QApplication::setApplicationDisplayName(platform::AppTitle());
+    // The desktop matches the windows to the installed entry (the Wayland app id).
     QApplication::setDesktopFileName(QStringLiteral(VENTILON_APP_ID));
 }
 

@@ -16,7 +16,7 @@ int main(int argc, char** argv)
     std::signal(SIGXFSZ, SIG_IGN);
     // Answered before any window or display is needed.
     if (const int code = platform::AnswerInfoOptions(
-            argc, argv, QStringLiteral("ventilon"),
+            argc, argv, QStringLiteral(VENTILON_APP_NAME),
             QT_TRANSLATE_NOOP("InfoOptions", "Вентилон: тренажёр по основам математической логики."),
             [] { return TGameSettings::ReadLanguage(TGameSettings::Folder(QCoreApplication::applicationDirPath())); });
         code >= 0)

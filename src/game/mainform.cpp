@@ -14,7 +14,6 @@
 #include "game/truthtip.h"
 #include "platform/dialogs.h"
 #include "platform/errorreport.h"
-#include "platform/resourcebitmap.h"
 #include "scheme/levels.h"
 #include "platform/recordstore.h"
 #include "platform/userfolder.h"
@@ -32,36 +31,14 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QScopeGuard>
 #include <QScreen>
+#include <QTimer>
 #include <QWindow>
 #include <utility>
-#include <vector>
 
 using namespace gamegeo;
-
-TPaintBox::TPaintBox(QWidget* parent) : QWidget(parent)
-{
-    setAttribute(Qt::WA_OpaquePaintEvent);
-}
-
-void TPaintBox::paintEvent(QPaintEvent* event)
-{
-    if (!OnPaint)
-        return;
-    QPainter p(this);
-    OnPaint(p, event->rect());
-}
-
-void TPaintBox::mouseReleaseEvent(QMouseEvent* event)
-{
-    if (OnMouseUp)
-        OnMouseUp(event->button(), int(event->position().x()), int(event->position().y()));
-}
-
-// ---
 
 TMainForm::TMainForm(IGameClock* clock, bool start) : QMainWindow(nullptr)
 {
@@ -78,35 +55,6 @@ TMainForm::~TMainForm()
     qApp->removeEventFilter(this);
     // The model drops its hooks into the network before the network goes.
     FGame.reset();
-}
-
-namespace {
-QString GameBitmapName(const QString& name)
-{
-    return QStringLiteral("R") + name.toUpper();
-}
-}  // namespace
-
-QImage TMainForm::LoadGameBitmap(const QString& name)
-{
-    return platform::LoadResourceBitmap(GameBitmapName(name));
-}
-
-QList<QImage> TMainForm::LoadGameBitmaps(const QStringList& names)
-{
-    QStringList resources;
-    for (const QString& name : names)
-        resources << GameBitmapName(name);
-    return platform::LoadResourceBitmaps(resources);
-}
-
-void TMainForm::DrawGameBitmap(QPainter& target, int x, int y, const QImage& bitmap)
-{
-    // True colour: the game palette has nothing to select; the copy is opaque.
-    const auto mode = target.compositionMode();
-    target.setCompositionMode(QPainter::CompositionMode_Source);
-    target.drawImage(x, y, bitmap);
-    target.setCompositionMode(mode);
 }
 
 TLogSchemeModel& TMainForm::SchemeModel() const
@@ -158,37 +106,12 @@ void TMainForm::FormCreate(bool start)
     FZoomView->hide();
     FZoomView->SetBackground(FPics.BackBitmap);
     // The notice and the finish window grow with the picture they stand over.
-    connect(FZoomView, &TgwZoomView::FactorChanged, this, [this] {
-        ZoomCalledWindows();
-    });
+    connect(FZoomView, &TgwZoomView::FactorChanged, this, [this] { ZoomCalledWindows(); });
     ApplyZoom();
 
     FResumeFile = gameresume::FileName();
     if (start)
         FGame->Start([this] { LoadSettings(); }, [this] { return OfferResume(); });
-}
-
-void TMainForm::LoadPictures()
-{
-    // The pictures of the first frame, decoded side by side: they were the largest part of
-    // making this window. The crash frames, the notices' digits and the reward panel's pictures
-    // wait for their first use.
-    std::vector<std::pair<QImage*, QString>> wanted = {
-        {&FPics.BackBitmap, "back"},         {&FPics.SwitchOffBitmap, "switchoff"},
-        {&FPics.SwitchOnBitmap, "switchon"}, {&FPics.TubeBitmap, "tube"},
-        {&FPics.Segment10Bitmap, "tubseg10"}, {&FPics.Segment5Bitmap, "tubseg5"},
-        {&FPics.PillowBitmap, "pillow"},     {&FPics.CrystalBitmap, "diamond"},
-        {&FPics.LevelMarkBitmap, "level"},   {&FPics.ScoreMarkBitmap, "score"},
-        {&FPics.JemsMarkBitmap, "jems"},
-    };
-    for (int d = 0; d <= 10; ++d)
-        wanted.emplace_back(&FPics.DigitBitmaps[d], QString::number(d));
-    QStringList names;
-    for (const auto& [picture, name] : wanted)
-        names << name;
-    const QList<QImage> pictures = LoadGameBitmaps(names);
-    for (size_t i = 0; i < wanted.size(); ++i)
-        *wanted[i].first = pictures[qsizetype(i)];
 }
 
 void TMainForm::CreateMenu()
@@ -291,10 +214,10 @@ void TMainForm::LoadSettings()
 {
     TGameSettings& settings = FGame->Settings;
     settings.Load(FGame->ProgramFolder, this, &FSettingsInFile);
-    const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
-    FZoom = settings.Zoom > 0 ? settings.Zoom
-            : s ? AutoZoom(s->availableGeometry().size(), QSize(ClientWidth, FMenuHeight + StripHeight + FieldHeight))
-                : 1;
+    // A kept zoom too large for this screen is shown smaller, and still kept for a larger one.
+    FZoom = settings.Zoom > 0
+                ? std::min(settings.Zoom, FittingZoom())
+                : AutoZoom(AvailableArea().size(), QSize(ClientWidth, FMenuHeight + StripHeight + FieldHeight));
     ApplyZoom();
     LoadRecords(FRecords, platform::TRecordStore());
     FRecordsRead = FRecords;
@@ -320,6 +243,12 @@ void TMainForm::KeepOverGameWindow(QWidget* window)
     Qt::WindowFlags flags = window->windowFlags() & ~Qt::WindowStaysOnTopHint;
     if ((flags & Qt::WindowType_Mask) == Qt::Window)
         flags = (flags & ~Qt::WindowType_Mask) | Qt::Dialog;
+    // A Wayland compositor places a window where it likes and gives it the keyboard when it
+    // shows; a notice that takes no focus is shown there as a popup of the game window
+    // instead, which stands exactly where the notice asks, over the game, and takes no keys.
+    if ((flags & Qt::WindowDoesNotAcceptFocus) && (flags & Qt::WindowType_Mask) == Qt::Tool &&
+        QGuiApplication::platformName() == QStringLiteral("wayland"))
+        flags = (flags & ~Qt::WindowType_Mask) | Qt::ToolTip;
     window->setWindowFlags(flags);
     FKeptOver << window;
     connect(window, &QObject::destroyed, this, [this, window] { FKeptOver.removeAll(window); });
@@ -415,112 +344,6 @@ void TMainForm::closeEvent(QCloseEvent* event)
         return;
     }
     QCoreApplication::quit();
-}
-
-void TMainForm::showEvent(QShowEvent* event)
-{
-    QMainWindow::showEvent(event);
-    if (FShownOnce)
-        return;
-    FShownOnce = true;
-    // Centred on the screen the first time only; afterwards it stays where the player put it.
-    if (const QScreen* s = screen()) {
-        const QRect area = s->availableGeometry();
-        const QRect frame = frameGeometry();
-        move(area.left() + (area.width() - frame.width()) / 2, area.top() + (area.height() - frame.height()) / 2);
-    }
-}
-
-// --- Drawing for the game
-
-void TMainForm::FillTile(QImage& image, const QRect& r) const
-{
-    QPainter p(&image);
-    p.fillRect(r, QBrush(FPics.BackBitmap));
-}
-
-void TMainForm::PaintSwitchColumn()
-{
-    if (FPics.SwitchColumnImage.width() == 0)
-        FPics.SwitchColumnImage = QImage(FUi.SrcPB->size(), QImage::Format_RGB32);
-    FillTile(FPics.SwitchColumnImage, FPics.SwitchColumnImage.rect());
-    {
-        QPainter p(&FPics.SwitchColumnImage);
-        for (int i = 0; i < FGame->SwitchCount(); ++i)
-            if (FGame->Switches(i).Changed)
-                p.drawImage(FUi.SrcPB->width() - FPics.SwitchOffBitmap.width(), FGame->SwitchPictureTop(i),
-                            FGame->Switches(i).Value ? FPics.SwitchOnBitmap : FPics.SwitchOffBitmap);
-    }
-    FUi.SrcPB->update();
-}
-
-void TMainForm::PaintSwitch(int i)
-{
-    const QImage& pic = FGame->Switches(i).Value ? FPics.SwitchOnBitmap : FPics.SwitchOffBitmap;
-    const QPoint at(FUi.SrcPB->width() - FPics.SwitchOffBitmap.width(), FGame->SwitchPictureTop(i));
-    if (FPics.SwitchColumnImage.width() == 0)
-        return;
-    QPainter p(&FPics.SwitchColumnImage);
-    p.drawImage(at, pic);
-    FUi.SrcPB->update(QRect(at, pic.size()));
-}
-
-void TMainForm::DrawMechanismInto(QPainter& p, int i) const
-{
-    const TInOut& m = FGame->Mechanisms(i);
-    const int bodyTop = TGameModel::MechanismTop(m.Y);
-    const int platformTop = TGameModel::PlatformTop(m.Y);
-    const int armEnd = BodyWidth + 4 * PieceWidth;
-    DrawGameBitmap(p, 0, bodyTop, FPics.TubeBitmap);
-    p.fillRect(QRect(BodyWidth, bodyTop, 4 * PieceWidth, BodyHeight), QBrush(FPics.BackBitmap));
-    // The tip of a full arm reaches past the arm area over the body's rows; clear it as well.
-    p.fillRect(QRect(armEnd, bodyTop, TipWidth, BodyHeight), QBrush(FPics.BackBitmap));
-    p.fillRect(QRect(armEnd, platformTop, TipWidth + PlatformWidth, PlatformHeight), QBrush(FPics.BackBitmap));
-    for (int k = 0; k < m.Extension; ++k)
-        DrawGameBitmap(p, BodyWidth + k * PieceWidth, bodyTop, FPics.Segment10Bitmap);
-    DrawGameBitmap(p, BodyWidth + m.Extension * PieceWidth, bodyTop, FPics.Segment5Bitmap);
-    DrawGameBitmap(p, BodyWidth + m.Extension * PieceWidth + TipWidth, platformTop, FPics.PillowBitmap);
-}
-
-void TMainForm::PaintMechanismColumn()
-{
-    if (FPics.MechanismColumnImage.width() == 0)
-        FPics.MechanismColumnImage = QImage(FUi.TermPB->size(), QImage::Format_RGB32);
-    FillTile(FPics.MechanismColumnImage, FPics.MechanismColumnImage.rect());
-    {
-        QPainter p(&FPics.MechanismColumnImage);
-        for (int i = 0; i < FGame->MechanismCount(); ++i)
-            DrawMechanismInto(p, i);
-        p.drawImage(CushionLeft, FPics.MechanismColumnImage.height() - FPics.PillowBitmap.height(), FPics.PillowBitmap);
-    }
-    FUi.TermPB->update();
-}
-
-void TMainForm::PaintMechanism(int i, bool step)
-{
-    if (FPics.MechanismColumnImage.width() == 0)
-        return;
-    {
-        QPainter p(&FPics.MechanismColumnImage);
-        DrawMechanismInto(p, i);
-    }
-    const int left = step ? BodyWidth : 0;
-    FUi.TermPB->update(QRect(left, TGameModel::MechanismTop(FGame->Mechanisms(i).Y), StripWidth - left, BodyHeight));
-}
-
-void TMainForm::PaintCrystal(int x, int y, int picture, bool wider)
-{
-    if (FPics.MechanismColumnImage.width() == 0)
-        return;
-    const QRect r(x, y, FPics.CrystalBitmap.width() + (wider ? 1 : 0), FPics.CrystalBitmap.height());
-    FillTile(FPics.MechanismColumnImage, r);
-    if (picture >= 0) {
-        if (picture > 0 && FPics.CrashFrames[picture].isNull())
-            FPics.CrashFrames[picture] = LoadGameBitmap(QStringLiteral("diacrash%1").arg(picture));
-        QPainter p(&FPics.MechanismColumnImage);
-        DrawGameBitmap(p, x, y, picture == 0 ? FPics.CrystalBitmap : FPics.CrashFrames[picture]);
-    }
-    FUi.TermPB->update(r);
 }
 
 // --- The rest of what the game asks of its window
@@ -623,114 +446,6 @@ void TMainForm::SaveRecordsFile()
     SaveRecords(FRecords, FRecordsRead, platform::TRecordStore());
 }
 
-int TMainForm::AutoZoom(const QSize& available, const QSize& window)
-{
-    if (window.isEmpty() || available.height() < 3 * window.height())
-        return 1;
-    // Two thirds of the screen's height at most, and the whole width.
-    int zoom = std::min(TGameSettings::MaxZoom, 2 * available.height() / (3 * window.height()));
-    while (zoom > 2 && zoom * window.width() > available.width())
-        --zoom;
-    return zoom * window.width() <= available.width() ? std::max(zoom, 2) : 1;
-}
-
-int TMainForm::MenuHeight(int width) const
-{
-    return FUi.MainMenu1->hasHeightForWidth() ? FUi.MainMenu1->heightForWidth(width)
-                                              : FUi.MainMenu1->sizeHint().height();
-}
-
-int TMainForm::ShownFactor() const
-{
-    return centralWidget() == FZoomView ? FZoomView->Factor() : 1;
-}
-
-void TMainForm::SetZoom(int zoom)
-{
-    zoom = std::clamp(zoom, 1, TGameSettings::MaxZoom);
-    if (zoom == FZoom && FGame->Settings.Zoom == zoom)
-        return;
-    FZoom = zoom;
-    FGame->Settings.Zoom = zoom;
-    const QPoint centre = frameGeometry().center();
-    ApplyZoom();
-    // On screen the window grows and shrinks about its middle, and stays on the screen.
-    if (isVisible() && !FFullScreen) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(centre);
-        if (const QScreen* s = screen()) {
-            const QRect area = s->availableGeometry();
-            frame.moveLeft(std::max(area.left(), std::min(frame.left(), area.right() + 1 - frame.width())));
-            frame.moveTop(std::max(area.top(), std::min(frame.top(), area.bottom() + 1 - frame.height())));
-        }
-        move(frame.topLeft());
-    }
-    // The choice outlives the run; a settings file that cannot be written was reported.
-    SaveSettingsFile();
-}
-
-void TMainForm::SetFullScreen(bool on)
-{
-    if (on == FFullScreen)
-        return;
-    FFullScreen = on;
-    if (on) {
-        ApplyZoom();
-        showFullScreen();
-    } else {
-        showNormal();
-        ApplyZoom();
-    }
-}
-
-void TMainForm::ApplyZoom()
-{
-    // The reward panel takes the menu bar's place too.
-    const bool menu = !FUi.MainMenu1->isHidden();
-    const QSize client(ClientWidth, StripHeight + FieldHeight + (menu ? 0 : FMenuHeight));
-    // On a scaled screen too the picture is the game's own, each pixel a square of device pixels.
-    const bool zoomed = FFullScreen || FZoom > 1 || devicePixelRatioF() != 1.0;
-    if (zoomed && centralWidget() != FZoomView) {
-        QWidget* own = takeCentralWidget();
-        // Back under this window for a moment, so that it takes this window's font along.
-        own->setParent(this);
-        own->resize(client);
-        FZoomView->SetContent(own);
-        setCentralWidget(FZoomView);
-        FZoomView->show();
-    } else if (!zoomed && centralWidget() != FClient) {
-        QWidget* view = takeCentralWidget();
-        view->setParent(this);
-        view->hide();
-        QWidget* own = FZoomView->Release();
-        own->setParent(this);
-        setCentralWidget(own);
-        own->show();
-    }
-    if (zoomed)
-        FClient->resize(client);
-    FZoomView->SetFit(FFullScreen);
-    if (!FFullScreen)
-        FZoomView->SetFactor(FZoom);
-    if (FFullScreen) {
-        setMinimumSize(0, 0);
-        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    } else {
-        const QSize shown = zoomed ? FZoomView->sizeHint() : client;
-        setFixedSize(shown.width(), (menu ? MenuHeight(shown.width()) : 0) + shown.height());
-    }
-    ZoomCalledWindows();
-}
-
-void TMainForm::ZoomCalledWindows()
-{
-    // A window not made yet takes the factor when it is made.
-    if (TMsgForm* msg = FMsgForm.IfMade())
-        msg->SetZoom(ShownFactor());
-    if (TFinishForm* finish = FFinishForm.IfMade())
-        finish->SetZoom(ShownFactor());
-}
-
 void TMainForm::ToolMIClick()
 {
     if (!FToolForm)
@@ -788,7 +503,7 @@ bool TMainForm::FormKeyDown(int key, Qt::KeyboardModifiers modifiers)
     const TGameKey command = GameKeyCommand(key, modifiers);
     // The window's size is no move in the game: it changes behind the reward picture too.
     switch (command) {
-    case TGameKey::ZoomIn: SetZoom(FZoom + 1); return true;
+    case TGameKey::ZoomIn: ZoomIn(); return true;
     case TGameKey::ZoomOut: SetZoom(FZoom - 1); return true;
     case TGameKey::FullScreen: SetFullScreen(!FFullScreen); return true;
     default: break;
@@ -825,6 +540,12 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event)
         if (kept && windowHandle() && kept != windowHandle())
             kept->setTransientParent(windowHandle());
     }
+    if (event->type() == QEvent::WindowStateChange && FNormalPending && watched == windowHandle() &&
+        !(windowHandle()->windowStates() & Qt::WindowFullScreen))
+        QTimer::singleShot(0, this, [this] {
+            if (FNormalPending)
+                LeaveFullScreenNow();
+        });
     if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
         static_cast<QWidget*>(watched)->window() == this) {
         auto* key = static_cast<QKeyEvent*>(event);

@@ -13,6 +13,7 @@
 
 #include <QImage>
 #include <QMainWindow>
+#include <QMargins>
 #include <array>
 #include <functional>
 #include <memory>
@@ -76,8 +77,8 @@ struct TMainFormControls {
 struct TGamePictures {
     QImage BackBitmap, SwitchOffBitmap, SwitchOnBitmap, TubeBitmap, Segment10Bitmap, Segment5Bitmap, PillowBitmap,
         CrystalBitmap;
-    std::array<QImage, 5> CrashFrames;         // 1..4, each loaded when first drawn
-    std::array<QImage, 11> DigitBitmaps;       // 0..10
+    std::array<QImage, 5> CrashFrames;    // 1..4, each loaded when first drawn
+    std::array<QImage, 11> DigitBitmaps;  // 0..10
     QImage LevelMarkBitmap, ScoreMarkBitmap, JemsMarkBitmap;
     QImage SwitchColumnImage, MechanismColumnImage;
 };
@@ -114,6 +115,15 @@ public:
     // area is drawn as it is at 1 and shown with each pixel a square of pixels.
     int Zoom() const { return FZoom; }
     void SetZoom(int zoom);
+    // Ctrl+=: one step larger, unless the window would then no longer fit whole (frame
+    // included) in the screen's available area.
+    void ZoomIn();
+    // The largest zoom whose window fits whole in the available area; 1 at least.
+    int FittingZoom() const;
+    // Where a game window may lie: the available area of its screen, unless this says
+    // otherwise for every game window (tests stand in a screen of their own).
+    static inline std::function<QRect()> OnAvailableArea;
+    QRect AvailableArea() const;
     // F11: full screen, the client area enlarged as far as it fits whole, and back.
     void SetFullScreen(bool on);
     bool FullScreen() const { return FFullScreen; }
@@ -243,6 +253,15 @@ private:
     void FillTile(QImage& image, const QRect& r) const;
     // Puts the client area where the zoom and full screen want it and sizes the window to it.
     void ApplyZoom();
+    // The window's size at a zoom, without the frame.
+    QSize WindowSizeAt(int zoom) const;
+    // The window manager's frame around the window, once known (none before the first show).
+    QMargins FrameMargins() const;
+    // Centres the window, frame included, on its screen at the first show, at a zoom that fits.
+    void PlaceFirstTime();
+    // The window's size at its zoom and its place from before full screen, back.
+    void LeaveFullScreenNow();
+    void RestoreNormalPlace();
     // The notice and the finish window, once made, grow with the picture they stand over.
     void ZoomCalledWindows();
     int MenuHeight(int width) const;
@@ -277,10 +296,13 @@ private:
     TgwZoomView* FZoomView = nullptr;     // owned by this window, the client area's home while zoomed
     int FZoom = 1;
     bool FFullScreen = false;
-    int FMenuHeight = 0;  // at the client area's width
+    bool FNormalPending = false;  // left full screen, the compositor has yet to say so
+    QRect FNormalPlace;           // the client area's place on the screen before full screen
+    int FMenuHeight = 0;          // at the client area's width
     QString FResumeFile;
     bool FGameEnded = false;  // the game was finished or lost: nothing is kept on closing
     bool FShownOnce = false;
-    bool FClosing = false;
-    QList<QWidget*> FKeptOver;  // windows transient for this one  // the designer is being closed on the way out
+    mutable QMargins FLastFrameMargins;
+    bool FClosing = false;      // the designer is being closed on the way out
+    QList<QWidget*> FKeptOver;  // windows transient for this one
 };

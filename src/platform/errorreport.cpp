@@ -5,6 +5,7 @@
 #include "platform/keylayout.h"
 
 #include <QCoreApplication>
+#include <QWidget>
 
 namespace platform {
 
@@ -28,12 +29,26 @@ QString ExceptionMessage(const std::exception& e)
     return QString::fromLocal8Bit(e.what());
 }
 
+namespace {
+// The box belongs to the active window, or else to the program's main window: a box of its
+// own would be placed anywhere, apart from the game, by a Wayland compositor.
+QWidget* ReportParent()
+{
+    if (QWidget* active = QApplication::activeWindow())
+        return active;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->inherits("QMainWindow"))
+            return w;
+    return nullptr;
+}
+}  // namespace
+
 void ReportException(const std::exception& e)
 {
     if (dynamic_cast<const EAbort*>(&e))
         return;
-    Dialogs().MessageTitled(QApplication::activeWindow(), TMsgKind::Error, AppTitle(),
-                            ErrorReportText(ExceptionMessage(e)), TMsgButtons::Ok);
+    Dialogs().MessageTitled(ReportParent(), TMsgKind::Error, AppTitle(), ErrorReportText(ExceptionMessage(e)),
+                            TMsgButtons::Ok);
 }
 
 bool Guarded(const std::function<void()>& f)

@@ -5,6 +5,7 @@
 #include "platform/language.h"
 
 #include <QFile>
+#include <QKeyEvent>
 #include <QScrollBar>
 #include <QStringDecoder>
 #include <QTextBrowser>
@@ -66,4 +67,13 @@ void THelpForm::ShowHelp(const QString& name)
     show();
     raise();
     activateWindow();
+}
+
+void THelpForm::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }

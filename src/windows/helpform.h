@@ -17,6 +17,10 @@ public:
 
     QTextBrowser* REdit() const { return FREdit; }
 
+protected:
+    // Escape closes (hides) the window, as the close box does.
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     QTextBrowser* FREdit;
 };

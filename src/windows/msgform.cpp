@@ -6,12 +6,16 @@
 #include <QPainter>
 #include <algorithm>
 #include <QPixmap>
+#include <QWindow>
 
 void CentreOver(QWidget& window, const QWidget* owner)
 {
     if (!owner)
         return;
-    const QRect o = owner->frameGeometry();
+    // The owner's window as the window system places it: on Wayland a window knows no place
+    // of its own on the screen, and a popup is placed by its offset from there.
+    const QWindow* handle = owner->window()->windowHandle();
+    const QRect o = handle ? handle->frameGeometry() : owner->frameGeometry();
     const QSize own = window.frameGeometry().size();
     window.move(o.left() + (o.width() - own.width()) / 2, o.top() + (o.height() - own.height()) / 2);
 }

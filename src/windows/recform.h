@@ -1,5 +1,6 @@
 // The records dialog: the ten best results as score and name rows, one of them open for the
-// name of the player who has just entered the table.
+// name of the player who has just entered the table. OK, Enter, Escape and the close box all
+// close it; whichever it was, the names typed are kept.
 #pragma once
 
 #include <QDialog>
@@ -56,8 +57,6 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
-    // There is no cancel button, so Escape does not close the dialog.
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void FormActivate();

@@ -48,6 +48,20 @@ QString ShowsEnlarged(const QImage& shown, TgwZoomView& view, const QImage& own)
     return testsupport::EnlargedMismatch(shown, own, view.DeviceFactor(), view.DevicePictureRect().topLeft());
 }
 
+// Every game window made while it lives sees this available area in place of its screen's.
+struct TScreenArea {
+    explicit TScreenArea(const QRect& area)
+    {
+        TMainForm::OnAvailableArea = [area] { return area; };
+    }
+    ~TScreenArea() { TMainForm::OnAvailableArea = nullptr; }
+    TScreenArea(const TScreenArea&) = delete;
+    TScreenArea& operator=(const TScreenArea&) = delete;
+};
+
+// A screen on which the window fits at every zoom.
+const QRect k8K(0, 0, 7680, 4320);
+
 QImage Enlarged(const QImage& own, int k)
 {
     QImage out(own.size() * k, QImage::Format_RGB32);
@@ -171,6 +185,7 @@ private Q_SLOTS:
 
     void keysStepTheZoomAndTheChoiceIsKept()
     {
+        TScreenArea screen(k8K);
         TWindow w;
         TMainForm& f = *w.Form;
         const QString folder = w.Game().ProgramFolder;
@@ -206,6 +221,7 @@ private Q_SLOTS:
 
     void keptZoomAtTheNextStart()
     {
+        TScreenArea screen(k8K);
         {
             TWindow w;
             w.ResetZoom = false;
@@ -214,6 +230,71 @@ private Q_SLOTS:
         TWindow again;
         QCOMPARE(again.Form->Zoom(), 3);
         QCOMPARE(again.Form->ShownFactor(), 3);
+    }
+
+    // Ctrl+= stops at the largest window that fits the screen's available area whole.
+    void zoomInStopsWhereTheWindowStillFits_data()
+    {
+        QTest::addColumn<QSize>("available");
+        QTest::addColumn<int>("largest");
+        QTest::newRow("1024x768") << QSize(1024, 768) << 1;
+        QTest::newRow("1080p") << QSize(1920, 1080) << 2;
+        QTest::newRow("wide and low") << QSize(3840, 900) << 2;
+        QTest::newRow("tall and narrow") << QSize(1200, 3000) << 2;
+        QTest::newRow("1440p") << QSize(2560, 1440) << 3;
+        QTest::newRow("4K") << QSize(3840, 2160) << 4;
+    }
+    void zoomInStopsWhereTheWindowStillFits()
+    {
+        QFETCH(QSize, available);
+        QFETCH(int, largest);
+        const QRect area(QPoint(100, 20), available);
+        TScreenArea screen(area);
+        TWindow w;
+        TMainForm& f = *w.Form;
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        f.SetZoom(1);
+        for (int i = 0; i < 5; ++i)
+            QTest::keyClick(&f, Qt::Key_Equal, Qt::ControlModifier);
+        QCOMPARE(f.Zoom(), largest);
+        QCOMPARE(f.FittingZoom(), largest);
+        QVERIFY2(area.contains(f.frameGeometry()), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                                  .arg(f.frameGeometry().x())
+                                                                  .arg(f.frameGeometry().y())
+                                                                  .arg(f.frameGeometry().width())
+                                                                  .arg(f.frameGeometry().height())));
+        TGameSettings kept;
+        kept.Load(w.Game().ProgramFolder);
+        QCOMPARE(kept.Zoom, largest);
+        QTest::keyClick(&f, Qt::Key_Minus, Qt::ControlModifier);
+        QCOMPARE(f.Zoom(), std::max(1, largest - 1));
+    }
+
+    // A zoom kept from a larger screen is shown smaller on this one, and kept for the larger.
+    void keptZoomTooLargeForTheScreenIsReduced()
+    {
+        {
+            TScreenArea large(k8K);
+            TWindow w;
+            w.ResetZoom = false;
+            w.Form->SetZoom(4);
+        }
+        const QRect hd(0, 0, 1920, 1080);
+        {
+            TScreenArea small(hd);
+            TWindow w;
+            w.ResetZoom = false;
+            QCOMPARE(w.Form->Zoom(), 2);
+            QCOMPARE(w.Form->ShownFactor(), 2);
+            QVERIFY(QTest::qWaitForWindowExposed(w.Form.get()));
+            QVERIFY(hd.contains(w.Form->frameGeometry()));
+            TGameSettings kept;
+            kept.Load(w.Game().ProgramFolder);
+            QCOMPARE(kept.Zoom, 4);
+        }
+        TScreenArea large(k8K);
+        TWindow w;
+        QCOMPARE(w.Form->Zoom(), 4);
     }
 
     void autoZoom_data()

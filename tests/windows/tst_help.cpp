@@ -139,8 +139,8 @@ private Q_SLOTS:
         const QString guide = f.REdit()->toPlainText();
         platform::SetUpLanguage(platform::TLanguage::Russian);
 
-        for (const char* key : {"F1", "F2", "F3", "F4", "Ctrl+=", "Ctrl+-", "F11", "Ctrl+Shift+Alt+1", "Ctrl+Shift+Alt+9", "Ctrl+Shift+Alt+0",
-                                "Ctrl+Shift+Alt+F3", "Ctrl+Shift+Alt+F10"})
+        for (const char* key : {"F1", "F2", "F3", "F4", "Ctrl+=", "Ctrl+-", "F11", "Ctrl+Shift+Alt+1",
+                                "Ctrl+Shift+Alt+9", "Ctrl+Shift+Alt+0", "Ctrl+Shift+Alt+F3", "Ctrl+Shift+Alt+F10"})
             QVERIFY2(rules.contains(QLatin1String(key)), key);
         for (const char* key : {"Ctrl-Shift-S", "Ctrl-Z", "Ctrl-Shift-Z", "Ctrl-Y", "Ctrl-F"})
             QVERIFY2(guide.contains(QLatin1String(key)), key);
@@ -172,6 +172,21 @@ private Q_SLOTS:
         f.ShowHelp(QStringLiteral("RSCHEMELANG"));
         QVERIFY(f.REdit()->toPlainText().startsWith(QStringLiteral("Редактор схем")));
         QVERIFY(!f.REdit()->toPlainText().contains(QStringLiteral("Правила игры")));
+    }
+
+    // Escape closes the window from its text, as the close box does, and the window opens again.
+    void escapeCloses()
+    {
+        THelpForm f;
+        f.ShowHelp(QStringLiteral("RRULES"));
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        f.REdit()->setFocus();
+        QTest::keyClick(f.REdit(), Qt::Key_Escape);
+        QVERIFY(!f.isVisible());
+        f.ShowHelp(QStringLiteral("RRULES"));
+        QVERIFY(f.isVisible());
+        QTest::keyClick(f.REdit(), Qt::Key_Escape, Qt::ShiftModifier);
+        QVERIFY(f.isVisible());
     }
 
     void missingText_data()

@@ -23,12 +23,25 @@ private Q_SLOTS:
         QTest::keyClicks(form.NameEdit(2), "Vasya");
         QTest::keyClick(form.NameEdit(1), Qt::Key_A);  // disabled: takes nothing
         QCOMPARE(form.NameText(1), QString("Петя"));
-        QTest::keyClick(form.NameEdit(2), Qt::Key_Escape);
-        QVERIFY(form.isVisible());
         QTest::keyClick(form.NameEdit(2), Qt::Key_Return);
         QVERIFY(!form.isVisible());
         QCOMPARE(form.result(), int(QDialog::Accepted));
         QCOMPARE(form.NameText(2), QString("Vasya"));
+    }
+
+    // Escape closes the table as the close box does, the typed name kept.
+    void escapeClosesKeepingTheName()
+    {
+        TRecForm form;
+        for (int i = 1; i <= 10; ++i)
+            form.HideRow(i);
+        form.ShowRow(1, "954", "", true);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QTest::keyClicks(form.NameEdit(1), "Vasya");
+        QTest::keyClick(form.NameEdit(1), Qt::Key_Escape);
+        QVERIFY(!form.isVisible());
+        QCOMPARE(form.NameText(1), QString("Vasya"));
     }
 
     void hiddenRowsAreEmptied()
