@@ -15,6 +15,11 @@ foreach(c IN LISTS _classes)
   string(APPEND _text "add_test([=[${NAME}.${c}]=] [=[${EXE}]=] -class ${c})\n"
          "set_tests_properties([=[${NAME}.${c}]=] PROPERTIES LABELS ${NAME} TIMEOUT ${TIMEOUT}\n"
          "  ENVIRONMENT [==[QT_QPA_PLATFORM=offscreen;QTEST_FUNCTION_TIMEOUT=${FUNCTION_TIMEOUT}000]==])\n")
+  # Classes named for the desktop they start (X servers, window managers, a compositor, the
+  # programs in them) run one at a time: side by side on a loaded machine their waits run out.
+  if(c MATCHES "Desktop|Wayland|WindowManagers")
+    string(APPEND _text "set_tests_properties([=[${NAME}.${c}]=] PROPERTIES RESOURCE_LOCK desktop)\n")
+  endif()
 endforeach()
 # Written only when it changes, so an unchanged list leaves CTest's view alone.
 if(EXISTS ${OUT})

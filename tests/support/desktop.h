@@ -27,7 +27,9 @@ inline bool WaitFor(const std::function<bool()>& ready, const char* what, int li
         if (ready())
             return true;
         if (watched && watched->state() == QProcess::NotRunning) {
-            qWarning("gave up waiting for %s: the program ended", what);
+            qWarning("gave up waiting for %s: the program ended (exit code %d, status %d): %s", what,
+                     watched->exitCode(), int(watched->exitStatus()),
+                     watched->readAllStandardError().right(600).constData());
             return false;
         }
         if (deadline.hasExpired()) {
