@@ -113,6 +113,7 @@ void TDesignAssist::SetPenGutter(bool on)
     if (on == FPenGutter)
         return;
     FPenGutter = on;
+    const int before = FText.GutterWidth();
     if (on)
         FText.OnGutterPaint = [this](TgwMemo&, QPainter& canvas, int first, int count, const QRect& rows) {
             PaintGutter(canvas, first, count, rows);
@@ -120,6 +121,8 @@ void TDesignAssist::SetPenGutter(bool on)
     else
         linenumbers::Install(FText);
     UpdateGutterWidth();
+    if (OnGutterResized)
+        OnGutterResized(FText.GutterWidth() - before);
     FText.UpdateLayout();
     FText.update();
 }

@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QPoint>
 #include <QString>
+#include <functional>
 #include <vector>
 
 class QMenu;
@@ -48,6 +49,9 @@ public:
     // Ctrl+Space in a #, $ or g line: the names defined so far that start as typed; one is put in
     // at once, several are offered in a list.
     bool Complete();
+
+    // The gutter grew or shrank by delta pixels with the pen's places shown or hidden.
+    std::function<void(int delta)> OnGutterResized;
 
     // The lists last opened (hidden when closed).
     QMenu* UsesMenu = nullptr;

@@ -39,6 +39,11 @@ const platform::TTrText kNamePrefix{"TDesignForm", QT_TRANSLATE_NOOP("TDesignFor
 const platform::TTrText kReadFailed{"TDesignForm", QT_TRANSLATE_NOOP("TDesignForm", "Не удалось прочитать файл %s")};
 const platform::TTrText kWriteFailed{"TDesignForm", QT_TRANSLATE_NOOP("TDesignForm", "Не удалось сохранить файл %s")};
 constexpr int kIcon = 20;
+// The text's width and the live picture's beside it (the scheme field and a scroll bar); a
+// window too narrow for both gives the text its room and leaves the picture folded at the edge.
+constexpr int kTextWidth = 216;
+constexpr int kPreviewWidth = 380;
+constexpr int kMinPreviewWidth = 200;
 
 // The toolbar pictures, drawn here so they stay sharp at any scale.
 QIcon ToolIcon(int index)
@@ -159,7 +164,7 @@ void TDesignForm::FormCreate()
     setFont(font);
     setMinimumWidth(210);
     move(354, 171);
-    resize(216 + 360, 377);
+    resize(kTextWidth + kPreviewWidth, 377);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -206,12 +211,20 @@ void TDesignForm::FormCreate()
     Splitter->addWidget(Preview);
     Splitter->setStretchFactor(0, 1);
     Splitter->setStretchFactor(1, 1);
-    Splitter->setSizes({216, 360});
+    Splitter->setSizes({kTextWidth, kPreviewWidth});
     layout->addWidget(Splitter, 1);
     Text->installEventFilter(this);
     Status = new TDesignStatus(this);
     layout->addWidget(Status);
     Assist = new TDesignAssist(*Text, *Status, *Preview, this);
+    // The text keeps its room when the gutter grows: the picture gives it up.
+    Assist->OnGutterResized = [this](int delta) {
+        QList<int> sizes = Splitter->sizes();
+        if (sizes.size() != 2 || sizes[1] == 0)
+            return;
+        const int moved = std::clamp(delta, -sizes[0], sizes[1]);
+        Splitter->setSizes({sizes[0] + moved, sizes[1] - moved});
+    };
     m.OnMoveCursor = [this](TgwCustomMemo&) { ShowCaretPosition(); };
     m.OnStatusChange = [this](TgwCustomMemo&) { ShowCaretPosition(); };
 
@@ -576,6 +589,8 @@ void TDesignForm::showEvent(QShowEvent* e)
         if (const QScreen* s = screen())
             resize(width(), s->geometry().height() - 40 - frameExtra);
     }
+    const int preview = width() - kTextWidth;
+    Splitter->setSizes({kTextWidth, preview >= kMinPreviewWidth ? preview : 0});
     FPlacedGeometry = geometry();
 }
 

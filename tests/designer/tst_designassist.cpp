@@ -9,6 +9,7 @@
 #include "testmain.h"
 
 #include <QMenu>
+#include <QSplitter>
 #include <QTest>
 #include <QToolButton>
 
@@ -68,7 +69,10 @@ private Q_SLOTS:
         TgwMemo& memo = *f.Form.Text;
         const int numbers = linenumbers::GutterWidthFor(memo);
         QCOMPARE(memo.GutterWidth(), numbers);
+        const int textWidth = f.Form.Splitter->sizes().at(0);
         f.Key(Qt::Key_P, Qt::ControlModifier);
+        // The text side widens by what the gutter took.
+        QCOMPARE(f.Form.Splitter->sizes().at(0), textWidth + memo.GutterWidth() - numbers);
         QVERIFY(f.Form.Assist->PenGutter());
         QVERIFY(f.Form.PenBtn->isChecked());
         QVERIFY(memo.GutterWidth() > numbers + 8 * memo.Memo().CharWidth());
@@ -85,6 +89,22 @@ private Q_SLOTS:
         f.Form.PenBtn->click();
         QVERIFY(!f.Form.Assist->PenGutter());
         QCOMPARE(memo.GutterWidth(), numbers);
+        QCOMPARE(f.Form.Splitter->sizes().at(0), textWidth);
+    }
+
+    // The picture stands beside the text; a window too narrow for both keeps the text readable.
+    void pictureBesideTheText()
+    {
+        {
+            TDesignForm form;
+            form.show();
+            QVERIFY(form.Splitter->sizes().at(1) >= 350);
+            QVERIFY(form.Splitter->sizes().at(0) >= 200);
+        }
+        TDesignForm narrow;
+        narrow.resize(300, 400);
+        narrow.show();
+        QCOMPARE(narrow.Splitter->sizes().at(1), 0);
     }
 
     void typingRedrawsThePictureAfterAPause()

@@ -65,6 +65,9 @@ private Q_SLOTS:
         QTest::addColumn<QString>("message");
         QTest::newRow("translation") << QStringList{"s 0 45 a", "r 100", "t", "s 0 90 b", "r 10", "g j1", "r 9"} << 5
                                      << "Переход в неожиданном месте!";
+        QTest::newRow("translation, with a gate")
+            << QStringList{"s 0 45 a", "r 100", "t", "s 0 130 b", "r 10", "@ n not", "r 10", "t", "g j1", "@ m not"}
+            << 8 << "Неизвестный узел 'j1'";
         QTest::newRow("build") << QStringList{"s 0 45 a", "r 100", "t", "s 0 90 A", "r 10", "t"} << 3
                                << "Источник 'A' уже есть в схеме";
     }
@@ -81,6 +84,11 @@ private Q_SLOTS:
         QCOMPARE(shot.LineAt(QPoint(50, 45)), 1);
         QCOMPARE(shot.Picture.pixelColor(50, 42), QColor(Qt::black));
         QVERIFY(LinesBelow(shot, errorLine));
+        // A gate before the fault is drawn: its body's black frame.
+        if (lines.contains("@ n not")) {
+            QCOMPARE(shot.LineAt(QPoint(25, 130)), 5);
+            QCOMPARE(shot.Picture.pixelColor(13, 130), QColor(Qt::black));
+        }
         QVERIFY(!shot.Pens[size_t(errorLine)].Known);
     }
 
