@@ -101,7 +101,7 @@ void TSchemePreview::TranslateNow()
     ++FJobs;
     FRunning = true;
     FPool.start([this, lines, revision, latest = FRevision] {
-        const auto stale = [&] { return latest->load() != revision; };
+        const auto stale = [latest, revision] { return latest->load() != revision; };
         auto shot = std::make_shared<TSchemeShot>();
         const bool done = ShootScheme(lines, *shot, stale);
         // Posted to this object: the destructor waits for the worker, so it is still alive here,
