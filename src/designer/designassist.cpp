@@ -89,7 +89,7 @@ QString TDesignAssist::PenGutterText(const TPenPlace& pen, const QString& line)
 const TPenPlace* TDesignAssist::PenOf(int line) const
 {
     const TSchemeShot* shot = FPreview.Shot();
-    if (!shot || line < 0 || size_t(line) >= shot->Pens.size())
+    if (!shot || !FPreview.ShotCurrent() || line < 0 || size_t(line) >= shot->Pens.size())
         return nullptr;
     return &shot->Pens[size_t(line)];
 }
@@ -97,6 +97,10 @@ const TPenPlace* TDesignAssist::PenOf(int line) const
 void TDesignAssist::TextChanged()
 {
     FPreview.Schedule();
+    // The places shown were for the text before the change: they come back with the new picture.
+    CaretMoved();
+    if (FPenGutter)
+        FText.update();
 }
 
 void TDesignAssist::CaretMoved()

@@ -30,7 +30,7 @@ public:
     // A key seen before the editor; true when it was taken here and the editor must not see it.
     bool KeyDown(int key, Qt::KeyboardModifiers mods);
 
-    // The text changed: the picture follows a moment later.
+    // The text changed: the picture and the pen's places follow a moment later.
     void TextChanged();
     // The caret moved or a new picture came: the strip and the picture's mark follow.
     void CaretMoved();

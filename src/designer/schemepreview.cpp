@@ -95,7 +95,7 @@ void TSchemePreview::TranslateNow()
     if (lines.size() <= ThreadFromLines) {
         auto shot = std::make_unique<TSchemeShot>();
         ShootScheme(lines, *shot);
-        Show(std::move(shot));
+        Show(std::move(shot), revision);
         return;
     }
     ++FJobs;
@@ -108,18 +108,19 @@ void TSchemePreview::TranslateNow()
         // and a posted call it did not take is dropped with it.
         QMetaObject::invokeMethod(
             this,
-            [this, shot, done, stale] {
+            [this, shot, done, stale, revision] {
                 FRunning = --FJobs > 0;
                 if (done && !stale())
-                    Show(std::make_unique<TSchemeShot>(std::move(*shot)));
+                    Show(std::make_unique<TSchemeShot>(std::move(*shot)), revision);
             },
             Qt::QueuedConnection);
     });
 }
 
-void TSchemePreview::Show(std::unique_ptr<TSchemeShot> shot)
+void TSchemePreview::Show(std::unique_ptr<TSchemeShot> shot, quint64 revision)
 {
     FShot = std::move(shot);
+    FShotRevision = revision;
     if (FShot->Ok) {
         ErrorLabel->hide();
     } else {

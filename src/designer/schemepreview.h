@@ -47,6 +47,8 @@ public:
 
     // The picture shown last, or null before the first.
     const TSchemeShot* Shot() const { return FShot.get(); }
+    // Whether it shows the text as it is now: no change came after the text it was made of.
+    bool ShotCurrent() const { return FShot && FShotRevision == FRevision->load(); }
     // What a click at a point of the picture (its own coordinates) does.
     void ClickAt(QPoint point);
 
@@ -57,7 +59,7 @@ public:
 
 private:
     class TCanvas;
-    void Show(std::unique_ptr<TSchemeShot> shot);
+    void Show(std::unique_ptr<TSchemeShot> shot, quint64 revision);
 
     QTimer FTimer;
     QThreadPool FPool;
@@ -66,5 +68,6 @@ private:
     bool FRunning = false;
     int FJobs = 0;
     std::unique_ptr<TSchemeShot> FShot;
+    quint64 FShotRevision = 0;
     int FMarked = -1;
 };

@@ -112,6 +112,9 @@ private Q_SLOTS:
         TFixture f({""});
         QTest::keyClicks(f.Form.Text, QStringLiteral("s 0 45 a"));
         QVERIFY(f.Form.Preview->Busy());
+        // No place of the text before the change is shown for the text after it.
+        QVERIFY(!f.Form.Preview->ShotCurrent());
+        QCOMPARE(f.Form.Status->PenText(), QString());
         QTRY_VERIFY_WITH_TIMEOUT(!f.Form.Preview->Busy(), 5000);
         QCOMPARE(f.Form.Status->PenText(),
                  QStringLiteral("Перо после строки: x = 0, y = 45; до механизмов (x = 345) ещё 345 вправо"));
