@@ -17,6 +17,7 @@ namespace {
 constexpr int kPenChars = 13;  // "345,383 +345" and a blank
 const QColor kPenColor(0, 0, 160);
 const QColor kShortColor(200, 0, 0);
+const QColor kOutOfDateColor(150, 150, 150);
 
 // A named terminal: a mechanism's chain ends on this line.
 bool IsMechanismLine(const QString& line)
@@ -86,10 +87,10 @@ QString TDesignAssist::PenGutterText(const TPenPlace& pen, const QString& line)
     return s;
 }
 
-const TPenPlace* TDesignAssist::PenOf(int line) const
+const TPenPlace* TDesignAssist::PenOf(int line, bool evenOutOfDate) const
 {
     const TSchemeShot* shot = FPreview.Shot();
-    if (!shot || !FPreview.ShotCurrent() || line < 0 || size_t(line) >= shot->Pens.size())
+    if (!shot || (!evenOutOfDate && !FPreview.ShotCurrent()) || line < 0 || size_t(line) >= shot->Pens.size())
         return nullptr;
     return &shot->Pens[size_t(line)];
 }
@@ -144,6 +145,7 @@ void TDesignAssist::PaintGutter(QPainter& canvas, int first, int count, const QR
     const int lh = m.LineHeight();
     const int numbers = linenumbers::GutterWidthFor(FText) - 2;
     const int bottom = m.TextRect().bottom();
+    const bool current = FPreview.ShotCurrent();
     canvas.save();
     canvas.setClipRect(QRect(rows.left(), rows.top(), rows.width(), std::max(0, bottom + 1 - rows.top())),
                        Qt::IntersectClip);
@@ -153,12 +155,13 @@ void TDesignAssist::PaintGutter(QPainter& canvas, int first, int count, const QR
         canvas.save();
         linenumbers::Draw(FText, canvas, line, QRect(row.left(), row.top(), numbers, lh));
         canvas.restore();
-        const TPenPlace* pen = PenOf(line);
+        const TPenPlace* pen = PenOf(line, true);
         if (!pen || line >= m.LineCount())
             continue;
         const QString& text = m.Line(line);
         const bool off = IsMechanismLine(text) && pen->Known && pen->ToMechanisms() != 0;
-        canvas.setPen(off ? kShortColor : kPenColor);
+        // Until the next picture the places are those of the text before the change: greyed.
+        canvas.setPen(!current ? kOutOfDateColor : off ? kShortColor : kPenColor);
         canvas.setFont(FText.Font());
         canvas.drawText(QRect(row.left() + numbers + 4, row.top(), row.width() - numbers - 4, lh),
                         Qt::AlignLeft | Qt::AlignTop, PenGutterText(*pen, text));

@@ -64,7 +64,8 @@ private:
     void PlaceCaret(int column, int line);
     void PaintGutter(QPainter& canvas, int first, int count, const QRect& rows);
     QPoint CaretPoint() const;
-    const TPenPlace* PenOf(int line) const;
+    // The place after line in the picture shown, when that picture is of the text as it is.
+    const TPenPlace* PenOf(int line, bool evenOutOfDate = false) const;
 
     TgwMemo& FText;
     TDesignStatus& FStatus;
