@@ -271,6 +271,61 @@
     </message>
 </context>
 <context>
+    <name>TDesignAssist</name>
+    <message>
+        <source>Перо: строка не переведена</source>
+        <translation>Pen: line not translated</translation>
+    </message>
+    <message>
+        <source>Перо после строки: x = %1, y = %2</source>
+        <translation>Pen after the line: x = %1, y = %2</translation>
+    </message>
+    <message>
+        <source>; терминал у механизмов (x = %1)</source>
+        <translation>; the terminal is at the mechanisms (x = %1)</translation>
+    </message>
+    <message>
+        <source>; терминал не доходит до механизмов (x = %1) на %2</source>
+        <translation>; the terminal stops %2 short of the mechanisms (x = %1)</translation>
+    </message>
+    <message>
+        <source>; терминал правее механизмов (x = %1) на %2</source>
+        <translation>; the terminal is %2 right of the mechanisms (x = %1)</translation>
+    </message>
+    <message>
+        <source>; цепь у механизмов (x = %1)</source>
+        <translation>; the chain is at the mechanisms (x = %1)</translation>
+    </message>
+    <message>
+        <source>; до механизмов (x = %1) ещё %2 вправо</source>
+        <translation>; %2 more to the right to reach the mechanisms (x = %1)</translation>
+    </message>
+    <message>
+        <source>; цепь правее механизмов (x = %1) на %2</source>
+        <translation>; the chain is %2 right of the mechanisms (x = %1)</translation>
+    </message>
+    <message>
+        <source>; цепи нет: здесь начнётся следующая</source>
+        <translation>; no chain open: the next one starts here</translation>
+    </message>
+    <message>
+        <source>Элемент &apos;%1&apos; нигде не задан</source>
+        <translation>Gate &apos;%1&apos; is not defined anywhere</translation>
+    </message>
+    <message>
+        <source>Узел &apos;%1&apos; нигде не задан</source>
+        <translation>Joint &apos;%1&apos; is not defined anywhere</translation>
+    </message>
+    <message>
+        <source>Где встречается &apos;%1&apos;</source>
+        <translation>Where &apos;%1&apos; is used</translation>
+    </message>
+    <message>
+        <source>Строка %1: %2</source>
+        <translation>Line %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>TDesignForm</name>
     <message>
         <source>Редактор схем</source>
@@ -371,6 +426,10 @@
     <message>
         <source>Просмотрено состояний: %1, поиск занял %2 с</source>
         <translation>States examined: %1, the search took %2 s</translation>
+    </message>
+    <message>
+        <source>Место пера после каждой строки (Ctrl+P)</source>
+        <translation>The pen&apos;s place after every line (Ctrl+P)</translation>
     </message>
 </context>
 <context>
@@ -688,6 +747,13 @@
 Save the file as UTF-8?
 
 “No” saves it as Windows-1251, and those characters become “?”.</translation>
+    </message>
+</context>
+<context>
+    <name>TSchemePreview</name>
+    <message>
+        <source>Строка %1: %2</source>
+        <translation>Line %1: %2</translation>
     </message>
 </context>
 <context>

@@ -1,7 +1,9 @@
 #include "designer/designform.h"
 
+#include "designer/designassist.h"
 #include "designer/designstatus.h"
 #include "designer/schemeencoding.h"
+#include "designer/schemepreview.h"
 #include "editor/findbar.h"
 #include "editor/linenumbers.h"
 #include "editor/memo.h"
@@ -25,6 +27,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QScreen>
+#include <QSplitter>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -36,6 +39,11 @@ const platform::TTrText kNamePrefix{"TDesignForm", QT_TRANSLATE_NOOP("TDesignFor
 const platform::TTrText kReadFailed{"TDesignForm", QT_TRANSLATE_NOOP("TDesignForm", "Не удалось прочитать файл %s")};
 const platform::TTrText kWriteFailed{"TDesignForm", QT_TRANSLATE_NOOP("TDesignForm", "Не удалось сохранить файл %s")};
 constexpr int kIcon = 20;
+// The text's width and the live picture's beside it (the scheme field and a scroll bar); a
+// window too narrow for both gives the text its room and leaves the picture folded at the edge.
+constexpr int kTextWidth = 216;
+constexpr int kPreviewWidth = 380;
+constexpr int kMinPreviewWidth = 200;
 
 // The toolbar pictures, drawn here so they stay sharp at any scale.
 QIcon ToolIcon(int index)
@@ -101,6 +109,17 @@ QIcon ToolIcon(int index)
         p.drawLine(QPointF(13.5, 12), QPointF(16.5, 7.5));
         break;
     }
+    case 6:  // the pen's place: a pen over a ruler
+        p.setPen(outline);
+        p.setBrush(QColor(250, 230, 150));
+        p.drawRect(QRectF(1.5, 13.5, 17, 5));
+        for (int x = 4; x < 18; x += 3)
+            p.drawLine(QPointF(x + 0.5, 13.5), QPointF(x + 0.5, 15.5));
+        p.setPen(QPen(QColor(40, 70, 160), 3, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(7, 10), QPointF(15, 2));
+        p.setPen(QPen(QColor(40, 40, 40), 1.5, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(5.5, 11.5), QPointF(7, 10));
+        break;
     case 5: {  // help: a question mark
         p.setPen(outline);
         p.setBrush(QColor(40, 90, 200));
@@ -145,7 +164,7 @@ void TDesignForm::FormCreate()
     setFont(font);
     setMinimumWidth(210);
     move(354, 171);
-    resize(216, 377);
+    resize(kTextWidth + kPreviewWidth, 377);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -176,12 +195,36 @@ void TDesignForm::FormCreate()
     m.SetDelErase(true);
     Text->SetScrollBars(ssBoth);
     m.SetScrollMode(smAuto);
-    layout->addWidget(Text, 1);
-    FindBar = new TgwFindBar(*Text, this);
-    layout->addWidget(FindBar);
+    Splitter = new QSplitter(Qt::Horizontal, this);
+    Splitter->setObjectName(QStringLiteral("Splitter"));
+    Splitter->setChildrenCollapsible(true);
+    auto* textSide = new QWidget(Splitter);
+    auto* textLayout = new QVBoxLayout(textSide);
+    textLayout->setContentsMargins(0, 0, 0, 0);
+    textLayout->setSpacing(0);
+    Text->setParent(textSide);
+    textLayout->addWidget(Text, 1);
+    FindBar = new TgwFindBar(*Text, textSide);
+    textLayout->addWidget(FindBar);
+    Preview = new TSchemePreview(Splitter);
+    Splitter->addWidget(textSide);
+    Splitter->addWidget(Preview);
+    Splitter->setStretchFactor(0, 1);
+    Splitter->setStretchFactor(1, 1);
+    Splitter->setSizes({kTextWidth, kPreviewWidth});
+    layout->addWidget(Splitter, 1);
     Text->installEventFilter(this);
     Status = new TDesignStatus(this);
     layout->addWidget(Status);
+    Assist = new TDesignAssist(*Text, *Status, *Preview, this);
+    // The text keeps its room when the gutter grows: the picture gives it up.
+    Assist->OnGutterResized = [this](int delta) {
+        QList<int> sizes = Splitter->sizes();
+        if (sizes.size() != 2 || sizes[1] == 0)
+            return;
+        const int moved = std::clamp(delta, -sizes[0], sizes[1]);
+        Splitter->setSizes({sizes[0] + moved, sizes[1] - moved});
+    };
     m.OnMoveCursor = [this](TgwCustomMemo&) { ShowCaretPosition(); };
     m.OnStatusChange = [this](TgwCustomMemo&) { ShowCaretPosition(); };
 
@@ -262,6 +305,9 @@ void TDesignForm::CreateToolBar()
     TestBtn = button("TestBtn", 4, tr("Проверить схему"), &TDesignForm::TestBtnClick);
     separator();
     HelpBtn = button("HelpBtn", 5, QString(), &TDesignForm::HelpBtnClick);
+    separator();
+    PenBtn = button("PenBtn", 6, tr("Место пера после каждой строки (Ctrl+P)"), &TDesignForm::PenBtnClick);
+    PenBtn->setCheckable(true);
 }
 
 void TDesignForm::SetCaption(const QString& caption)
@@ -327,7 +373,8 @@ void TDesignForm::LinesChange(const TLinesChange& change)
         RecolourLine(i);
     if (error >= 0 && error < m.LineCount())
         RecolourLine(error);
-    linenumbers::UpdateWidth(*Text);
+    Assist->UpdateGutterWidth();
+    Assist->TextChanged();
 }
 
 void TDesignForm::NewBtnClick()
@@ -471,6 +518,14 @@ void TDesignForm::ShowCaretPosition()
 {
     const TgwCustomMemo& m = Text->Memo();
     Status->SetPosition(m.CaretY() + 1, m.CaretX() + 1);
+    if (Assist)
+        Assist->CaretMoved();
+}
+
+void TDesignForm::PenBtnClick()
+{
+    Assist->SetPenGutter(!Assist->PenGutter());
+    PenBtn->setChecked(Assist->PenGutter());
 }
 
 void TDesignForm::HelpBtnClick()
@@ -505,6 +560,12 @@ bool TDesignForm::eventFilter(QObject* watched, QEvent* e)
 {
     if (watched == Text && e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
+        bool taken = false;
+        platform::Guarded([&] { taken = Assist->KeyDown(k->key(), k->modifiers()); });
+        if (taken) {
+            PenBtn->setChecked(Assist->PenGutter());
+            return true;
+        }
         platform::Guarded([&] { FormKeyDown(k->key(), k->modifiers()); });
     }
     return QWidget::eventFilter(watched, e);
@@ -528,6 +589,8 @@ void TDesignForm::showEvent(QShowEvent* e)
         if (const QScreen* s = screen())
             resize(width(), s->geometry().height() - 40 - frameExtra);
     }
+    const int preview = width() - kTextWidth;
+    Splitter->setSizes({kTextWidth, preview >= kMinPreviewWidth ? preview : 0});
     FPlacedGeometry = geometry();
 }
 

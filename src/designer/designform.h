@@ -13,7 +13,10 @@
 class QMenu;
 class QToolBar;
 class QToolButton;
+class QSplitter;
+class TDesignAssist;
 class TDesignStatus;
+class TSchemePreview;
 class THelpForm;
 class TgwFindBar;
 class TgwMemo;
@@ -45,11 +48,17 @@ public:
     QToolButton* SaveAsBtn = nullptr;
     QToolButton* TestBtn = nullptr;
     QToolButton* HelpBtn = nullptr;
+    // Shows the pen's place of every line in the gutter (Ctrl+P).
+    QToolButton* PenBtn = nullptr;
     // The last files used, under the open button's arrow.
     QMenu* RecentMenu = nullptr;
     TgwMemo* Text = nullptr;
     TgwFindBar* FindBar = nullptr;  // Ctrl+F
     TDesignStatus* Status = nullptr;
+    // The text (with its find bar) and the live picture side by side.
+    QSplitter* Splitter = nullptr;
+    TSchemePreview* Preview = nullptr;
+    TDesignAssist* Assist = nullptr;
     TgwFileMan gwFileMan1;
     // The search for the shortest solution of the scheme tested last.
     TSolveRunner Solver;
@@ -74,6 +83,7 @@ public:
     // on it, and the error reported with its line number.
     void TestBtnClick();
     void HelpBtnClick();
+    void PenBtnClick();
     void TextChange();
     // A key seen before the editor (the editor holds the window's focus); the key goes on to the
     // editor afterwards.

@@ -71,6 +71,10 @@ TDesignStatus::TDesignStatus(QWidget* parent) : QWidget(parent)
     grid->addWidget(PositionLabel, 0, 1);
     grid->addWidget(ClicksLabel, 1, 0, 1, 2);
     grid->addWidget(WarningsLabel, 2, 0, 1, 2);
+    PenLabel = StripLabel(this, "PenLabel");
+    PenLabel->setTextFormat(Qt::PlainText);
+    PenLabel->hide();
+    grid->addWidget(PenLabel, 3, 0, 1, 2);
     grid->setColumnStretch(0, 1);
     ShowPosition();
     // A paint that comes before the turn ends (a grab, a repaint) shows the position too.
@@ -188,4 +192,17 @@ void TDesignStatus::SetWarnings(const QStringList& warnings)
     WarningsLabel->setText(
         QStringLiteral("<span style=\"color:#a05000\">%1</span>").arg(lines.join(QStringLiteral("<br>"))));
     WarningsLabel->setVisible(!warnings.isEmpty());
+}
+
+void TDesignStatus::SetPen(const QString& text)
+{
+    if (PenLabel->text() == text)
+        return;
+    PenLabel->setText(text);
+    PenLabel->setVisible(!text.isEmpty());
+}
+
+QString TDesignStatus::PenText() const
+{
+    return PenLabel->text();
 }

@@ -27,6 +27,10 @@ public:
     void SetDetails(const QString& details);
     QString Details() const { return FDetails; }
 
+    // Where the pen stands after the caret's line, under the result.
+    void SetPen(const QString& text);
+    QString PenText() const;
+
     QString PositionText() const;
     QString ResultText() const;
     TKind ResultKind() const { return FKind; }
@@ -41,6 +45,7 @@ public:
     QLabel* ResultLabel = nullptr;
     QLabel* ClicksLabel = nullptr;
     QLabel* WarningsLabel = nullptr;
+    QLabel* PenLabel = nullptr;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;

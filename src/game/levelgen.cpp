@@ -19,7 +19,7 @@ namespace {
 
 // The built-in levels' geometry: every chain ends at the mechanism column, gates are 40 pixels
 // wide, and the field is 341 x 383 pixels.
-constexpr int TerminalX = 345;
+constexpr int TerminalX = TPenPlace::MechanismX;
 constexpr int FieldWidth = 346;
 constexpr int FieldHeight = 383;
 constexpr int FirstY = 40;

@@ -115,7 +115,7 @@ void TLogSchemeModel::Translate()
     FGateKindWords.reserve(gateLines);
     QStringList map;
     try {
-        TranslateScheme(*this, FScheme, map, FTags);
+        TranslateScheme(*this, FScheme, map, FTags, FPenPlaces);
     } catch (...) {
         if (FSchemeView)
             FSchemeView->GatesPlaced();

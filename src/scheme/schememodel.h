@@ -29,6 +29,20 @@ public:
     virtual bool GateLabels() const = 0;
 };
 
+// Where the translation's pen stood after a scheme line: the cursor the next pipe command moves
+// from, and whether a chain is open there (false after a terminal, before any source).
+struct TPenPlace {
+    // The built-in levels end every chain at this column, where the game's mechanisms hang.
+    static constexpr qint32 MechanismX = 345;
+
+    qint32 X = -1;
+    qint32 Y = -1;
+    bool Known = false;  // false for a line the translation did not reach
+    bool ChainOpen = false;
+    // How far right the pen still has to go to reach the mechanisms (negative: past them).
+    qint64 ToMechanisms() const { return qint64(MechanismX) - X; }
+};
+
 class TLogSchemeModel : public TPipeNetwork {
     Q_OBJECT
 public:
@@ -51,6 +65,10 @@ public:
     int MapTag(int i) const;
     int LineTag(int mapLine) const override { return MapTag(mapLine); }
     const std::vector<int>& MapTags() const { return FTags; }
+
+    // The pen's place after each line of Scheme as the last translation left it; lines past an
+    // error are not Known.
+    const std::vector<TPenPlace>& PenPlaces() const { return FPenPlaces; }
 
     // The gates in creation order; names are lowercase and looked up ignoring case.
     int LogElementCount() const { return int(FGates.Size()); }
@@ -142,6 +160,7 @@ private:
 
     QStringList FScheme;
     std::vector<int> FTags;
+    std::vector<TPenPlace> FPenPlaces;
     QStringList FStoredMap;   // the map the tags belong to
     bool FTagsValid = false;  // MapList is still that map
     TGateStore FGates;

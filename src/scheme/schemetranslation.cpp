@@ -160,11 +160,15 @@ QString Zeros(int count)
 // the scheme, so each insertion costs nothing however long the scheme is.
 class TSchemeTranslation {
 public:
-    TSchemeTranslation(TLogSchemeModel& model, const QStringList& scheme) : m(model), FScheme(scheme) {}
+    TSchemeTranslation(TLogSchemeModel& model, const QStringList& scheme, std::vector<TPenPlace>& pens)
+        : m(model), FScheme(scheme), FPens(pens)
+    {
+    }
 
     void Run()
     {
         const qsizetype n = FScheme.size();
+        FPens.assign(size_t(n), TPenPlace{});
         FDone.reserve(n);
         FDoneTags.reserve(size_t(n));
         while (!FPending.empty() || FNext < n) {
@@ -180,8 +184,12 @@ public:
             if (m.OnProcessLine)
                 m.OnProcessLine(m, int(i + n - size));
             const QString line = platform::TrimControls(FCurrent->Text);
+            // The lines a scheme line stands for carry its tag and come before the next one's:
+            // the place after the last of them is the place after that scheme line.
+            const int tag = FCurrent->Tag;
             if (line.isEmpty()) {
                 FCurrent.reset();
+                NotePen(tag);
                 continue;
             }
             const char16_t c = line[0].unicode();
@@ -196,6 +204,7 @@ public:
                 FDoneTags.push_back(FCurrent->Tag);
                 FCurrent.reset();
             }
+            NotePen(tag);
         }
     }
 
@@ -221,6 +230,12 @@ private:
         QString Text;
         int Tag = 0;
     };
+
+    void NotePen(int tag)
+    {
+        if (tag >= 0 && size_t(tag) < FPens.size())
+            FPens[size_t(tag)] = TPenPlace{FX, FY, true, !FAtChainStart};
+    }
 
     // Every command but the pipe letters, with its rest trimmed.
     void Step(char16_t c, QStringView rest)
@@ -487,6 +502,7 @@ private:
 
     TLogSchemeModel& m;
     const QStringList& FScheme;
+    std::vector<TPenPlace>& FPens;
     qsizetype FNext = 0;  // next scheme line not yet read
     std::optional<TLine> FCurrent;
     std::deque<TLine> FPending;
@@ -515,9 +531,10 @@ private:
     std::vector<QString> FCaptions;  // by kind, filled as used
 };
 
-void TranslateScheme(TLogSchemeModel& model, const QStringList& scheme, QStringList& map, std::vector<int>& tags)
+void TranslateScheme(TLogSchemeModel& model, const QStringList& scheme, QStringList& map, std::vector<int>& tags,
+                     std::vector<TPenPlace>& pens)
 {
-    TSchemeTranslation translation(model, scheme);
+    TSchemeTranslation translation(model, scheme, pens);
     try {
         translation.Run();
     } catch (...) {

@@ -203,6 +203,10 @@ void TstDesignDesktop::shortcutsActByTheirKeyOnALayoutWithoutLatin()
     QFile saved(file);
     QVERIFY(saved.open(QIODevice::ReadOnly));
     QCOMPARE(saved.readAll(), QByteArray("abab\r\n"));
+    // Ctrl+P shows the pen's places in the gutter: «з» is where P is.
+    r = x.Key(QStringLiteral("ctrl+Cyrillic_ze"));
+    QVERIFY2(r.value("penGutter").toBool(), qPrintable(QJsonDocument(r).toJson()));
+    QCOMPARE(LinesOf(r), QStringList({"abab"}));
     r = x.Key(QStringLiteral("ctrl+Cyrillic_a"));
     QVERIFY2(r.value("find").toBool(), qPrintable(QJsonDocument(r).toJson()));
     QCOMPARE(LinesOf(r), QStringList({"abab"}));

@@ -4,6 +4,7 @@
 //   designer_probe designer FILE      the designer with FILE open
 //   designer_probe own primary TEXT   takes the primary selection with TEXT until killed
 //   designer_probe print primary|clipboard
+#include "designer/designassist.h"
 #include "designer/designform.h"
 #include "editor/findbar.h"
 #include "editor/memo.h"
@@ -47,6 +48,7 @@ public:
         o[QLatin1String("caret")] = QJsonArray{m.CaretX(), m.CaretY()};
         o[QLatin1String("modified")] = FForm.TextModified();
         o[QLatin1String("find")] = FForm.FindBar->isVisible();
+        o[QLatin1String("penGutter")] = FForm.Assist->PenGutter();
         if (const auto* edit = FForm.FindBar->findChild<QLineEdit*>())
             o[QLatin1String("findText")] = edit->text();
         Say(o);
