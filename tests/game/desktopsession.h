@@ -165,9 +165,15 @@ public:
         return id;
     }
 
+    // Read in a UTF-8 locale, whatever the test's own: in C, xprop writes a title's UTF-8 bytes
+    // as octal escapes.
     QString Prop(const QString& id, const QString& name) const
     {
-        return Run(QStringLiteral("xprop"), {QStringLiteral("-id"), id, name}, FEnv).trimmed();
+        QProcessEnvironment reader = FEnv;
+        reader.remove(QStringLiteral("LC_ALL"));
+        reader.remove(QStringLiteral("LC_CTYPE"));
+        reader.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
+        return Run(QStringLiteral("xprop"), {QStringLiteral("-id"), id, name}, reader).trimmed();
     }
     // The client area on the screen.
     QRect Client(const QString& id) const
