@@ -442,6 +442,14 @@
         <source>Щелчок показывает или скрывает ходы</source>
         <translation>A click shows or hides the moves</translation>
     </message>
+    <message>
+        <source>(до правки текста; F9 проверит снова)</source>
+        <translation>(before the text was edited; F9 checks again)</translation>
+    </message>
+    <message>
+        <source>Результат относится к тексту, каким он был до правки</source>
+        <translation>The result belongs to the text as it was before the edit</translation>
+    </message>
 </context>
 <context>
     <name>TFileManDialogs</name>
@@ -1119,6 +1127,37 @@ Save the file as UTF-8?
     <message>
         <source>выход %1 элемента &apos;%2&apos; никуда не ведёт</source>
         <translation>output %1 of gate &apos;%2&apos; leads nowhere</translation>
+    </message>
+    <message>
+        <source>схема пуста: в ней нет ни переключателей, ни механизмов, ни элементов</source>
+        <translation>the scheme is empty: it has no switches, no mechanisms and no gates</translation>
+    </message>
+</context>
+<context>
+    <name>schemelayout</name>
+    <message>
+        <source>труба упирается в трубу другой цепи (строка %1) в точке (%2, %3); без узла они не соединены</source>
+        <translation>the pipe ends on a pipe of another chain (line %1) at (%2, %3); without a joint they are not connected</translation>
+    </message>
+    <message>
+        <source>труба идёт вдоль трубы другой цепи (строка %1) от точки (%2, %3): их не различить</source>
+        <translation>the pipe runs along a pipe of another chain (line %1) from (%2, %3): the two cannot be told apart</translation>
+    </message>
+    <message>
+        <source>труба пересекает трубу другой цепи (строка %1) в точке (%2, %3)</source>
+        <translation>the pipe crosses a pipe of another chain (line %1) at (%2, %3)</translation>
+    </message>
+    <message>
+        <source>элемент &apos;%1&apos; заходит на элемент &apos;%2&apos;</source>
+        <translation>gate &apos;%1&apos; overlaps gate &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>элемент &apos;%1&apos; лежит на трубе (строка %2): труба должна кончаться у его выводов</source>
+        <translation>gate &apos;%1&apos; lies over a pipe (line %2): a pipe must end at its pins</translation>
+    </message>
+    <message>
+        <source>терминал &apos;%1&apos; кончается на x = %2 и не доходит до механизмов: цепь должна дойти хотя бы до x = %3, края поля</source>
+        <translation>terminal &apos;%1&apos; ends at x = %2, short of the mechanisms: the chain must reach at least x = %3, the edge of the field</translation>
     </message>
 </context>
 <context>

@@ -37,10 +37,9 @@ bool ParseKinds(const QString& list, QList<TLogElementKind>& kinds, QString& err
 // A level for these options; the same options always give the same level.
 TGenResult Generate(const TGenOptions& options);
 
-// What spoils a scheme's look: two pipes of different chains crossing or running over each other
-// without a joint, a gate over another gate or over a pipe that does not end at its pins, two
-// switches less than 26 pixels apart, anything outside the play field, a mechanism's terminal that
-// does not reach the mechanism column. One line each.
+// What spoils a generated level's look: the faults of schemelayout::Faults, crossings included,
+// two switches less than 26 pixels apart, anything outside the play field, two mechanisms that
+// overlap. One line each.
 QStringList LayoutFaults(const TLogSchemeModel& scheme);
 
 }  // namespace levelgen

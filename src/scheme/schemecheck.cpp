@@ -1,6 +1,7 @@
 #include "scheme/schemecheck.h"
 
 #include "platform/errors.h"
+#include "scheme/schemelayout.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>
@@ -163,6 +164,9 @@ QList<TWarning> Warnings(const TLogSchemeModel& model)
     QList<TWarning> warnings;
     const auto tr = [](const char* text) { return QCoreApplication::translate("schemecheck", text); };
 
+    if (model.Sources().empty() && model.Terminals().empty() && model.LogElementCount() == 0)
+        return {TWarning{0, tr("схема пуста: в ней нет ни переключателей, ни механизмов, ни элементов")}};
+
     for (int i = 0; i < model.LogElementCount(); ++i) {
         const TLogGate& g = *model.LogElement(i);
         const int line = model.LogElementLine(i);
@@ -222,6 +226,8 @@ QList<TWarning> Warnings(const TLogSchemeModel& model)
             }
         }
     }
+    for (const schemelayout::TFault& f : schemelayout::Faults(model))
+        warnings << TWarning{f.Line, f.Text};
     std::stable_sort(warnings.begin(), warnings.end(),
                      [](const TWarning& x, const TWarning& y) { return x.Line < y.Line; });
     return warnings;

@@ -43,7 +43,8 @@ struct TWarning {
 // The warnings for a translated scheme, in line order: a gate of unknown kind (it has no logic
 // in the game), a gate input no route reaches or output that leads nowhere (on the gate's
 // line), a named terminal beyond the 20 the game has mechanisms for, two switches at the same
-// height, two switch names the game cannot tell apart (letter case, blanks around).
+// height, two switch names the game cannot tell apart (letter case, blanks around), the faults
+// of the scheme's picture (schemelayout::Faults), and a scheme with nothing in it at all.
 QList<TWarning> Warnings(const TLogSchemeModel& model);
 
 // Switches (named sources) and mechanisms (named terminals) as the game counts them.
