@@ -342,6 +342,8 @@ void TDesignForm::TextChange()
     if (Solver.Running()) {
         Solver.Cancel();
         Status->SetResult(tr("Поиск решения прерван: схема изменена"));
+    } else {
+        Status->MarkStale();
     }
 }
 
