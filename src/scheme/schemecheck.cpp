@@ -1,6 +1,7 @@
 #include "scheme/schemecheck.h"
 
 #include "platform/errors.h"
+#include "scheme/schemeformula.h"
 #include "scheme/schemelayout.h"
 
 #include <QCoreApplication>
@@ -39,6 +40,15 @@ QString Bits(const TLogGate& g, int count, bool outputs)
     for (int p = 1; p <= count; ++p)
         s += (outputs ? g.OutValues(p) : g.InValues(p)) ? u'1' : u'0';
     return s;
+}
+
+// Terminal k's formula in the plain ASCII notation; null when it has none to show.
+QJsonValue Formula(const TLogSchemeModel& model, int k)
+{
+    logformula::TFormula f;
+    const int root = schemeformula::TerminalFormula(model, k, f);
+    const QString text = root >= 0 ? f.Text(root, logformula::TNotation::Ascii) : QString();
+    return text.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(text);
 }
 
 }  // namespace
@@ -126,7 +136,8 @@ QJsonObject Report(const TLogSchemeModel& model, const TLoadResult& result)
                                      {QStringLiteral("x"), p.X()},
                                      {QStringLiteral("y"), p.Y()},
                                      {QStringLiteral("source"), model.TerminalSources()[k]},
-                                     {QStringLiteral("value"), model.Outputs(int(k))}});
+                                     {QStringLiteral("value"), model.Outputs(int(k))},
+                                     {QStringLiteral("formula"), Formula(model, int(k))}});
     }
     o[u"terminals"] = terminals;
 

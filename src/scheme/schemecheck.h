@@ -30,8 +30,8 @@ bool Click(TLogSchemeModel& model, const QString& name, TLoadResult& result);
 // The member name of a gate kind, "leNot" .. "leCustom".
 QString KindName(TLogElementKind kind);
 
-// One JSON object: error (line counted from 1), counts, map with tags, sources, terminals,
-// joints and gates.
+// One JSON object: error (line counted from 1), counts, map with tags, sources, terminals (each
+// with its formula in ASCII, or null), joints and gates.
 QJsonObject Report(const TLogSchemeModel& model, const TLoadResult& result);
 
 // Something in a scheme that loads but will not play as its author likely meant.

@@ -16,6 +16,9 @@ namespace {
 
 // Within this distance a pipe's end meets another pipe in the picture.
 constexpr qint64 Reach = GamePipeWidth / 2;
+// A chain folded over itself many times gives many pipes at one place; past this many of them,
+// a search takes the place as clear rather than take time without bound.
+constexpr int MaxLooks = 256;
 // A gate's pins lie on its edges: a pipe may end there, not pass further inside.
 constexpr int PinMargin = 2;
 
@@ -51,12 +54,13 @@ public:
     template <class F>
     const TSeg* Find(qint64 lo, qint64 hi, qint64 a, qint64 b, F take) const
     {
+        int looked = 0;
         for (auto it = FGroups.lower_bound(lo); it != FGroups.end() && it->first <= hi; ++it) {
             const TGroup& g = it->second;
             const auto end =
                 std::upper_bound(g.Segs.begin(), g.Segs.end(), b, [](qint64 v, const TSeg* s) { return v < s->A; });
             for (size_t i = size_t(end - g.Segs.begin()); i-- > 0;) {
-                if (g.MaxB[i] < a)
+                if (g.MaxB[i] < a || ++looked > MaxLooks)
                     break;
                 if (g.Segs[i]->B >= a && take(*g.Segs[i]))
                     return g.Segs[i];
