@@ -469,6 +469,22 @@ bool ParseKinds(const QString& list, QList<TLogElementKind>& kinds, QString& err
     return true;
 }
 
+QString Refusal(const TGenOptions& options)
+{
+    if (options.Switches < MinSwitches || options.Switches > MaxSwitches)
+        return QCoreApplication::translate("levelgen", "Переключателей должно быть от 3 до 8");
+    // The crystal starts on the top platform, which must then be out: only an inverter, an
+    // implication or an equivalence gives current while every switch is off.
+    if (!options.Kinds.contains(leNot) && !options.Kinds.contains(leImp) && !options.Kinds.contains(leEq))
+        return QCoreApplication::translate("levelgen", "Нужен хотя бы один из видов not, imp, eq: иначе в начале "
+                                                       "не выдвинута ни одна платформа");
+    if (options.MinMoves < 1 || options.MinMoves > options.MaxMoves)
+        return QCoreApplication::translate("levelgen", "Неверный диапазон длины решения: %1-%2")
+            .arg(options.MinMoves)
+            .arg(options.MaxMoves);
+    return {};
+}
+
 TGenResult Generate(const TGenOptions& options)
 {
     TGenResult result;
@@ -476,17 +492,8 @@ TGenResult Generate(const TGenOptions& options)
         result.Error = why;
         return result;
     };
-    if (options.Switches < 3 || options.Switches > 8)
-        return fail(QCoreApplication::translate("levelgen", "Переключателей должно быть от 3 до 8"));
-    // The crystal starts on the top platform, which must then be out: only an inverter, an
-    // implication or an equivalence gives current while every switch is off.
-    if (!options.Kinds.contains(leNot) && !options.Kinds.contains(leImp) && !options.Kinds.contains(leEq))
-        return fail(QCoreApplication::translate("levelgen", "Нужен хотя бы один из видов not, imp, eq: иначе в начале "
-                                                            "не выдвинута ни одна платформа"));
-    if (options.MinMoves < 1 || options.MinMoves > options.MaxMoves)
-        return fail(QCoreApplication::translate("levelgen", "Неверный диапазон длины решения: %1-%2")
-                        .arg(options.MinMoves)
-                        .arg(options.MaxMoves));
+    if (const QString why = Refusal(options); !why.isEmpty())
+        return fail(why);
     TDraw draw(options);
     for (result.Attempts = 1; result.Attempts <= MaxAttempts; ++result.Attempts) {
         const std::vector<TRow> rows = draw.Rows();

@@ -13,9 +13,12 @@ class TLogSchemeModel;
 
 namespace levelgen {
 
+constexpr int MinSwitches = 3;
+constexpr int MaxSwitches = 8;
+
 struct TGenOptions {
     quint32 Seed = 1;
-    int Switches = 5;  // 3 to 8
+    int Switches = 5;  // MinSwitches to MaxSwitches
     // The gate kinds a level may use; none of them gives plain switches only.
     QList<TLogElementKind> Kinds{leNot, leAnd, leOr};
     int MinMoves = 4;  // the shortest solution's length, at least and at most
@@ -33,6 +36,10 @@ struct TGenResult {
 // The kinds of the scheme language by their keywords ("not,and,..."; "all" for every kind);
 // false with the unknown word in error.
 bool ParseKinds(const QString& list, QList<TLogElementKind>& kinds, QString& error);
+
+// Why no level can be made for these options whatever the seed (switches out of range, no kind
+// that gives current while all is off, an empty range of lengths); empty when one may be.
+QString Refusal(const TGenOptions& options);
 
 // A level for these options; the same options always give the same level.
 TGenResult Generate(const TGenOptions& options);

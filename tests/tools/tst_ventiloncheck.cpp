@@ -56,13 +56,14 @@ private Q_SLOTS:
                                         QStringLiteral(": 5 переключателей, 4 механизма, 5 элементов\n");
         QTest::newRow("translation error")
             << Scheme("unknownGateError.ls") << 1
-            << Scheme("unknownGateError.ls") + QStringLiteral(":5: Не найден элемент с именем 'n2'\n");
+            << Scheme("unknownGateError.ls") + QStringLiteral(":5: ошибка: Не найден элемент с именем 'n2'\n");
         QTest::newRow("build error") << Scheme("duplicateTerminalError.ls") << 1
                                      << Scheme("duplicateTerminalError.ls") +
-                                            QStringLiteral(":5: Терминал 'X' уже есть в схеме\n");
+                                            QStringLiteral(":5: ошибка: Терминал 'X' уже есть в схеме\n");
     }
 
-    // A good scheme gives its summary on standard output; a faulty one FILE:N: MESSAGE with N from 1.
+    // A good scheme gives its summary on standard output; a faulty one FILE:N: ошибка: MESSAGE with N
+    // from 1.
     void textReports()
     {
         QFETCH(QString, file);
