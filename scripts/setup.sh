@@ -8,13 +8,13 @@ PKGS=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-too
       fonts-dejavu-core fonts-liberation2
       qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools)
 # Testing: benchmarks, a virtual X display and tools to drive and look at it, clang for the
-# fuzz targets, validators for the desktop entry and metainfo, the Debian packaging tools, a
-# keyboard layout switcher; the desktops the game is tried on: openbox, xfwm4 (with the session
-# bus and settings daemon it needs), two monitors in a nested X server, and weston with Qt's
-# Wayland platform.
+# fuzz targets, validators for the desktop entry, metainfo and JSON Schema, the Debian packaging
+# tools, a keyboard layout switcher; the desktops the game is tried on: openbox, xfwm4 (with the
+# session bus and settings daemon it needs), two monitors in a nested X server, and weston with
+# Qt's Wayland platform.
 TEST_PKGS=(libbenchmark-dev xvfb xauth x11-utils x11-xkb-utils imagemagick xdotool
            clang libclang-rt-14-dev desktop-file-utils appstream
-           dpkg-dev file lintian linguist-qt6 python3
+           dpkg-dev file lintian linguist-qt6 python3 python3-jsonschema
            openbox xfwm4 dbus xfconf xserver-xephyr weston qt6-wayland)
 case "${1:-}" in
   "") ;;

@@ -442,6 +442,14 @@
         <source>Щелчок показывает или скрывает ходы</source>
         <translation>A click shows or hides the moves</translation>
     </message>
+    <message>
+        <source>(до правки текста; F9 проверит снова)</source>
+        <translation>(before the text was edited; F9 checks again)</translation>
+    </message>
+    <message>
+        <source>Результат относится к тексту, каким он был до правки</source>
+        <translation>The result belongs to the text as it was before the edit</translation>
+    </message>
 </context>
 <context>
     <name>TFileManDialogs</name>
@@ -1120,6 +1128,37 @@ Save the file as UTF-8?
         <source>выход %1 элемента &apos;%2&apos; никуда не ведёт</source>
         <translation>output %1 of gate &apos;%2&apos; leads nowhere</translation>
     </message>
+    <message>
+        <source>схема пуста: в ней нет ни переключателей, ни механизмов, ни элементов</source>
+        <translation>the scheme is empty: it has no switches, no mechanisms and no gates</translation>
+    </message>
+</context>
+<context>
+    <name>schemelayout</name>
+    <message>
+        <source>труба упирается в трубу другой цепи (строка %1) в точке (%2, %3); без узла они не соединены</source>
+        <translation>the pipe ends on a pipe of another chain (line %1) at (%2, %3); without a joint they are not connected</translation>
+    </message>
+    <message>
+        <source>труба идёт вдоль трубы другой цепи (строка %1) от точки (%2, %3): их не различить</source>
+        <translation>the pipe runs along a pipe of another chain (line %1) from (%2, %3): the two cannot be told apart</translation>
+    </message>
+    <message>
+        <source>труба пересекает трубу другой цепи (строка %1) в точке (%2, %3)</source>
+        <translation>the pipe crosses a pipe of another chain (line %1) at (%2, %3)</translation>
+    </message>
+    <message>
+        <source>элемент &apos;%1&apos; заходит на элемент &apos;%2&apos;</source>
+        <translation>gate &apos;%1&apos; overlaps gate &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>элемент &apos;%1&apos; лежит на трубе (строка %2): труба должна кончаться у его выводов</source>
+        <translation>gate &apos;%1&apos; lies over a pipe (line %2): a pipe must end at its pins</translation>
+    </message>
+    <message>
+        <source>терминал &apos;%1&apos; кончается на x = %2 и не доходит до механизмов: цепь должна дойти хотя бы до x = %3, края поля</source>
+        <translation>terminal &apos;%1&apos; ends at x = %2, short of the mechanisms: the chain must reach at least x = %3, the edge of the field</translation>
+    </message>
 </context>
 <context>
     <name>ventilon-check</name>
@@ -1142,18 +1181,6 @@ Save the file as UTF-8?
     <message>
         <source>решение: неизвестно, поиск отменён</source>
         <translation>solution: unknown, the search was cancelled</translation>
-    </message>
-    <message>
-        <source>Код выхода (худший по всем файлам):
-  0  все схемы загружаются
-  1  в схеме ошибка (ФАЙЛ:СТРОКА: СООБЩЕНИЕ в стандартный поток ошибок)
-  2  ошибка в командной строке, файл не читается, щелчок не по переключателю, рисунок не записать
-</source>
-        <translation>Exit status (the worst over all files):
-  0  every scheme loads
-  1  a scheme has an error (FILE:LINE: MESSAGE on standard error)
-  2  a usage error, a file that cannot be read, a click on no switch, a picture that cannot be written
-</translation>
     </message>
     <message>
         <source>Загружает файлы схем (Windows-1251 или UTF-8; - читает стандартный ввод), как их загружает игра, и сообщает, что получилось.
@@ -1266,6 +1293,160 @@ Warnings go to standard error as FILE:LINE: warning: TEXT.</translation>
     <message>
         <source>не удалось записать %1</source>
         <translation>cannot write %1</translation>
+    </message>
+    <message>
+        <source>  3  с --solve и --fail-unsolvable: у схемы нет решения или поиск его не нашёл
+С --werror предупреждения считаются ошибками (код 1).
+</source>
+        <translation>  3  with --solve and --fail-unsolvable: the scheme has no solution or the search found none
+With --werror warnings count as errors (status 1).
+</translation>
+    </message>
+    <message>
+        <source>Вывести по одному объекту JSON в строке на каждый файл, в том порядке, как они даны, и каждый файл, даже нечитаемый (его error с kind); ключ format — версия этого вида вывода.</source>
+        <translation>Print one JSON object a line for each file, in the order given, every file, an unreadable one too (its error with a kind); the key format is the version of this output.</translation>
+    </message>
+    <message>
+        <source>С --solve: выйти с кодом 3, если решения нет или поиск его не нашёл.</source>
+        <translation>With --solve: exit with status 3 when there is no solution or the search found none.</translation>
+    </message>
+    <message>
+        <source>Считать предупреждения ошибками: они помечаются «ошибка:», код выхода 1.</source>
+        <translation>Treat warnings as errors: they are tagged &quot;error:&quot;, the exit status is 1.</translation>
+    </message>
+    <message>
+        <source>--%1 не используется с --generate</source>
+        <translation>--%1 does not go with --generate</translation>
+    </message>
+    <message>
+        <source>--generate не принимает файлов схем</source>
+        <translation>--generate takes no scheme files</translation>
+    </message>
+    <message>
+        <source>--json и --json-lines вместе не используются</source>
+        <translation>--json and --json-lines do not go together</translation>
+    </message>
+    <message>
+        <source>--fail-unsolvable используется только с --solve</source>
+        <translation>--fail-unsolvable goes with --solve</translation>
+    </message>
+    <message>
+        <source>ошибка</source>
+        <translation>error</translation>
+    </message>
+    <message>
+        <source>Составить новые решаемые уровни и записать их в файлы схем вместо проверки файлов (см. --seed, --switches, --kinds, --moves, --count, --output).</source>
+        <translation>Make new solvable levels and write them into scheme files instead of checking files (see --seed, --switches, --kinds, --moves, --count, --output).</translation>
+    </message>
+    <message>
+        <source>С --generate: зерно уровня; одно зерно всегда даёт один и тот же уровень (по умолчанию 1).</source>
+        <translation>With --generate: the level&apos;s seed; one seed always gives the same level (default 1).</translation>
+    </message>
+    <message>
+        <source>С --generate: число переключателей, от 3 до 8 (по умолчанию 5).</source>
+        <translation>With --generate: the number of switches, 3 to 8 (default 5).</translation>
+    </message>
+    <message>
+        <source>С --generate: виды элементов через запятую, слова языка схем: not, and, or, xor, imp, eq, hsum, sum (или fsum), trig, или all (по умолчанию not,and,or).</source>
+        <translation>With --generate: the gate kinds, comma-separated words of the scheme language: not, and, or, xor, imp, eq, hsum, sum (or fsum), trig, or all (default not,and,or).</translation>
+    </message>
+    <message>
+        <source>СПИСОК</source>
+        <translation>LIST</translation>
+    </message>
+    <message>
+        <source>С --generate: длина кратчайшего решения, от A до B щелчков, или ровно A (по умолчанию 4-10).</source>
+        <translation>With --generate: the shortest solution&apos;s length, A to B clicks, or exactly A (default 4-10).</translation>
+    </message>
+    <message>
+        <source>С --generate: сколько уровней составить, с зёрнами подряд начиная с --seed (по умолчанию 1).</source>
+        <translation>With --generate: how many levels to make, with seeds in a row from --seed (default 1).</translation>
+    </message>
+    <message>
+        <source>С --generate: куда писать: имя файла, в котором {seed} заменяется зерном, или папка (по умолчанию level-{seed}.ls).</source>
+        <translation>With --generate: where to write: a file name in which {seed} stands for the seed, or a folder (default level-{seed}.ls).</translation>
+    </message>
+    <message>
+        <source>ШАБЛОН</source>
+        <translation>PATTERN</translation>
+    </message>
+    <message>
+        <source>--%1 используется только с --generate</source>
+        <translation>--%1 goes with --generate</translation>
+    </message>
+    <message>
+        <source>для --seed нужно целое число от 0 до %1</source>
+        <translation>--seed needs a whole number from 0 to %1</translation>
+    </message>
+    <message>
+        <source>для --switches нужно число от %1 до %2</source>
+        <translation>--switches needs a number from %1 to %2</translation>
+    </message>
+    <message>
+        <source>для --moves нужна длина решения A-B или A, например 4-10</source>
+        <translation>--moves needs a solution length A-B or A, such as 4-10</translation>
+    </message>
+    <message>
+        <source>для --count нужно число от 1 до 100000</source>
+        <translation>--count needs a number from 1 to 100000</translation>
+    </message>
+    <message>
+        <source>зёрна --seed и дальше по --count выходят за %1</source>
+        <translation>the seeds from --seed on for --count go past %1</translation>
+    </message>
+    <message>
+        <source>для --output нужно имя файла или папки</source>
+        <translation>--output needs a file or folder name</translation>
+    </message>
+    <message>
+        <source>с --count больше 1 в --output нужно {seed} или папка</source>
+        <translation>with --count above 1, --output needs {seed} or a folder</translation>
+    </message>
+    <message>
+        <source>%1 уже есть; файл не перезаписан</source>
+        <translation>%1 exists already; the file was not replaced</translation>
+    </message>
+    <message>
+        <source>зерно %1: %2</source>
+        <translation>seed %1: %2</translation>
+    </message>
+    <message>
+        <source>Код выхода (худший по всем файлам):
+  0  все схемы загружаются
+  1  в схеме ошибка (ФАЙЛ:СТРОКА: ошибка: СООБЩЕНИЕ в стандартный поток ошибок)
+  2  ошибка в командной строке, файл не читается, щелчок не по переключателю, рисунок не записать
+</source>
+        <translation>Exit status (the worst over all files):
+  0  every scheme loads
+  1  a scheme has an error (FILE:LINE: error: MESSAGE on standard error)
+  2  a usage error, a file that cannot be read, a click on no switch, a picture that cannot be written
+</translation>
+    </message>
+    <message>
+        <source>Ключи JSON в выводе --json и --json-lines:
+  file; format (только --json-lines: версия вида вывода, 1);
+  error: null или line (с 1), message и, в --json-lines, kind: scheme, read, click, solve, picture;
+  counts: switches, mechanisms, gates, sources, terminals; warnings: [line, text];
+  map: [[номер строки схемы, текст строки карты]];
+  sources: [name, x, y, value]; terminals: [name, x, y, source, value, formula];
+  joints: [name, x, y];
+  gates: [name, kind, caption, left, top, width, height, in, out, inputs, outputs];
+  game: crystal_level, crashes, solved, mechanisms: [name, order, value, extension];
+  с --solve: solution, search: outcome, states.
+Подробно — в странице руководства ventilon-check(1).
+</source>
+        <translation>JSON keys in the output of --json and --json-lines:
+  file; format (--json-lines only: the version of the output&apos;s layout, 1);
+  error: null or line (from 1), message and, in --json-lines, kind: scheme, read, click, solve, picture;
+  counts: switches, mechanisms, gates, sources, terminals; warnings: [line, text];
+  map: [[scheme line number, map line text]];
+  sources: [name, x, y, value]; terminals: [name, x, y, source, value, formula];
+  joints: [name, x, y];
+  gates: [name, kind, caption, left, top, width, height, in, out, inputs, outputs];
+  game: crystal_level, crashes, solved, mechanisms: [name, order, value, extension];
+  with --solve: solution, search: outcome, states.
+In full: the manual page ventilon-check(1).
+</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,7 @@
 
 #include "designer/designassist.h"
 #include "designer/designstatus.h"
+#include "designer/recentnames.h"
 #include "designer/schemeencoding.h"
 #include "designer/schemepreview.h"
 #include "editor/findbar.h"
@@ -342,6 +343,8 @@ void TDesignForm::TextChange()
     if (Solver.Running()) {
         Solver.Cancel();
         Status->SetResult(tr("Поиск решения прерван: схема изменена"));
+    } else {
+        Status->MarkStale();
     }
 }
 
@@ -400,9 +403,10 @@ void TDesignForm::FillRecentMenu()
 {
     RecentMenu->clear();
     const QStringList files = platform::SchemeFolders().RecentFiles();
+    const QStringList names = recentnames::MenuNames(files);
     for (int i = 0; i < files.size(); ++i) {
         const QString file = files[i];
-        QAction* a = RecentMenu->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(QFileInfo(file).fileName()));
+        QAction* a = RecentMenu->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(names[i]));
         a->setToolTip(file);
         a->setData(file);
         connect(a, &QAction::triggered, this, [this, file] { platform::Guarded([&] { OpenRecent(file); }); });

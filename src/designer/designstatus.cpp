@@ -114,6 +114,7 @@ QString TDesignStatus::PositionText() const
 
 void TDesignStatus::SetResult(const QString& text, TKind kind)
 {
+    FStale = false;
     FResult = text;
     FDetails.clear();
     FKind = kind;
@@ -121,10 +122,12 @@ void TDesignStatus::SetResult(const QString& text, TKind kind)
     ClicksLabel->clear();
     ClicksLabel->hide();
     ShowResult();
+    ShowWarnings();
 }
 
 void TDesignStatus::SetSolution(const QString& text, const QStringList& clicks)
 {
+    FStale = false;
     FResult = text;
     FDetails.clear();
     FKind = TKind::Good;
@@ -132,11 +135,22 @@ void TDesignStatus::SetSolution(const QString& text, const QStringList& clicks)
     ClicksLabel->setText(tr("Ходы: %1").arg(clicks.join(QStringLiteral(", "))));
     ClicksLabel->hide();
     ShowResult();
+    ShowWarnings();
+}
+
+void TDesignStatus::MarkStale()
+{
+    if (FStale || (FResult.isEmpty() && FWarnings.isEmpty()))
+        return;
+    FStale = true;
+    ShowResult();
+    ShowWarnings();
 }
 
 void TDesignStatus::ShowResult()
 {
-    const QString colour = FKind == TKind::Bad    ? QStringLiteral("#c00000")
+    const QString colour = FStale                 ? QStringLiteral("#808080")
+                           : FKind == TKind::Bad  ? QStringLiteral("#c00000")
                            : FKind == TKind::Good ? QStringLiteral("#006000")
                                                   : QString();
     QString html = FResult.toHtmlEscaped();
@@ -146,8 +160,13 @@ void TDesignStatus::ShowResult()
                    .arg(colour.isEmpty() ? QStringLiteral("#000080") : colour, html);
     else if (!colour.isEmpty())
         html = QStringLiteral("<span style=\"color:%1\">%2</span>").arg(colour, html);
+    if (FStale && !FResult.isEmpty())
+        html += QStringLiteral(" <span style=\"color:#808080\"><i>%1</i></span>")
+                    .arg(tr("(до правки текста; F9 проверит снова)").toHtmlEscaped());
     ResultLabel->setText(html);
     QStringList tip;
+    if (FStale)
+        tip << tr("Результат относится к тексту, каким он был до правки");
     if (!FDetails.isEmpty())
         tip << FDetails;
     if (!FClicks.isEmpty())
@@ -185,13 +204,22 @@ QString TDesignStatus::ClicksText() const
 
 void TDesignStatus::SetWarnings(const QStringList& warnings)
 {
+    // Warnings come with a new result: neither is out of date any more.
     FWarnings = warnings;
+    FStale = false;
+    ShowWarnings();
+    ShowResult();
+}
+
+void TDesignStatus::ShowWarnings()
+{
     QStringList lines;
-    for (const QString& w : warnings)
+    for (const QString& w : FWarnings)
         lines << w.toHtmlEscaped();
     WarningsLabel->setText(
-        QStringLiteral("<span style=\"color:#a05000\">%1</span>").arg(lines.join(QStringLiteral("<br>"))));
-    WarningsLabel->setVisible(!warnings.isEmpty());
+        QStringLiteral("<span style=\"color:%1\">%2</span>")
+            .arg(FStale ? QStringLiteral("#808080") : QStringLiteral("#a05000"), lines.join(QStringLiteral("<br>"))));
+    WarningsLabel->setVisible(!FWarnings.isEmpty());
 }
 
 void TDesignStatus::SetPen(const QString& text)

@@ -23,6 +23,10 @@ public:
     // A solved scheme: the result opens the list of clicks, one switch name each, when clicked.
     void SetSolution(const QString& text, const QStringList& clicks);
     void SetWarnings(const QStringList& warnings);
+    // The text has changed since the result and warnings were found: they are shown greyed and
+    // said to be out of date until the next result.
+    void MarkStale();
+    bool Stale() const { return FStale; }
     // More about the result, shown as its tooltip; every new result clears it.
     void SetDetails(const QString& details);
     QString Details() const { return FDetails; }
@@ -52,11 +56,13 @@ protected:
 
 private:
     void ShowResult();
+    void ShowWarnings();
     void ShowPosition() const;
 
     QString FResult;
     QString FDetails;
     TKind FKind = TKind::Plain;
+    bool FStale = false;
     QStringList FClicks;
     QStringList FWarnings;
     int FLine = 1;

@@ -2,13 +2,13 @@
 
 #include "game/solver.h"
 #include "scheme/schemecheck.h"
+#include "scheme/schemelayout.h"
 #include "scheme/schememodel.h"
 
 #include <QCoreApplication>
 #include <QHash>
 #include <QMutex>
 #include <QRandomGenerator>
-#include <QLine>
 #include <QRect>
 #include <algorithm>
 #include <bit>
@@ -469,6 +469,22 @@ bool ParseKinds(const QString& list, QList<TLogElementKind>& kinds, QString& err
     return true;
 }
 
+QString Refusal(const TGenOptions& options)
+{
+    if (options.Switches < MinSwitches || options.Switches > MaxSwitches)
+        return QCoreApplication::translate("levelgen", "Переключателей должно быть от 3 до 8");
+    // The crystal starts on the top platform, which must then be out: only an inverter, an
+    // implication or an equivalence gives current while every switch is off.
+    if (!options.Kinds.contains(leNot) && !options.Kinds.contains(leImp) && !options.Kinds.contains(leEq))
+        return QCoreApplication::translate("levelgen", "Нужен хотя бы один из видов not, imp, eq: иначе в начале "
+                                                       "не выдвинута ни одна платформа");
+    if (options.MinMoves < 1 || options.MinMoves > options.MaxMoves)
+        return QCoreApplication::translate("levelgen", "Неверный диапазон длины решения: %1-%2")
+            .arg(options.MinMoves)
+            .arg(options.MaxMoves);
+    return {};
+}
+
 TGenResult Generate(const TGenOptions& options)
 {
     TGenResult result;
@@ -476,17 +492,8 @@ TGenResult Generate(const TGenOptions& options)
         result.Error = why;
         return result;
     };
-    if (options.Switches < 3 || options.Switches > 8)
-        return fail(QCoreApplication::translate("levelgen", "Переключателей должно быть от 3 до 8"));
-    // The crystal starts on the top platform, which must then be out: only an inverter, an
-    // implication or an equivalence gives current while every switch is off.
-    if (!options.Kinds.contains(leNot) && !options.Kinds.contains(leImp) && !options.Kinds.contains(leEq))
-        return fail(QCoreApplication::translate("levelgen", "Нужен хотя бы один из видов not, imp, eq: иначе в начале "
-                                                            "не выдвинута ни одна платформа"));
-    if (options.MinMoves < 1 || options.MinMoves > options.MaxMoves)
-        return fail(QCoreApplication::translate("levelgen", "Неверный диапазон длины решения: %1-%2")
-                        .arg(options.MinMoves)
-                        .arg(options.MaxMoves));
+    if (const QString why = Refusal(options); !why.isEmpty())
+        return fail(why);
     TDraw draw(options);
     for (result.Attempts = 1; result.Attempts <= MaxAttempts; ++result.Attempts) {
         const std::vector<TRow> rows = draw.Rows();
@@ -521,13 +528,10 @@ TGenResult Generate(const TGenOptions& options)
 QStringList LayoutFaults(const TLogSchemeModel& scheme)
 {
     QStringList faults;
-    struct TSeg {
-        QLine Line;
-        int Chain;  // the source whose value the segment carries
-    };
-    std::vector<TSeg> segs;
-    const auto& elements = scheme.Elements();
-    for (const TPipeElement& e : elements) {
+    // What misleads in any scheme, and here crossings too: a generated level has none.
+    for (const schemelayout::TFault& f : schemelayout::Faults(scheme, true))
+        faults << QStringLiteral("line %1: %2").arg(f.Line + 1).arg(f.Text);
+    for (const TPipeElement& e : scheme.Elements()) {
         const QPoint a(e.X, e.Y);
         QPoint b = a;
         switch (e.Kind) {
@@ -537,38 +541,15 @@ QStringList LayoutFaults(const TLogSchemeModel& scheme)
         case pkRight: b.rx() += e.Length; break;
         default: continue;
         }
-        segs.push_back({QLine(a, b), e.Source});
         if (a.x() < 0 || b.x() < 0 || a.y() < 0 || b.y() < 0 || std::max(a.x(), b.x()) > FieldWidth ||
             std::max(a.y(), b.y()) > FieldHeight)
             faults << QStringLiteral("pipe outside the field at (%1, %2)").arg(a.x()).arg(a.y());
     }
-    // Two segments of different sources meeting anywhere but at a shared end are a crossing.
-    const auto box = [](const QLine& l) { return QRect(l.p1(), l.p2()).normalized(); };
-    for (size_t i = 0; i < segs.size(); ++i)
-        for (size_t j = i + 1; j < segs.size(); ++j) {
-            if (segs[i].Chain == segs[j].Chain)
-                continue;
-            const QRect a = box(segs[i].Line), b = box(segs[j].Line);
-            if (a.intersects(b))
-                faults << QStringLiteral("pipes cross at (%1, %2)")
-                              .arg(std::max(a.left(), b.left()))
-                              .arg(std::max(a.top(), b.top()));
-        }
-    std::vector<QRect> gates;
     for (int g = 0; g < scheme.LogElementCount(); ++g) {
         const TLogGate* gate = scheme.LogElement(g);
         const QRect r(gate->Left(), gate->Top(), gate->Width(), gate->Height());
         if (r.left() < 0 || r.top() < 0 || r.right() > FieldWidth || r.bottom() > FieldHeight)
             faults << QStringLiteral("gate %1 outside the field").arg(gate->Name());
-        for (const QRect& o : gates)
-            if (r.intersects(o))
-                faults << QStringLiteral("gate %1 over another gate").arg(gate->Name());
-        // Pins lie on the left and right edges: a pipe may reach them, not pass inside.
-        const QRect inside = r.adjusted(2, 2, -2, -2);
-        for (const TSeg& s : segs)
-            if (box(s.Line).intersects(inside))
-                faults << QStringLiteral("a pipe runs over gate %1").arg(gate->Name());
-        gates.push_back(r);
     }
     std::vector<int> switchY;
     for (const TPipePoint& s : scheme.Sources())
@@ -581,13 +562,9 @@ QStringList LayoutFaults(const TLogSchemeModel& scheme)
                           .arg(switchY[i - 1])
                           .arg(switchY[i]);
     std::vector<int> mechanismY;
-    for (const TPipePoint& t : scheme.Terminals()) {
-        if (t.Name.trimmed().isEmpty())
-            continue;
-        mechanismY.push_back(t.Y());
-        if (t.X() != TerminalX)
-            faults << QStringLiteral("terminal %1 at x %2 does not reach the mechanisms").arg(t.Name).arg(t.X());
-    }
+    for (const TPipePoint& t : scheme.Terminals())
+        if (!t.Name.trimmed().isEmpty())
+            mechanismY.push_back(t.Y());
     std::sort(mechanismY.begin(), mechanismY.end());
     for (size_t i = 1; i < mechanismY.size(); ++i)
         if (mechanismY[i] - mechanismY[i - 1] < MechanismSpacing)

@@ -13,9 +13,12 @@ class TLogSchemeModel;
 
 namespace levelgen {
 
+constexpr int MinSwitches = 3;
+constexpr int MaxSwitches = 8;
+
 struct TGenOptions {
     quint32 Seed = 1;
-    int Switches = 5;  // 3 to 8
+    int Switches = 5;  // MinSwitches to MaxSwitches
     // The gate kinds a level may use; none of them gives plain switches only.
     QList<TLogElementKind> Kinds{leNot, leAnd, leOr};
     int MinMoves = 4;  // the shortest solution's length, at least and at most
@@ -34,13 +37,16 @@ struct TGenResult {
 // false with the unknown word in error.
 bool ParseKinds(const QString& list, QList<TLogElementKind>& kinds, QString& error);
 
+// Why no level can be made for these options whatever the seed (switches out of range, no kind
+// that gives current while all is off, an empty range of lengths); empty when one may be.
+QString Refusal(const TGenOptions& options);
+
 // A level for these options; the same options always give the same level.
 TGenResult Generate(const TGenOptions& options);
 
-// What spoils a scheme's look: two pipes of different chains crossing or running over each other
-// without a joint, a gate over another gate or over a pipe that does not end at its pins, two
-// switches less than 26 pixels apart, anything outside the play field, a mechanism's terminal that
-// does not reach the mechanism column. One line each.
+// What spoils a generated level's look: the faults of schemelayout::Faults, crossings included,
+// two switches less than 26 pixels apart, anything outside the play field, two mechanisms that
+// overlap. One line each.
 QStringList LayoutFaults(const TLogSchemeModel& scheme);
 
 }  // namespace levelgen

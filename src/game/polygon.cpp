@@ -21,7 +21,7 @@ QWidget* Create(QWidget* parent, int left, int height, TLogSchemeModel*& model, 
     panel->SetBkColor(QColor(213, 210, 205));
     panel->SetColor(QColor(0, 128, 0));
     panel->SetJointColor(QColor(255, 255, 0));
-    panel->SetPipeWidth(7);
+    panel->SetPipeWidth(schemelayout::GamePipeWidth);
     panel->SetHasLabels(false);
     panel->SetLogElColor(Qt::white);
     panel->SetLogElPicture(gatePicture);

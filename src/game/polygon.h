@@ -2,6 +2,8 @@
 // window's other code need not see the pipe network's headers.
 #pragma once
 
+#include "scheme/schemelayout.h"
+
 #include <QImage>
 #include <QStringList>
 
@@ -11,7 +13,7 @@ class TPipeNetwork;
 
 namespace gamepolygon {
 
-constexpr int Width = 341;
+constexpr int Width = schemelayout::GamePanelWidth;
 
 // Creates the scheme panel as a child of parent at (left, 0), with the game's colours and pipe
 // settings, the background tile and the gate picture; model receives the scheme model it shows

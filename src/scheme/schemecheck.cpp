@@ -1,6 +1,8 @@
 #include "scheme/schemecheck.h"
 
 #include "platform/errors.h"
+#include "scheme/schemeformula.h"
+#include "scheme/schemelayout.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>
@@ -38,6 +40,15 @@ QString Bits(const TLogGate& g, int count, bool outputs)
     for (int p = 1; p <= count; ++p)
         s += (outputs ? g.OutValues(p) : g.InValues(p)) ? u'1' : u'0';
     return s;
+}
+
+// Terminal k's formula in the plain ASCII notation; null when it has none to show.
+QJsonValue Formula(const TLogSchemeModel& model, int k)
+{
+    logformula::TFormula f;
+    const int root = schemeformula::TerminalFormula(model, k, f);
+    const QString text = root >= 0 ? f.Text(root, logformula::TNotation::Ascii) : QString();
+    return text.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(text);
 }
 
 }  // namespace
@@ -125,7 +136,8 @@ QJsonObject Report(const TLogSchemeModel& model, const TLoadResult& result)
                                      {QStringLiteral("x"), p.X()},
                                      {QStringLiteral("y"), p.Y()},
                                      {QStringLiteral("source"), model.TerminalSources()[k]},
-                                     {QStringLiteral("value"), model.Outputs(int(k))}});
+                                     {QStringLiteral("value"), model.Outputs(int(k))},
+                                     {QStringLiteral("formula"), Formula(model, int(k))}});
     }
     o[u"terminals"] = terminals;
 
@@ -162,6 +174,9 @@ QList<TWarning> Warnings(const TLogSchemeModel& model)
 {
     QList<TWarning> warnings;
     const auto tr = [](const char* text) { return QCoreApplication::translate("schemecheck", text); };
+
+    if (model.Sources().empty() && model.Terminals().empty() && model.LogElementCount() == 0)
+        return {TWarning{0, tr("схема пуста: в ней нет ни переключателей, ни механизмов, ни элементов")}};
 
     for (int i = 0; i < model.LogElementCount(); ++i) {
         const TLogGate& g = *model.LogElement(i);
@@ -222,6 +237,8 @@ QList<TWarning> Warnings(const TLogSchemeModel& model)
             }
         }
     }
+    for (const schemelayout::TFault& f : schemelayout::Faults(model))
+        warnings << TWarning{f.Line, f.Text};
     std::stable_sort(warnings.begin(), warnings.end(),
                      [](const TWarning& x, const TWarning& y) { return x.Line < y.Line; });
     return warnings;

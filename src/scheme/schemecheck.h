@@ -30,8 +30,8 @@ bool Click(TLogSchemeModel& model, const QString& name, TLoadResult& result);
 // The member name of a gate kind, "leNot" .. "leCustom".
 QString KindName(TLogElementKind kind);
 
-// One JSON object: error (line counted from 1), counts, map with tags, sources, terminals,
-// joints and gates.
+// One JSON object: error (line counted from 1), counts, map with tags, sources, terminals (each
+// with its formula in ASCII, or null), joints and gates.
 QJsonObject Report(const TLogSchemeModel& model, const TLoadResult& result);
 
 // Something in a scheme that loads but will not play as its author likely meant.
@@ -43,7 +43,8 @@ struct TWarning {
 // The warnings for a translated scheme, in line order: a gate of unknown kind (it has no logic
 // in the game), a gate input no route reaches or output that leads nowhere (on the gate's
 // line), a named terminal beyond the 20 the game has mechanisms for, two switches at the same
-// height, two switch names the game cannot tell apart (letter case, blanks around).
+// height, two switch names the game cannot tell apart (letter case, blanks around), the faults
+// of the scheme's picture (schemelayout::Faults), and a scheme with nothing in it at all.
 QList<TWarning> Warnings(const TLogSchemeModel& model);
 
 // Switches (named sources) and mechanisms (named terminals) as the game counts them.

@@ -188,7 +188,6 @@ void TToolForm::CheckBox1Click(int row)
         pal.setColor(group, QPalette::Text, text);
     }
     edit->setPalette(pal);
-    SelBtn(row)->setEnabled(on);
 }
 
 void TToolForm::AnimCBClick()
@@ -220,4 +219,6 @@ void TToolForm::SelBtn1Click(int row)
     platform::SchemeFolders().FileUsed(chosen, false);
     Edit(row)->setText(platform::MakeRelativePath(chosen, FProgramDir));
     Edit(row)->setCursorPosition(0);
+    // The button works whether or not the row is ticked: choosing a file is choosing to play it.
+    CheckBox(row)->setChecked(true);
 }

@@ -165,13 +165,13 @@ private Q_SLOTS:
     {
         QTest::addColumn<QStringList>("lines");
         QTest::addColumn<QString>("warning");
-        QTest::newRow("unknown gate kind") << QStringList({"s 0 45 a", "r 30", "@ n1 nto 1 0 0 1", "r 10", "t x"})
+        QTest::newRow("unknown gate kind") << QStringList({"s 0 45 a", "r 30", "@ n1 nto 1 0 0 1", "r 10", "t"})
                                            << "Строка 3: неизвестный вид элемента 'nto'";
         QTest::newRow("output leads nowhere")
             << QStringList({"s 0 45 s1", "r 30", "@ n1 not"}) << "Строка 3: выход 1 элемента 'n1' никуда не ведёт";
-        QTest::newRow("input reaches nothing") << QStringList({"s 0 45 s1", "r 30", "@ a1 and", "r 10", "t x"})
+        QTest::newRow("input reaches nothing") << QStringList({"s 0 45 s1", "r 30", "@ a1 and", "r 10", "t"})
                                                << "Строка 3: вход 2 элемента 'a1' ни к чему не подключён";
-        QTest::newRow("switches at one height") << QStringList({"s 0 45 a", "r 30", "t x", "s 0 45 b", "r 30", "t y"})
+        QTest::newRow("switches at one height") << QStringList({"s 0 45 a", "r 30", "t", "s 40 45 b", "r 30", "t"})
                                                 << "Строка 4: переключатели 'a' и 'b'";
     }
     void warningsDoNotStopTheTest()
@@ -187,7 +187,7 @@ private Q_SLOTS:
         QVERIFY(f.Dialogs.Dialogs.Log.empty());
 
         // A sound scheme without them clears the list; so does a faulty one.
-        f.Test({"s 0 45 a", "r 30", "t x"});
+        f.Test({"s 0 45 a", "r 345", "t x"});
         QVERIFY(f.Status().Warnings().isEmpty());
         QVERIFY(!f.Status().WarningsLabel->isVisibleTo(&f.Form));
         f.Test(lines);

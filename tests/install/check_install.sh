@@ -12,7 +12,7 @@ expected=(
   bin/ventilon bin/ventilon-check
   share/applications/$id.desktop share/metainfo/$id.metainfo.xml
   share/man/man6/ventilon.6.gz share/man/man1/ventilon-check.1.gz
-  share/doc/ventilon/README.md
+  share/doc/ventilon/README.md share/doc/ventilon/ventilon-check-json-lines.schema.json
 )
 for size in 32 48 64 128 256; do expected+=(share/icons/hicolor/${size}x${size}/apps/$id.png); done
 for n in 01 02 03 04 05 06 07 08 09 10; do expected+=(share/ventilon/schemes/level$n.ls); done

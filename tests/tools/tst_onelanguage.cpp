@@ -3,8 +3,18 @@
 #include "support/process.h"
 #include "testmain.h"
 
+#include "gates/logkinds.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTest>
+
+#include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -19,14 +29,53 @@ testsupport::TProcessRun RunIn(const QString& language, const QString& program, 
     return testsupport::RunProgram(program, args, {.Env = env});
 }
 
+// The names the JSON output is made of (its keys and the words of its values, from its schema)
+// and the scheme language's gate kinds: the help names them as they are written.
+QStringList Names()
+{
+    static const QStringList names = [] {
+        QSet<QString> found;
+        for (const TLogKind& k : LogKinds())
+            found.insert(k.Keyword);
+        QFile f(QStringLiteral(TESTS_DATA_DIR "/../../data/ventilon-check-json-lines.schema.json"));
+        if (!f.open(QIODevice::ReadOnly))
+            qFatal("the JSON Schema is missing");
+        const std::function<void(const QJsonValue&)> walk = [&](const QJsonValue& v) {
+            if (v.isString() && QRegularExpression(QStringLiteral("^[a-z_]+$")).match(v.toString()).hasMatch())
+                found.insert(v.toString());
+            if (v.isArray())
+                for (const QJsonValue item : v.toArray())
+                    walk(item);
+            if (v.isObject()) {
+                const QJsonObject o = v.toObject();
+                for (auto it = o.begin(); it != o.end(); ++it)
+                    if (it.key() != u"description" && it.key() != u"title") {
+                        found.insert(it.key());
+                        walk(it.value());
+                    }
+            }
+        };
+        walk(QJsonDocument::fromJson(f.readAll()).object());
+        QStringList list(found.begin(), found.end());
+        // Longest first, so crystal_level goes before level.
+        std::sort(list.begin(), list.end(), [](const QString& a, const QString& b) { return a.size() > b.size(); });
+        return list;
+    }();
+    return names;
+}
+
 // Words of the other language left once the names that stay as they are (options, file names,
-// encodings, formats, the program's names) are taken out.
+// encodings, formats, the program's names, the JSON output's names) are taken out.
 QStringList Foreign(QString text, bool english)
 {
     text.remove(QRegularExpression(QStringLiteral("(^|\\s)--?[a-z][a-z-]*")));
     text.remove(QRegularExpression(QStringLiteral("\\S*/\\S*|\\S*\\.ls\\b")));
-    for (const char* kept : {"ventilon-check", "ventilon", "Windows-1251", "UTF-8", "JSON", "PNG", "RS"})
+    for (const char* kept :
+         {"ventilon-check", "ventilon", "Windows-1251", "UTF-8", "JSON", "PNG", "RS", "{seed}", "fsum", "all"})
         text.remove(QLatin1String(kept));
+    if (!english)
+        for (const QString& name : Names())
+            text.remove(QRegularExpression(QStringLiteral("\\b%1\\b").arg(name)));
     const QRegularExpression word(english ? QStringLiteral("[А-Яа-яЁё]+") : QStringLiteral("[A-Za-z]{2,}"));
     QStringList found;
     for (auto it = word.globalMatch(text); it.hasNext();)

@@ -56,13 +56,14 @@ private Q_SLOTS:
                                         QStringLiteral(": 5 переключателей, 4 механизма, 5 элементов\n");
         QTest::newRow("translation error")
             << Scheme("unknownGateError.ls") << 1
-            << Scheme("unknownGateError.ls") + QStringLiteral(":5: Не найден элемент с именем 'n2'\n");
+            << Scheme("unknownGateError.ls") + QStringLiteral(":5: ошибка: Не найден элемент с именем 'n2'\n");
         QTest::newRow("build error") << Scheme("duplicateTerminalError.ls") << 1
                                      << Scheme("duplicateTerminalError.ls") +
-                                            QStringLiteral(":5: Терминал 'X' уже есть в схеме\n");
+                                            QStringLiteral(":5: ошибка: Терминал 'X' уже есть в схеме\n");
     }
 
-    // A good scheme gives its summary on standard output; a faulty one FILE:N: MESSAGE with N from 1.
+    // A good scheme gives its summary on standard output; a faulty one FILE:N: ошибка: MESSAGE with N
+    // from 1.
     void textReports()
     {
         QFETCH(QString, file);
@@ -246,10 +247,10 @@ private Q_SLOTS:
         for (int i = 1; i <= 21; ++i)
             sw21 += QStringLiteral("s 0 %1 s%2\nr 10\nt\n").arg(15 * i).arg(i);
         QTest::newRow("21st switch") << sw21 << 61 << QStringLiteral("В схеме больше 20 переключателей");
-        QString m21 = QStringLiteral("s 0 10 a\nj j\nt m1\n");
+        QString m21 = QStringLiteral("s 0 10 a\nr 345\nj j\nt m1\n");
         for (int i = 2; i <= 21; ++i)
             m21 += QStringLiteral("g j\nr %1\nt m%1\n").arg(i);
-        QTest::newRow("21st mechanism") << m21 << 63 << QStringLiteral("В схеме больше 20 механизмов");
+        QTest::newRow("21st mechanism") << m21 << 64 << QStringLiteral("В схеме больше 20 механизмов");
     }
 
     void errorsAtTheLineThatCausedThem()
@@ -272,7 +273,7 @@ private Q_SLOTS:
         QTemporaryDir dir;
         const QString file = dir.filePath(QStringLiteral("w.ls"));
         QVERIFY(
-            platform::WriteTextFile(file, QStringLiteral("s 0 45 a\nr 30\n@ n1 nto\nr 30\nt x\ns 9 45 b\nr 9\nt\n")));
+            platform::WriteTextFile(file, QStringLiteral("s 0 45 a\nr 30\n@ n1 nto\nr 275\nt x\ns 350 45 b\nr 9\nt\n")));
         const TRun r = Check({file});
         QCOMPARE(r.Code, 0);
         const QStringList lines = r.Err.split(u'\n', Qt::SkipEmptyParts);

@@ -48,18 +48,19 @@ private Q_SLOTS:
             QCOMPARE(form.Edit(row)->text(), alt[row]);
             QVERIFY(!form.Edit(row)->isEnabled());
             QVERIFY(form.Edit(row)->isReadOnly());
-            QCOMPARE(form.SelBtn(row)->isEnabled(), on);
+            QVERIFY(form.SelBtn(row)->isEnabled());
             QCOMPARE(form.Edit(row)->palette().color(QPalette::Disabled, QPalette::Base),
                      form.palette().color(on ? QPalette::Base : QPalette::Button));
         }
         QCOMPARE(form.SelBtn(3)->objectName(), QString("Selbtn3"));
         QCOMPARE(form.SelBtn(7)->toolTip(), QString("Выбрать схему"));
 
-        // The row rule follows the box.
+        // The row's look follows the box; its button works either way.
         form.CheckBox(4)->setChecked(false);
-        QVERIFY(!form.SelBtn(4)->isEnabled());
+        QVERIFY(form.SelBtn(4)->isEnabled());
+        QCOMPARE(form.Edit(4)->palette().color(QPalette::Disabled, QPalette::Base),
+                 form.palette().color(QPalette::Button));
         form.CheckBox(9)->setChecked(true);
-        QVERIFY(form.SelBtn(9)->isEnabled());
         QVERIFY(!form.Edit(9)->isEnabled());
     }
 
@@ -72,10 +73,15 @@ private Q_SLOTS:
         script.Dialogs.FileNames = {"/games/maze/sub/a.ls", "/games/other/b.ls"};
         form.SelBtn(2)->click();
         QCOMPARE(form.Edit(2)->text(), QString("sub/a.ls"));
-        form.SelBtn1Click(5);
+        // An unticked row's button chooses at once, and choosing ticks the row.
+        QVERIFY(!form.CheckBox(5)->isChecked());
+        form.SelBtn(5)->click();
         QCOMPARE(form.Edit(5)->text(), QString("../other/b.ls"));
-        form.SelBtn1Click(5);  // cancelled: the row keeps its name
+        QVERIFY(form.CheckBox(5)->isChecked());
+        form.CheckBox(5)->setChecked(false);
+        form.SelBtn1Click(5);  // cancelled: the row keeps its name, and stays unticked
         QCOMPARE(form.Edit(5)->text(), QString("../other/b.ls"));
+        QVERIFY(!form.CheckBox(5)->isChecked());
         // Folders that are not there give way to the per-user schemes folder.
         const QString schemes = platform::TSchemeFolders::UserSchemesFolder();
         QCOMPARE(script.Dialogs.OpenDirs, (QStringList{schemes, schemes, schemes}));

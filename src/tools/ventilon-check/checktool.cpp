@@ -46,16 +46,37 @@ namespace {
 QString ExitCodes()
 {
     return QCoreApplication::translate(
-        "ventilon-check",
-        "Код выхода (худший по всем файлам):\n"
-        "  0  все схемы загружаются\n"
-        "  1  в схеме ошибка (ФАЙЛ:СТРОКА: СООБЩЕНИЕ в стандартный поток ошибок)\n"
-        "  2  ошибка в командной строке, файл не читается, щелчок не по переключателю, рисунок не записать\n");
+               "ventilon-check",
+               "Код выхода (худший по всем файлам):\n"
+               "  0  все схемы загружаются\n"
+               "  1  в схеме ошибка (ФАЙЛ:СТРОКА: ошибка: СООБЩЕНИЕ в стандартный поток ошибок)\n"
+               "  2  ошибка в командной строке, файл не читается, щелчок не по переключателю, рисунок не записать\n") +
+           QCoreApplication::translate(
+               "ventilon-check", "  3  с --solve и --fail-unsolvable: у схемы нет решения или поиск его не нашёл\n"
+                                 "С --werror предупреждения считаются ошибками (код 1).\n");
 }
 
 }  // namespace
 
 namespace {
+
+// Every key of the JSON reports, for --help; the man page says what each means.
+QString JsonKeys()
+{
+    return QCoreApplication::translate(
+        "ventilon-check",
+        "Ключи JSON в выводе --json и --json-lines:\n"
+        "  file; format (только --json-lines: версия вида вывода, 1);\n"
+        "  error: null или line (с 1), message и, в --json-lines, kind: scheme, read, click, solve, picture;\n"
+        "  counts: switches, mechanisms, gates, sources, terminals; warnings: [line, text];\n"
+        "  map: [[номер строки схемы, текст строки карты]];\n"
+        "  sources: [name, x, y, value]; terminals: [name, x, y, source, value, formula];\n"
+        "  joints: [name, x, y];\n"
+        "  gates: [name, kind, caption, left, top, width, height, in, out, inputs, outputs];\n"
+        "  game: crystal_level, crashes, solved, mechanisms: [name, order, value, extension];\n"
+        "  с --solve: solution, search: outcome, states.\n"
+        "Подробно — в странице руководства ventilon-check(1).\n");
+}
 
 // The tool's options and their help texts; ParseArgs reads them back by name.
 void AddOptions(QCommandLineParser& parser)
@@ -100,7 +121,22 @@ void AddOptions(QCommandLineParser& parser)
         QStringLiteral("full"),
         QCoreApplication::translate(
             "ventilon-check", "С --png: нарисовать всё игровое поле: переключатели, схему, механизмы и кристалл."));
-    parser.addOptions({help, version, json, click, solve, maxStates, png, full});
+    const QCommandLineOption jsonLines(
+        QStringLiteral("json-lines"),
+        QCoreApplication::translate(
+            "ventilon-check",
+            "Вывести по одному объекту JSON в строке на каждый файл, в том порядке, как они даны, и каждый файл, "
+            "даже нечитаемый (его error с kind); ключ format — версия этого вида вывода."));
+    const QCommandLineOption failUnsolvable(
+        QStringLiteral("fail-unsolvable"),
+        QCoreApplication::translate("ventilon-check",
+                                    "С --solve: выйти с кодом 3, если решения нет или поиск его не нашёл."));
+    const QCommandLineOption werror(
+        QStringLiteral("werror"),
+        QCoreApplication::translate("ventilon-check",
+                                    "Считать предупреждения ошибками: они помечаются «ошибка:», код выхода 1."));
+    parser.addOptions({help, version, json, jsonLines, click, solve, failUnsolvable, maxStates, werror, png, full});
+    AddGenerateOptions(parser);
     parser.addPositionalArgument(
         QCoreApplication::translate("ventilon-check", "ФАЙЛ"),
         QCoreApplication::translate("ventilon-check", "Файлы схем; - читает стандартный ввод."),
@@ -138,14 +174,37 @@ bool ParseArgs(const QStringList& args, TOptions& options, QString& error)
     if (parser.isSet(help)) {
         options.Help = platform::HelpText(parser, QStringLiteral("ventilon-check"),
                                           QCoreApplication::translate("ventilon-check", "ФАЙЛ...")) +
-                       u'\n' + ExitCodes();
+                       u'\n' + ExitCodes() + u'\n' + JsonKeys();
         return true;
     }
     if (parser.isSet(version)) {
         options.Help = QStringLiteral("ventilon-check %1\n").arg(QStringLiteral(VENTILON_VERSION));
         return true;
     }
+    if (!ParseGenerate(parser, options.Generate, error))
+        return false;
+    if (options.Generate.On) {
+        // Making levels checks no file: the checking run's options have nothing to act on.
+        for (const QString& name : {json, QStringLiteral("json-lines"), click, solve, QStringLiteral("fail-unsolvable"),
+                                    maxStates, QStringLiteral("werror"), png, full})
+            if (parser.isSet(name)) {
+                error = QCoreApplication::translate("ventilon-check", "--%1 не используется с --generate").arg(name);
+                return false;
+            }
+        if (!parser.positionalArguments().isEmpty()) {
+            error = QCoreApplication::translate("ventilon-check", "--generate не принимает файлов схем");
+            return false;
+        }
+        return true;
+    }
     options.Json = parser.isSet(json);
+    options.JsonLines = parser.isSet(QStringLiteral("json-lines"));
+    if (options.Json && options.JsonLines) {
+        error = QCoreApplication::translate("ventilon-check", "--json и --json-lines вместе не используются");
+        return false;
+    }
+    options.Werror = parser.isSet(QStringLiteral("werror"));
+    options.FailUnsolvable = parser.isSet(QStringLiteral("fail-unsolvable"));
     options.Clicks = parser.values(click);
     // An empty name can name no switch: only named sources are switches.
     if (options.Clicks.contains(QString())) {
@@ -153,6 +212,10 @@ bool ParseArgs(const QStringList& args, TOptions& options, QString& error)
         return false;
     }
     options.Solve = parser.isSet(solve);
+    if (options.FailUnsolvable && !options.Solve) {
+        error = QCoreApplication::translate("ventilon-check", "--fail-unsolvable используется только с --solve");
+        return false;
+    }
     if (parser.isSet(maxStates)) {
         bool ok = false;
         options.MaxStates = parser.value(maxStates).toInt(&ok);
@@ -208,7 +271,10 @@ QString TextReport(const QString& file, const TLogSchemeModel& model, const sche
 {
     if (result.Ok)
         return QStringLiteral("%1: %2\n").arg(file, schemecheck::Summary(model));
-    return QStringLiteral("%1:%2: %3\n").arg(file).arg(result.Line + 1).arg(result.Message);
+    return QStringLiteral("%1:%2: %3: %4\n")
+        .arg(file)
+        .arg(result.Line + 1)
+        .arg(QCoreApplication::translate("ventilon-check", "ошибка"), result.Message);
 }
 
 std::unique_ptr<TgwLogScheme> MakeGamePanel()
@@ -300,15 +366,29 @@ bool WriteFieldPng(const QStringList& lines, const QStringList& clicks, const QS
 
 namespace {
 
-// One file, start to end; its exit code. A JSON report is added to reports.
+// A file that came to no report of its scheme: said on standard error and, with --json-lines,
+// as its line with an error of this kind.
+int FileFailure(const TOptions& options, const QString& file, const char* kind, const QString& message, int code)
+{
+    Print(stderr, QStringLiteral("ventilon-check: %1\n").arg(message));
+    if (options.JsonLines)
+        WriteJsonLine(stdout,
+                      QJsonObject{{QStringLiteral("format"), JsonLinesFormat},
+                                  {QStringLiteral("file"), file},
+                                  {QStringLiteral("error"), QJsonObject{{QStringLiteral("kind"), kind},
+                                                                        {QStringLiteral("line"), QJsonValue()},
+                                                                        {QStringLiteral("message"), message}}}});
+    return code;
+}
+
+// One file, start to end; its exit code. A --json report is added to reports; a --json-lines
+// one is written at once.
 int CheckFile(const TOptions& options, const QString& file, QJsonArray& reports)
 {
     QString error;
     QStringList lines;
-    if (!ReadScheme(file, lines, error)) {
-        Print(stderr, QStringLiteral("ventilon-check: %1\n").arg(error));
-        return ExitUsage;
-    }
+    if (!ReadScheme(file, lines, error))
+        return FileFailure(options, file, "read", error, ExitUsage);
 
     // Always the drawn panel: drawing rejects some schemes (a pipe before the first source) that
     // build without complaint, and the game draws every scheme it loads.
@@ -319,22 +399,20 @@ int CheckFile(const TOptions& options, const QString& file, QJsonArray& reports)
     QList<schemecheck::TWarning> warnings;
     if (result.Ok)
         warnings = schemecheck::Warnings(model);
+    const QString tag = options.Werror ? QCoreApplication::translate("ventilon-check", "ошибка")
+                                       : QCoreApplication::translate("ventilon-check", "предупреждение");
     for (const schemecheck::TWarning& w : warnings)
-        Print(stderr, QStringLiteral("%1:%2: %3: %4\n")
-                          .arg(file)
-                          .arg(w.Line + 1)
-                          .arg(QCoreApplication::translate("ventilon-check", "предупреждение"), w.Text));
+        Print(stderr, QStringLiteral("%1:%2: %3: %4\n").arg(file).arg(w.Line + 1).arg(tag, w.Text));
     // A scheme that loads is played as a level: the clicks go through the game.
     std::unique_ptr<gamesolver::TGameSession> game;
     if (result.Ok) {
         QString unknown;
         game = gamesolver::StartSession(lines, options.Clicks, result, unknown);
-        if (!unknown.isEmpty()) {
-            Print(stderr, QStringLiteral("ventilon-check: %1\n")
-                              .arg(QCoreApplication::translate("ventilon-check", "в схеме нет источника с именем '%1'")
-                                       .arg(unknown)));
-            return ExitUsage;
-        }
+        if (!unknown.isEmpty())
+            return FileFailure(
+                options, file, "click",
+                QCoreApplication::translate("ventilon-check", "в схеме нет источника с именем '%1'").arg(unknown),
+                ExitUsage);
     }
     const TLogSchemeModel& shown = game ? game->Scheme() : model;
     gamesolver::TSolveResult solution;
@@ -345,8 +423,7 @@ int CheckFile(const TOptions& options, const QString& file, QJsonArray& reports)
             solution = gamesolver::SolveLevel(lines, solveOptions);
         } catch (const EVentilonError& e) {
             // The level played once already, so this is not expected; say it rather than abort.
-            Print(stderr, QStringLiteral("ventilon-check: %1\n").arg(e.Message()));
-            return ExitSchemeError;
+            return FileFailure(options, file, "solve", e.Message(), ExitSchemeError);
         }
     }
 
@@ -355,12 +432,10 @@ int CheckFile(const TOptions& options, const QString& file, QJsonArray& reports)
     if (!options.Png.isEmpty()) {
         const bool written = options.Full ? WriteFieldPng(lines, options.Clicks, options.Png, error)
                                           : WritePng(*panel, options.Png, error);
-        if (!written) {
-            Print(stderr, QStringLiteral("ventilon-check: %1\n").arg(error));
-            return ExitUsage;
-        }
+        if (!written)
+            return FileFailure(options, file, "picture", error, ExitUsage);
     }
-    if (options.Json) {
+    if (options.Json || options.JsonLines) {
         QJsonObject report = schemecheck::Report(shown, result);
         report.insert(QStringLiteral("file"), file);
         QJsonArray warningList;
@@ -373,13 +448,28 @@ int CheckFile(const TOptions& options, const QString& file, QJsonArray& reports)
             report.insert(QStringLiteral("solution"), gamesolver::SolutionJson(solution));
         if (options.Solve && result.Ok)
             report.insert(QStringLiteral("search"), gamesolver::SearchJson(solution));
-        reports.append(report);
+        if (options.JsonLines) {
+            report.insert(QStringLiteral("format"), JsonLinesFormat);
+            if (!result.Ok) {
+                QJsonObject e = report.value(u"error").toObject();
+                e.insert(QStringLiteral("kind"), QStringLiteral("scheme"));
+                report.insert(QStringLiteral("error"), e);
+            }
+            WriteJsonLine(stdout, report);
+        } else {
+            reports.append(report);
+        }
     } else {
         Print(result.Ok ? stdout : stderr, TextReport(file, shown, result));
         if (options.Solve && result.Ok)
             Print(stdout, gamesolver::SolutionText(solution) + u'\n');
     }
-    return result.Ok ? ExitOk : ExitSchemeError;
+    int code = result.Ok ? ExitOk : ExitSchemeError;
+    if (options.Werror && !warnings.isEmpty())
+        code = std::max<int>(code, ExitSchemeError);
+    if (options.FailUnsolvable && result.Ok && solution.outcome != gamesolver::TSolveOutcome::Solved)
+        code = std::max<int>(code, ExitUnsolvable);
+    return code;
 }
 
 }  // namespace
@@ -397,6 +487,8 @@ int Run(const QStringList& args)
         Print(stdout, options.Help);
         return ExitOk;
     }
+    if (options.Generate.On)
+        return Generate(options.Generate);
     int worst = ExitOk;
     QJsonArray reports;
     for (const QString& file : options.Files)

@@ -11,38 +11,40 @@ namespace {
 
 class TJsonOut {
 public:
-    explicit TJsonOut(std::FILE* to) : FTo(to) {}
+    TJsonOut(std::FILE* to, bool compact) : FTo(to), FCompact(compact) {}
 
     // Containers down to depth are written member by member; below it, each at once.
     void Value(const QJsonValue& v, int level, int depth)
     {
         if (depth > 0 && v.isArray()) {
             const QJsonArray a = v.toArray();
-            Put("[\n");
+            Put(FCompact ? "[" : "[\n");
             for (qsizetype i = 0; i < a.size(); ++i) {
                 Indent(level + 1);
                 Value(a[i], level + 1, depth - 1);
-                Put(i + 1 < a.size() ? ",\n" : "\n");
+                Put(i + 1 < a.size() ? Comma() : End());
             }
             Indent(level);
             Put("]");
         } else if (depth > 0 && v.isObject()) {
             const QJsonObject o = v.toObject();
-            Put("{\n");
+            Put(FCompact ? "{" : "{\n");
             for (auto it = o.begin(); it != o.end(); ++it) {
                 Indent(level + 1);
                 Put(Scalar(it.key()));
-                Put(": ");
+                Put(FCompact ? ":" : ": ");
                 Value(it.value(), level + 1, depth - 1);
-                Put(std::next(it) != o.end() ? ",\n" : "\n");
+                Put(std::next(it) != o.end() ? Comma() : End());
             }
             Indent(level);
             Put("}");
         } else if (v.isArray() || v.isObject()) {
-            QByteArray text = v.isArray() ? QJsonDocument(v.toArray()).toJson(QJsonDocument::Indented)
-                                          : QJsonDocument(v.toObject()).toJson(QJsonDocument::Indented);
-            text.chop(1);  // the document's final line end
-            if (level > 0)
+            const auto format = FCompact ? QJsonDocument::Compact : QJsonDocument::Indented;
+            QByteArray text =
+                v.isArray() ? QJsonDocument(v.toArray()).toJson(format) : QJsonDocument(v.toObject()).toJson(format);
+            if (!FCompact)
+                text.chop(1);  // the document's final line end
+            if (level > 0 && !FCompact)
                 text.replace('\n', "\n" + QByteArray(4 * level, ' '));
             Put(text);
         } else {
@@ -65,7 +67,13 @@ private:
         return text.mid(1, text.size() - 2);
     }
 
-    void Indent(int level) { FBuffer.append(4 * level, ' '); }
+    void Indent(int level)
+    {
+        if (!FCompact)
+            FBuffer.append(4 * level, ' ');
+    }
+    const char* Comma() const { return FCompact ? "," : ",\n"; }
+    const char* End() const { return FCompact ? "" : "\n"; }
 
     void Put(const QByteArray& bytes)
     {
@@ -82,6 +90,7 @@ private:
     }
 
     std::FILE* FTo;
+    bool FCompact;
     QByteArray FBuffer;
     bool FOk = true;
 };
@@ -90,9 +99,16 @@ private:
 
 bool WriteIndentedJson(std::FILE* to, const QJsonValue& value)
 {
-    TJsonOut out(to);
+    TJsonOut out(to, false);
     // A report's lists are written entry by entry, and so are the reports of several files.
     out.Value(value, 0, value.isArray() ? 3 : 2);
+    return out.Finish();
+}
+
+bool WriteJsonLine(std::FILE* to, const QJsonValue& value)
+{
+    TJsonOut out(to, true);
+    out.Value(value, 0, 2);
     return out.Finish();
 }
 

@@ -11,4 +11,7 @@ namespace checktool {
 // Writes value and a final line end to `to`; false when the stream refused a byte.
 bool WriteIndentedJson(std::FILE* to, const QJsonValue& value);
 
+// Writes value compactly on one line, and the line end; false when the stream refused a byte.
+bool WriteJsonLine(std::FILE* to, const QJsonValue& value);
+
 }  // namespace checktool
