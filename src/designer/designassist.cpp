@@ -6,6 +6,7 @@
 #include "editor/linenumbers.h"
 #include "editor/memo.h"
 #include "platform/errorreport.h"
+#include "scheme/schemelayout.h"
 
 #include <QEvent>
 #include <QMenu>
@@ -57,7 +58,8 @@ QString TDesignAssist::PenStatusText(const TPenPlace& pen, const QString& line)
     const qint64 d = pen.ToMechanisms();
     const int column = TPenPlace::MechanismX;
     if (IsMechanismLine(line)) {
-        if (d == 0)
+        // Within a pipe's half width of the column the terminal reaches, as the warnings judge.
+        if (d == 0 || (d > 0 && pen.X >= schemelayout::MechanismColumnX))
             s += tr("; терминал у механизмов (x = %1)").arg(column);
         else if (d > 0)
             s += tr("; терминал не доходит до механизмов (x = %1) на %2").arg(column).arg(d);
@@ -159,7 +161,8 @@ void TDesignAssist::PaintGutter(QPainter& canvas, int first, int count, const QR
         if (!pen || line >= m.LineCount())
             continue;
         const QString& text = m.Line(line);
-        const bool off = IsMechanismLine(text) && pen->Known && pen->ToMechanisms() != 0;
+        // Red for a terminal short of the mechanisms, as the warnings judge it.
+        const bool off = IsMechanismLine(text) && pen->Known && pen->X < schemelayout::MechanismColumnX;
         // Until the next picture the places are those of the text before the change: greyed.
         canvas.setPen(!current ? kOutOfDateColor : off ? kShortColor : kPenColor);
         canvas.setFont(FText.Font());
