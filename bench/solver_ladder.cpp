@@ -8,7 +8,6 @@
 #include "platform/errors.h"
 #include "scheme/levels.h"
 
-
 namespace {
 
 void Report(benchmark::State& state, const gamesolver::TSolveResult& r)

@@ -78,8 +78,7 @@ void WaitForFirstFrame(QWidget& w)
     w.setMenuBar(menu);
     for (const char* item : {"Правила", "Конструктор", "Настройка", "Рекорды", "?"})
         menu->addAction(QString::fromUtf8(item));
-    w.setFixedSize(TMainForm::ClientWidth,
-                   menu->sizeHint().height() + TMainForm::StripHeight + TMainForm::FieldHeight);
+    w.setFixedSize(TMainForm::ClientWidth, menu->sizeHint().height() + TMainForm::StripHeight + TMainForm::FieldHeight);
     WaitForFirstFrame(w);
     Done(fd);
 }

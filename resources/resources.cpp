@@ -1,2 +1,4 @@
 // Anchor for the resource object library, which needs at least one source of its own.
-namespace ventilon { int resourcesLinked = 1; }
+namespace ventilon {
+int resourcesLinked = 1;
+}

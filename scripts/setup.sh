@@ -13,7 +13,7 @@ PKGS=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-too
 # session bus and settings daemon it needs), two monitors in a nested X server, and weston with
 # Qt's Wayland platform.
 TEST_PKGS=(libbenchmark-dev xvfb xauth x11-utils x11-xkb-utils imagemagick xdotool
-           clang libclang-rt-14-dev desktop-file-utils appstream
+           clang clang-format libclang-rt-14-dev desktop-file-utils appstream
            dpkg-dev file lintian linguist-qt6 python3 python3-jsonschema
            openbox xfwm4 dbus xfconf xserver-xephyr weston qt6-wayland)
 case "${1:-}" in

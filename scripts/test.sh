@@ -4,6 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh --test
+bash scripts/check-format.sh
 export QT_QPA_PLATFORM=offscreen
 bash scripts/build.sh build -DVENTILON_WERROR=ON -DVENTILON_BENCH=ON
 (cd build && ctest --output-on-failure --parallel "$(nproc)")

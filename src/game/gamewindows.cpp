@@ -73,7 +73,8 @@ TGameWindows::TGameWindows(const QString& settingsFolder)
     Main.SetHelpForm(OnFirstUse(FHelp, [] { return std::make_unique<THelpForm>(); }));
     Main.SetAboutBox(OnFirstUse(FAbout, [this] { return std::make_unique<TAboutBox>(&Main); }));
     Main.SetRecForm(OnFirstUse(FRec, [this] { return std::make_unique<TRecForm>(&Main); }));
-    Main.SetToolForm(OnFirstUse(FTool, [this, settingsFolder] { return std::make_unique<TToolForm>(&Main, settingsFolder); }));
+    Main.SetToolForm(
+        OnFirstUse(FTool, [this, settingsFolder] { return std::make_unique<TToolForm>(&Main, settingsFolder); }));
     Main.SetDesignForm(TWindowRef<QWidget>::OnFirstUse([this] {
         FDesign = std::make_unique<TDesignForm>(&Main);
         // The designer's help is the game's help window.

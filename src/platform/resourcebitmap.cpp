@@ -104,8 +104,8 @@ QList<QImage> LoadResourceBitmaps(const QStringList& resourceNames)
     // Decoding is nearly all of the cost and each picture is small: every thread takes every
     // n-th name, this one included, so no thread waits for another's large picture.
     const qsizetype count = resourceNames.size();
-    const int threads = int(std::clamp<qsizetype>(
-        std::min<qsizetype>(count / 4, qsizetype(std::thread::hardware_concurrency())), 1, 4));
+    const int threads = int(
+        std::clamp<qsizetype>(std::min<qsizetype>(count / 4, qsizetype(std::thread::hardware_concurrency())), 1, 4));
     QList<QImage> pictures(count);
     QImage* out = pictures.data();  // each thread writes only its own elements
     auto decode = [&](int first) {

@@ -390,7 +390,8 @@ private Q_SLOTS:
         m.CollapseSelection();
         m.PasteFromClipboard();
         m.NewLine();
-        QCOMPARE(f.Lines(), QStringList({"s 0 45 a", QStringLiteral("; ✓ 中文 \U0001F600"), QStringLiteral("; ✓ 中文 \U0001F600")}));
+        QCOMPARE(f.Lines(), QStringList({"s 0 45 a", QStringLiteral("; ✓ 中文 \U0001F600"),
+                                         QStringLiteral("; ✓ 中文 \U0001F600")}));
         f.Form.SaveBtnClick();
         QVERIFY(f.Dialogs.Log.empty());
         QCOMPARE(f.Read("u.ls"), QStringLiteral("s 0 45 a\r\n; ✓ 中文 \U0001F600\r\n; ✓ 中文 \U0001F600\r\n").toUtf8());

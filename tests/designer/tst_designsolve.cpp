@@ -171,8 +171,8 @@ private Q_SLOTS:
             << QStringList({"s 0 45 s1", "r 30", "@ n1 not"}) << "Строка 3: выход 1 элемента 'n1' никуда не ведёт";
         QTest::newRow("input reaches nothing") << QStringList({"s 0 45 s1", "r 30", "@ a1 and", "r 10", "t"})
                                                << "Строка 3: вход 2 элемента 'a1' ни к чему не подключён";
-        QTest::newRow("switches at one height") << QStringList({"s 0 45 a", "r 30", "t", "s 40 45 b", "r 30", "t"})
-                                                << "Строка 4: переключатели 'a' и 'b'";
+        QTest::newRow("switches at one height")
+            << QStringList({"s 0 45 a", "r 30", "t", "s 40 45 b", "r 30", "t"}) << "Строка 4: переключатели 'a' и 'b'";
     }
     void warningsDoNotStopTheTest()
     {

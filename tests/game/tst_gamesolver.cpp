@@ -80,21 +80,26 @@ void TstGameSolver::agreesWithThePlainSearch_data()
 {
     QTest::addColumn<QStringList>("scheme");
     QStringList idle = testsupport::NotLadder(3);
-    idle << "s 0 300 idle" << "r 20" << "t";
+    idle << "s 0 300 idle"
+         << "r 20"
+         << "t";
     QTest::newRow("switch feeding nothing") << idle;
     QStringList idleGate = testsupport::NotLadder(3);
-    idleGate << "s 0 300 idle" << "r 30" << "@ n9 not" << "r 20" << "t";
+    idleGate << "s 0 300 idle"
+             << "r 30"
+             << "@ n9 not"
+             << "r 20"
+             << "t";
     QTest::newRow("switch feeding a gate that feeds nothing") << idleGate;
     QTest::newRow("top platform in at the start")
         << QStringList{"s 0 50 a", "r 100", "t ta", "s 0 150 b", "r 30", "@ nb not", "r 70", "t tb"};
     // One switch reaches the XOR by two ways, one through two NOT gates: its output may change
     // and change back within a click, under a crystal resting on a platform that is in.
     QTest::newRow("output that changes and changes back")
-        << QStringList{"s 0 45 a", "r 10", "j ja", "r 20", "@ x1 xor", "r 100", "t t1", "g ja", "d 26",
-                       "r 5", "@ n1 not", "r 10", "@ n2 not", "u 0", "# x1 2", "s 0 200 b", "r 100", "t t2"};
-    QTest::newRow("trigger")
-        << QStringList{"s 0 45 set", "r 30", "@ rs trig", "r 100", "t t1", "s 0 71 reset", "r 30", "# rs 2",
-                       "s 0 250 b", "r 100", "t t2"};
+        << QStringList{"s 0 45 a", "r 10",     "j ja", "r 20",     "@ x1 xor", "r 100",  "t t1",      "g ja",  "d 26",
+                       "r 5",      "@ n1 not", "r 10", "@ n2 not", "u 0",      "# x1 2", "s 0 200 b", "r 100", "t t2"};
+    QTest::newRow("trigger") << QStringList{"s 0 45 set", "r 30",   "@ rs trig", "r 100", "t t1", "s 0 71 reset",
+                                            "r 30",       "# rs 2", "s 0 250 b", "r 100", "t t2"};
 }
 
 // The search against the plain one that replays every path on a fresh level: the same length
@@ -122,7 +127,9 @@ void TstGameSolver::exhaustiveSearchAnswersNone()
     // Every switch setting on every platform the crystal reaches, and no way down: the whole
     // space is looked at within the default budget, and the answer is none.
     QStringList scheme = testsupport::NotLadder(12, true);
-    scheme << "s 0 300 idle" << "r 20" << "t";
+    scheme << "s 0 300 idle"
+           << "r 20"
+           << "t";
     const auto result = SolveLevel(scheme);
     QCOMPARE(result.outcome, TSolveOutcome::Unsolvable);
     QVERIFY2(result.states >= 1 << 12, qPrintable(QString::number(result.states)));

@@ -26,7 +26,8 @@ const QStringList kCrashScheme{"s 0 45 a", "r 30", "@ n1 not", "r 80", "t t1", "
 
 struct TWindow : testsupport::TGameWindow<> {
     std::unique_ptr<TFinishForm> Finish;
-    explicit TWindow(std::deque<TMsgResult> answers = {}) : TGameWindow({.Shown = false, .Answers = std::move(answers), .KeepResume = true})
+    explicit TWindow(std::deque<TMsgResult> answers = {})
+        : TGameWindow({.Shown = false, .Answers = std::move(answers), .KeepResume = true})
     {
         Finish = std::make_unique<TFinishForm>(Form.get());
         Form->SetFinishForm(Finish.get());

@@ -62,8 +62,10 @@ private Q_SLOTS:
         QTest::newRow("empty") << "  \t " << int(pkNone) << -1 << -1 << "";
         QTest::newRow("ring") << "h" << int(pkRing) << -1 << -1 << "";
         // Each word taken leaves at most 999 characters after it.
-        QTest::newRow("long source name") << "s 1 2 " + QString(1200, u'n') << int(pkSource) << 1 << 2 << QString(997, u'n');
-        QTest::newRow("long joint name") << "j " + QString(1200, u'n') << int(pkJoint) << -1 << -1 << QString(1200, u'n');
+        QTest::newRow("long source name")
+            << "s 1 2 " + QString(1200, u'n') << int(pkSource) << 1 << 2 << QString(997, u'n');
+        QTest::newRow("long joint name") << "j " + QString(1200, u'n') << int(pkJoint) << -1 << -1
+                                         << QString(1200, u'n');
     }
     void readLine()
     {

@@ -272,8 +272,8 @@ private Q_SLOTS:
     {
         QTemporaryDir dir;
         const QString file = dir.filePath(QStringLiteral("w.ls"));
-        QVERIFY(
-            platform::WriteTextFile(file, QStringLiteral("s 0 45 a\nr 30\n@ n1 nto\nr 275\nt x\ns 350 45 b\nr 9\nt\n")));
+        QVERIFY(platform::WriteTextFile(file,
+                                        QStringLiteral("s 0 45 a\nr 30\n@ n1 nto\nr 275\nt x\ns 350 45 b\nr 9\nt\n")));
         const TRun r = Check({file});
         QCOMPARE(r.Code, 0);
         const QStringList lines = r.Err.split(u'\n', Qt::SkipEmptyParts);
@@ -394,7 +394,8 @@ private Q_SLOTS:
             r = Check({QStringLiteral("--png"), out, Scheme("level2.ls")});
         }
         QCOMPARE(r.Code, 2);
-        QVERIFY2(r.Err.startsWith(QStringLiteral("ventilon-check: не удалось записать %1: ").arg(out)), qPrintable(r.Err));
+        QVERIFY2(r.Err.startsWith(QStringLiteral("ventilon-check: не удалось записать %1: ").arg(out)),
+                 qPrintable(r.Err));
         if (!reasons.isEmpty())
             QVERIFY2(r.Err.contains(reasons[0]) || (reasons.size() > 1 && r.Err.contains(reasons[1])),
                      qPrintable(r.Err));
