@@ -1,5 +1,6 @@
 // The search that follows a sound test in the designer: its answers in the status strip, and a
 // change of the text that cancels it.
+#include "designtestfixture.h"
 #include "designer/designform.h"
 #include "designer/designstatus.h"
 #include "editor/memo.h"
@@ -19,31 +20,7 @@ using TOutcome = TSolveRunner::TOutcome;
 Q_DECLARE_METATYPE(TOutcome)
 
 namespace {
-class TSchemeHost : public IDesignHost {
-public:
-    TLogSchemeModel Model;
-    int Line = -1;
-    TSchemeHost()
-    {
-        Model.OnProcessLine = [this](TPipeNetwork&, int n) { Line = n; };
-    }
-    void LoadScheme(const QStringList& lines, bool) override { Model.SetScheme(lines); }
-    void EndDesignMode() override {}
-    int CurrentSchemeLine() const override { return Line; }
-    void SetGateLabels(bool) override {}
-};
-
-struct TFixture {
-    testsupport::TDialogsInPlace<> Dialogs;
-    TSchemeHost Host;
-    TDesignForm Form{&Host};
-    TDesignStatus& Status() { return *Form.Status; }
-    void Test(const QStringList& lines)
-    {
-        Form.Text->SetLines(lines);
-        QTest::keyClick(Form.Text, Qt::Key_F9);
-    }
-};
+using designtest::TFixture;
 
 // Both platforms follow one switch: they always move together and the crystal always breaks.
 const QStringList kUnsolvable = {"s 0 45 a", "r 30", "j k", "r 30", "t x", "g k", "d 40", "r 30", "t y"};

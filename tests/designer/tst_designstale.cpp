@@ -1,4 +1,5 @@
 // The designer's status strip says when its result belongs to a text that has since changed.
+#include "designtestfixture.h"
 #include "designer/designform.h"
 #include "designer/designstatus.h"
 #include "editor/memo.h"
@@ -11,31 +12,7 @@
 #include <QTest>
 
 namespace {
-class TSchemeHost : public IDesignHost {
-public:
-    TLogSchemeModel Model;
-    int Line = -1;
-    TSchemeHost()
-    {
-        Model.OnProcessLine = [this](TPipeNetwork&, int n) { Line = n; };
-    }
-    void LoadScheme(const QStringList& lines, bool) override { Model.SetScheme(lines); }
-    void EndDesignMode() override {}
-    int CurrentSchemeLine() const override { return Line; }
-    void SetGateLabels(bool) override {}
-};
-
-struct TFixture {
-    testsupport::TDialogsInPlace<> Dialogs;
-    TSchemeHost Host;
-    TDesignForm Form{&Host};
-    TDesignStatus& Status() { return *Form.Status; }
-    void Test(const QStringList& lines)
-    {
-        Form.Text->SetLines(lines);
-        QTest::keyClick(Form.Text, Qt::Key_F9);
-    }
-};
+using designtest::TFixture;
 
 constexpr int kWait = 60000;  // the search's answer comes when its worker is done
 }  // namespace
