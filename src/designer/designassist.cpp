@@ -192,15 +192,24 @@ QPoint TDesignAssist::CaretPoint() const
     return FText.mapToGlobal(cell.bottomLeft());
 }
 
+std::optional<schemenames::TNameRef> TDesignAssist::NameUnderCaret(QString& name) const
+{
+    const TgwCustomMemo& m = FText.Memo();
+    const QString& line = m.Line(m.CaretY());
+    std::optional<schemenames::TNameRef> ref = schemenames::NameAt(line, m.CaretY(), m.CaretX());
+    if (ref)
+        name = schemenames::NameText(line, *ref);
+    return ref;
+}
+
 bool TDesignAssist::GoToDefinition()
 {
     const TgwCustomMemo& m = FText.Memo();
     const int y = m.CaretY();
-    const QString& line = m.Line(y);
-    const std::optional<schemenames::TNameRef> ref = schemenames::NameAt(line, y, m.CaretX());
+    QString name;
+    const std::optional<schemenames::TNameRef> ref = NameUnderCaret(name);
     if (!ref)
         return false;
-    const QString name = schemenames::NameText(line, *ref);
     const int def = schemenames::DefinitionOf(FText.Lines().ToStringList(), name, ref->Kind);
     if (def < 0) {
         FStatus.SetPen(ref->Kind == schemenames::TNameKind::Gate ? tr("Элемент '%1' нигде не задан").arg(name)
@@ -225,13 +234,10 @@ bool TDesignAssist::GoBack()
 
 bool TDesignAssist::FindUses()
 {
-    const TgwCustomMemo& m = FText.Memo();
-    const int y = m.CaretY();
-    const QString& line = m.Line(y);
-    const std::optional<schemenames::TNameRef> ref = schemenames::NameAt(line, y, m.CaretX());
+    QString name;
+    const std::optional<schemenames::TNameRef> ref = NameUnderCaret(name);
     if (!ref)
         return false;
-    const QString name = schemenames::NameText(line, *ref);
     const QStringList lines = FText.Lines().ToStringList();
     UsesMenu->clear();
     UsesMenu->setTitle(tr("Где встречается '%1'").arg(name));

@@ -3,12 +3,14 @@
 // and the gate and joint names: completion, going to a definition and back, and finding the uses.
 #pragma once
 
+#include "designer/schemenames.h"
 #include "scheme/schememodel.h"
 
 #include <QObject>
 #include <QPoint>
 #include <QString>
 #include <functional>
+#include <optional>
 #include <vector>
 
 class QMenu;
@@ -64,6 +66,8 @@ private:
     void PlaceCaret(int column, int line);
     void PaintGutter(QPainter& canvas, int first, int count, const QRect& rows);
     QPoint CaretPoint() const;
+    // The gate or joint name the caret stands on, its text in name; nothing off a name.
+    std::optional<schemenames::TNameRef> NameUnderCaret(QString& name) const;
     // The place after line in the picture shown, when that picture is of the text as it is.
     const TPenPlace* PenOf(int line, bool evenOutOfDate = false) const;
 
